@@ -1,0 +1,37 @@
+#include "platform/ModalSeam.h"
+
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+ModalAnswerer* g_answerer = nullptr;
+}
+
+void SetModalAnswerer(ModalAnswerer* answerer)
+{
+    g_answerer = answerer;
+}
+
+ModalAnswerer* CurrentModalAnswerer()
+{
+    return g_answerer;
+}
+
+int ShowMessageBox(QWidget* owner, const char* text, MessageButtons buttons, MessageIcon icon)
+{
+    if (g_answerer != nullptr)
+        return g_answerer->AnswerMessageBox({text != nullptr ? text : "", buttons, icon});
+
+    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
+                    QCoreApplication::applicationName(), FromCP932(text),
+                    buttons == MessageButtons::Ok ? QMessageBox::Ok
+                                                  : QMessageBox::Ok | QMessageBox::Cancel,
+                    owner);
+    return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+}
+
+} // namespace platform
