@@ -53,8 +53,10 @@ int PrepareFolders()
     // The executable's path, as /proc/self/exe names it.
     char path[1024];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0 || length >= static_cast<ssize_t>(sizeof path - 1))
+    if (length <= 0)
         return PrepareFoldersFor(nullptr);
+    if (length >= static_cast<ssize_t>(sizeof path - 1))
+        return -1; // possibly cut: too long for the folder buffers anyway
     path[length] = '\0';
     return PrepareFoldersFor(path);
 }
