@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 
 namespace {
 
@@ -44,10 +45,18 @@ void CopyValueString(char* destination, const char* source, size_t fieldSize)
     destination[n] = '\0';
 }
 
+// Numbers in the file always use the C notation ("17.9"), whatever locale the
+// desktop (and Qt, which adopts it) has set for the process.
+locale_t CLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
 // atoi's rule, saturating instead of overflowing.
 std::int32_t IntegerValue(const char* text)
 {
-    const long value = std::strtol(text, nullptr, 10);
+    const long value = strtol_l(text, nullptr, 10, CLocale());
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -57,7 +66,7 @@ std::int32_t IntegerValue(const char* text)
 
 double RealValue(const char* text)
 {
-    return std::strtod(text, nullptr);
+    return strtod_l(text, nullptr, CLocale()); // atof's rule
 }
 
 // Truncation toward zero; values beyond the int range saturate, NaN gives 0.
