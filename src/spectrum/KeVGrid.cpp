@@ -1,0 +1,33 @@
+#include "spectrum/DerivedSpectra.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<double> ResampleToKeV(const double* values, const double* energies, int n, int size)
+{
+    std::vector<double> samples(static_cast<size_t>(std::max(size, 0)), 0.0);
+    const int last = size - 1;
+    int p = 0;
+    for (int k = 0; k + 1 < n && last >= 0; ++k) {
+        // Truncated toward zero (6.9 keV spans 6 samples). Kept as a double:
+        // a width too large for an int, infinite or NaN is never converted.
+        const double width = std::trunc(energies[k + 1] - energies[k]);
+        if (width >= 1) {
+            // The step's last sample is overwritten by the next step's first.
+            const int end = width < last - p ? p + static_cast<int>(width) : last;
+            const double rise = values[k + 1] - values[k];
+            for (int j = 0; p + j <= end; ++j)
+                samples[static_cast<size_t>(p + j)] = values[k] + j * rise / width;
+            if (end == last)
+                break;
+            p = end;
+        } else if (width < 0) {
+            p = std::max(p - 1, 0);
+        } else {
+            // Narrower than 1 keV (or no width at all): one sample, which the
+            // next step overwrites.
+            samples[static_cast<size_t>(p)] = values[k];
+        }
+    }
+    return samples;
+}

@@ -1,0 +1,296 @@
+#include "spectrum/DerivedSpectra.h"
+#include "spectrum/Smoothing.h"
+
+#include "CaseName.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using ::testing::DoubleEq;
+using ::testing::IsEmpty;
+using ::testing::Pointwise;
+
+using Channel = double (*)(int k);
+
+double Measured(int k) { return 1000 + k; }
+double Background(int k) { return 200 + k; }
+
+// A loaded record whose energy table puts channel k at k keV, so that sample
+// k of every curve is channel k.
+ATSInfo Record(Channel measured, Channel background, int time, int bgndTime)
+{
+    ATSInfo record {};
+    record.loaded = 1;
+    record.time = time;
+    record.bgndTime = bgndTime;
+    for (int k = 0; k < kATSChannels; ++k) {
+        record.eCalibration[k] = k;
+        record.spectr[k] = measured(k);
+        record.bgndSpectr[k] = background(k);
+    }
+    return record;
+}
+
+// The samples of a curve whose channel k is f(k) over the first n channels.
+std::vector<double> Samples(Channel f, int n = kATSChannels)
+{
+    std::vector<double> samples(kKeVSamples, 0);
+    for (int i = 0; i < n; ++i)
+        samples[i] = f(i);
+    return samples;
+}
+
+DisplayOptions ShowBoth()
+{
+    DisplayOptions options;
+    options.show1 = options.show2 = true;
+    options.alwaysBg = true;
+    return options;
+}
+
+TEST(DeriveCurvesTest, OnlyLoadedAndShownSlotsHaveCurves)
+{
+    const ATSInfo empty {};
+    DisplayOptions options = ShowBoth();
+    options.shiftOn1 = options.shiftOn2 = true;
+    options.shift1 = options.shift2 = 2;
+    const DerivedCurves none = DeriveCurves(empty, empty, 512, options);
+    for (const DerivedSlot* slot : {&none.slot1, &none.slot2}) {
+        EXPECT_THAT(slot->main, IsEmpty());
+        EXPECT_THAT(slot->background, IsEmpty());
+        EXPECT_FALSE(slot->shiftShown);
+    }
+
+    // A hidden slot's times are not used, so zero times change nothing.
+    options.show1 = false;
+    const DerivedCurves oneShown
+        = DeriveCurves(Record(Measured, Background, 0, 0), Record(Measured, Background, 60, 60), 512, options);
+    EXPECT_THAT(oneShown.slot1.main, IsEmpty());
+    EXPECT_THAT(oneShown.slot1.background, IsEmpty());
+    EXPECT_FALSE(oneShown.slot1.shiftShown);
+    EXPECT_EQ(size_t(kKeVSamples), oneShown.slot2.main.size());
+    EXPECT_EQ(size_t(kKeVSamples), oneShown.slot2.background.size());
+    EXPECT_TRUE(oneShown.slot2.shiftShown);
+
+    options.alwaysBg = false;
+    EXPECT_THAT(DeriveCurves(empty, Record(Measured, Background, 60, 60), 512, options).slot2.background, IsEmpty());
+}
+
+TEST(DeriveCurvesTest, EachSlotIsPlacedByItsOwnEnergyTable)
+{
+    ATSInfo wide = Record(Measured, Background, 60, 60);
+    for (int k = 0; k < kATSChannels; ++k)
+        wide.eCalibration[k] = 7 * k;
+    const DerivedCurves curves = DeriveCurves(Record(Measured, Background, 60, 60), wide, 512, ShowBoth());
+    EXPECT_EQ(Measured(3), curves.slot1.main[3]);
+    EXPECT_EQ(Measured(3), curves.slot2.main[21]);
+}
+
+struct ShiftCase {
+    const char* name;
+    int n;
+    int shift;
+    int (*source)(int i); // the input channel that channel i shows
+};
+
+class ChannelShiftTest : public ::testing::TestWithParam<ShiftCase> { };
+
+TEST_P(ChannelShiftTest, MovesTheMeasuredSpectrumOnly)
+{
+    const ShiftCase& c = GetParam();
+    DisplayOptions options = ShowBoth();
+    options.shiftOn1 = true;
+    options.shift1 = c.shift;
+    const ATSInfo record = Record(Measured, Background, 60, 60);
+    const DerivedSlot slot = DeriveCurves(record, record, c.n, options).slot1;
+
+    std::vector<double> expected(kKeVSamples, 0);
+    for (int i = 0; i < c.n; ++i)
+        expected[i] = Measured(c.source(i));
+    EXPECT_THAT(slot.main, Pointwise(DoubleEq(), expected));
+    EXPECT_THAT(slot.background, Pointwise(DoubleEq(), Samples(Background, c.n)));
+    EXPECT_TRUE(slot.shiftShown);
+}
+
+const ShiftCase kShiftCases[] = {
+    {"UpThreeAt512", 512, 3, [](int i) { return i < 3 ? i : i - 3; }},
+    {"DownTwoAt512", 512, -2, [](int i) { return i < 510 ? i + 2 : i; }},
+    // Channels beyond n take no part: channel 99 keeps its own value.
+    {"DownTwoAt100", 100, -2, [](int i) { return i < 98 ? i + 2 : i; }},
+    {"WholeWidthMovesNothing", 3, 3, [](int i) { return i; }},
+    {"BeyondWidthMovesNothing", 3, -4, [](int i) { return i; }},
+    {"DamagedShiftMovesNothing", 512, INT_MIN, [](int i) { return i; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shifts, ChannelShiftTest, ::testing::ValuesIn(kShiftCases), CaseName());
+
+struct ScaleCase {
+    const char* name;
+    int spectrumKind;
+    int yUnit;
+    bool normalizeScale;
+    int time;
+    int bgndTime;
+    Channel measured;
+    Channel background;
+    Channel expectedMain;
+    Channel expectedBackground;
+};
+
+class ScalingTest : public ::testing::TestWithParam<ScaleCase> { };
+
+TEST_P(ScalingTest, FormsAndScalesTheCurves)
+{
+    const ScaleCase& c = GetParam();
+    DisplayOptions options = ShowBoth();
+    options.spectrumKind = c.spectrumKind;
+    options.yUnit = c.yUnit;
+    options.normalizeScale = c.normalizeScale;
+    const ATSInfo record = Record(c.measured, c.background, c.time, c.bgndTime);
+    const DerivedSlot slot = DeriveCurves(record, record, 512, options).slot2;
+
+    EXPECT_THAT(slot.main, Pointwise(DoubleEq(), Samples(c.expectedMain)));
+    EXPECT_THAT(slot.background, Pointwise(DoubleEq(), Samples(c.expectedBackground)));
+}
+
+double HalfBackground(int k) { return Background(k) / 2.0; }
+double Zero(int) { return 0; }
+
+const ScaleCase kScaleCases[] = {
+    {"CountsScaleBackgroundToMeasuringTime", 0, 0, false, 3600, 7200, Measured, Background, Measured,
+     HalfBackground},
+    {"BackgroundKind", 1, 0, false, 3600, 7200, Measured, Background, HalfBackground, HalfBackground},
+    {"DifferenceForAnyOtherKind", 7, 0, false, 3600, 7200, Measured, Background,
+     [](int k) { return Measured(k) - HalfBackground(k); }, HalfBackground},
+    {"RatesPerOwnMeasuringTime", 2, 1, false, 3600, 7200, Measured, Background,
+     [](int k) { return (Measured(k) - HalfBackground(k)) / 3600; }, [](int k) { return Background(k) / 7200; }},
+    {"NormalizedBackgroundKindLosesTheTimeRatio", 1, 0, true, 3600, 7200, Measured, Background,
+     [](int k) { return Background(k) / Background(511); }, [](int k) { return Background(k) / Background(511); }},
+    {"NormalizationWinsOverRates", 0, 1, true, 3600, 7200, Measured, Background,
+     [](int k) { return Measured(k) / Measured(511); }, [](int k) { return Background(k) / Background(511); }},
+    // Background outweighs the measurement everywhere: divided by the
+    // negative maximum the curve turns positive, 1 where it was nearest 0.
+    {"AllNegativeDifference", 2, 0, true, 100, 100, [](int) { return 10.0; }, [](int k) { return 100.0 + k; },
+     [](int k) { return (90.0 + k) / 90; }, [](int k) { return (100.0 + k) / 611; }},
+    // Without a finite value a ratio, a rate or a maximum counts as 0.
+    {"NoBackgroundTimeSubtractsNothing", 2, 0, false, 3600, 0, Measured, Background, Measured, Zero},
+    {"NoBackgroundTimeNoBackgroundCurve", 1, 0, false, 3600, 0, Measured, Background, Zero, Zero},
+    {"NoMeasuringTimeNoRate", 0, 1, false, 0, 7200, Measured, Background, Zero,
+     [](int k) { return Background(k) / 7200; }},
+    {"ZeroMaximumKeepsTheCurve", 2, 0, true, 100, 100, Zero, [](int k) { return 1.0 * k; },
+     [](int k) { return -1.0 * k; }, [](int k) { return k / 511.0; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScalingTest, ::testing::ValuesIn(kScaleCases), CaseName());
+
+struct FilterCase {
+    int filterKind;
+    std::vector<double> around100; // channels 97 to 103
+};
+
+class FilterKindTest : public ::testing::TestWithParam<FilterCase> { };
+
+TEST_P(FilterKindTest, SmoothsMeasuredAndBackgroundSpectra)
+{
+    DisplayOptions options = ShowBoth();
+    options.filterKind = GetParam().filterKind;
+    std::copy(std::begin(kDefaultWeights5), std::end(kDefaultWeights5), options.weights5);
+    std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), options.weights7);
+    // 442 = 17 × 26 counts in channel 100, both filters divide it evenly.
+    const Channel impulse = [](int k) { return k == 100 ? 442.0 : 0.0; };
+    const ATSInfo record = Record(impulse, impulse, 60, 60);
+    const DerivedSlot slot = DeriveCurves(record, record, 512, options).slot1;
+
+    std::vector<double> expected(kKeVSamples, 0);
+    std::copy(GetParam().around100.begin(), GetParam().around100.end(), expected.begin() + 97);
+    EXPECT_THAT(slot.main, Pointwise(DoubleEq(), expected));
+    EXPECT_THAT(slot.background, Pointwise(DoubleEq(), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FilterKindTest,
+    ::testing::Values(FilterCase {0, {0, 0, 0, 442, 0, 0, 0}}, FilterCase {1, {0, 26, 78, 234, 78, 26, 0}},
+        FilterCase {2, {17, 34, 68, 204, 68, 34, 17}}, FilterCase {5, {17, 34, 68, 204, 68, 34, 17}}));
+
+TEST(DeriveCurvesTest, NothingWithoutAFiniteValueLeaves)
+{
+    // A damaged file: a block line such as 9e999 reads as infinity, and
+    // huge counts overflow when smoothed or scaled.
+    ATSInfo damaged = Record(Measured, Background, 3600, 7200);
+    damaged.spectr[100] = std::strtod("9e999", nullptr);
+    damaged.bgndSpectr[200] = -damaged.spectr[100];
+    const ATSInfo huge = Record([](int) { return 1e308; }, [](int k) { return k % 2 ? 1e308 : 0.0; }, 3600, 7200);
+    const int times[][2] = {{3600, 7200}, {0, 7200}, {3600, 0}, {0, 0}};
+
+    DisplayOptions options = ShowBoth();
+    for (const auto& time : times) {
+        ATSInfo second = huge;
+        second.time = time[0];
+        second.bgndTime = time[1];
+        for (int kind = 0; kind < 3; ++kind) {
+            for (int scale = 0; scale < 3; ++scale) {
+                for (int filter = 0; filter < 3; ++filter) {
+                    options.spectrumKind = kind;
+                    options.yUnit = scale == 1;
+                    options.normalizeScale = scale == 2;
+                    options.filterKind = filter;
+                    const DerivedCurves curves = DeriveCurves(damaged, second, 512, options);
+                    for (const auto* curve : {&curves.slot1.main, &curves.slot1.background, &curves.slot2.main,
+                             &curves.slot2.background}) {
+                        ASSERT_EQ(size_t(kKeVSamples), curve->size());
+                        for (double sample : *curve)
+                            ASSERT_TRUE(std::isfinite(sample)) << kind << scale << filter << time[0] << time[1];
+                    }
+                }
+            }
+        }
+    }
+
+    // The infinite count is 0, and the rest of the curve still scales to
+    // its largest finite count.
+    DisplayOptions normalized = ShowBoth();
+    normalized.normalizeScale = true;
+    const std::vector<double> curve = DeriveCurves(damaged, damaged, 512, normalized).slot1.main;
+    EXPECT_EQ(0, curve[100]);
+    EXPECT_EQ(1, *std::max_element(curve.begin(), curve.end()));
+}
+
+TEST(DeriveCurvesTest, RecordsAreOnlyReadAndResultsRepeat)
+{
+    const ATSInfo first = Record(Measured, Background, 3600, 7200);
+    const ATSInfo second = Record([](int k) { return 50.0 + k % 7; }, Background, 600, 7200);
+    unsigned char firstBytes[sizeof(ATSInfo)];
+    unsigned char secondBytes[sizeof(ATSInfo)];
+    std::memcpy(firstBytes, &first, sizeof first);
+    std::memcpy(secondBytes, &second, sizeof second);
+
+    DisplayOptions options = ShowBoth();
+    options.spectrumKind = 2;
+    options.normalizeScale = true;
+    options.filterKind = 2;
+    std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), options.weights7);
+    options.shiftOn1 = options.shiftOn2 = true;
+    options.shift1 = 3;
+    options.shift2 = -3;
+
+    const DerivedCurves once = DeriveCurves(first, second, 512, options);
+    const DerivedCurves twice = DeriveCurves(first, second, 512, options);
+
+    EXPECT_EQ(0, std::memcmp(firstBytes, &first, sizeof first));
+    EXPECT_EQ(0, std::memcmp(secondBytes, &second, sizeof second));
+    for (const auto& [a, b] : {std::pair {&once.slot1, &twice.slot1}, std::pair {&once.slot2, &twice.slot2}}) {
+        EXPECT_EQ(a->main, b->main);
+        EXPECT_EQ(a->background, b->background);
+        EXPECT_EQ(a->shiftShown, b->shiftShown);
+    }
+}
+
+} // namespace
