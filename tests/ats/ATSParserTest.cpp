@@ -119,10 +119,8 @@ const ParseCase kParseCases[] = {
      }},
     {"OnlyABlockLeavesTextsEmpty", kSpectrBlock, 0,
      [](const ATSInfo& info) {
-         EXPECT_STREQ("", info.atomtexSpectrum);
-         EXPECT_STREQ("", info.date);
-         EXPECT_STREQ("", info.remark);
-         EXPECT_STREQ("", info.duType);
+         for (const char* text : {info.atomtexSpectrum, info.date, info.remark, info.duType})
+             EXPECT_STREQ("", text);
          EXPECT_EQ(0, info.time);
          EXPECT_EQ(0.0, info.weight);
      }},
