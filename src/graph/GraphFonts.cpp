@@ -1,0 +1,36 @@
+#include "graph/GraphFonts.h"
+
+namespace graph {
+
+namespace {
+
+constexpr int kFontHeight = 12;
+const char* const kGothicFace = "ＭＳ ゴシック";
+
+std::shared_ptr<const platform::Font> Shared(std::weak_ptr<const platform::Font>& slot, int weight)
+{
+    std::shared_ptr<const platform::Font> font = slot.lock();
+    if (!font) {
+        font = std::make_shared<const platform::Font>(kFontHeight, weight, true, kGothicFace);
+        slot = font;
+    }
+    return font;
+}
+
+} // namespace
+
+std::shared_ptr<const platform::Font> SharedTitleFont()
+{
+    static std::weak_ptr<const platform::Font> slot;
+    return Shared(slot, platform::FontBlack);
+}
+
+std::shared_ptr<const platform::Font> SharedTickLabelFont()
+{
+    // The toolkit has no nameless "fixed-pitch Japanese" face to fall back
+    // on: the same gothic face in normal weight serves.
+    static std::weak_ptr<const platform::Font> slot;
+    return Shared(slot, platform::FontNormal);
+}
+
+} // namespace graph

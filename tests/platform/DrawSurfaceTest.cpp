@@ -1,0 +1,230 @@
+// The drawing surface: dash patterns, line ends, wide lines, rectangles,
+// clipping and texts in rectangles, read back from the pixels of an image.
+#include "platform/DrawSurface.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using platform::DrawSurface;
+using platform::HAlign;
+using platform::MakeColor;
+using platform::Pen;
+using platform::Rect;
+using platform::VAlign;
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kGrey = qRgb(128, 128, 128);
+
+QImage Blank(int width, int height, QRgb fill = kWhite)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+struct DashCase {
+    int style;
+    std::vector<int> pattern; // on, off, on, ... in pixels; empty for solid
+};
+
+class PenStyleTest : public ::testing::TestWithParam<DashCase> {};
+
+// A horizontal line then a vertical one in one polyline: the dashes run on
+// across the corner, and neither the last point nor anything past it is drawn.
+TEST_P(PenStyleTest, DashesRunInPixelsAcrossPolylineSegments)
+{
+    const DashCase& c = GetParam();
+    const platform::Color color = MakeColor(0x12, 0x34, 0x56);
+    QImage image = Blank(80, 40);
+    {
+        DrawSurface dc(&image);
+        const Pen pen(c.style, 1, color);
+        dc.SelectPen(pen);
+        const QPoint points[] = {{2, 3}, {62, 3}, {62, 33}};
+        dc.Polyline(points, 3);
+    }
+    int period = 0;
+    for (int length : c.pattern)
+        period += length;
+    const auto expectedOn = [&](int step) {
+        if (period == 0)
+            return true;
+        int position = step % period;
+        for (std::size_t i = 0; i < c.pattern.size(); ++i) {
+            if (position < c.pattern[i])
+                return i % 2 == 0;
+            position -= c.pattern[i];
+        }
+        return false;
+    };
+    int step = 0;
+    for (int x = 2; x < 62; ++x, ++step)
+        EXPECT_EQ(image.pixel(x, 3) == qRgb(0x12, 0x34, 0x56), expectedOn(step)) << "x " << x;
+    for (int y = 3; y < 33; ++y, ++step)
+        EXPECT_EQ(image.pixel(62, y) == qRgb(0x12, 0x34, 0x56), expectedOn(step)) << "y " << y;
+    EXPECT_EQ(image.pixel(62, 33), kWhite);
+    EXPECT_EQ(image.pixel(63, 3), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveStyles, PenStyleTest,
+                         ::testing::Values(DashCase{platform::PenSolid, {}}, DashCase{platform::PenDash, {18, 6}},
+                                           DashCase{platform::PenDot, {3, 3}},
+                                           DashCase{platform::PenDashDot, {9, 6, 3, 6}},
+                                           DashCase{platform::PenDashDotDot, {9, 3, 3, 3, 3, 3}},
+                                           DashCase{7, {}}));
+
+TEST(DrawSurfaceTest, LineStopsShortOfItsEndAndAWidePenAddsTheColumnToTheLeft)
+{
+    QImage image = Blank(20, 20);
+    {
+        DrawSurface dc(&image);
+        const Pen thin(platform::PenSolid, 1, MakeColor(0, 0, 0));
+        dc.SelectPen(thin);
+        dc.Line(QPoint(2, 2), QPoint(8, 2));
+        const Pen wide(platform::PenSolid, 2, MakeColor(0, 0, 0));
+        dc.SelectPen(wide);
+        dc.Line(QPoint(10, 18), QPoint(10, 8));
+    }
+    for (int x = 2; x < 8; ++x)
+        EXPECT_EQ(image.pixel(x, 2), kBlack) << x;
+    EXPECT_EQ(image.pixel(8, 2), kWhite);
+
+    for (int y = 9; y <= 18; ++y) {
+        EXPECT_EQ(image.pixel(9, y), kBlack) << y;
+        EXPECT_EQ(image.pixel(10, y), kBlack) << y;
+        EXPECT_EQ(image.pixel(8, y), kWhite) << y;
+        EXPECT_EQ(image.pixel(11, y), kWhite) << y;
+    }
+    EXPECT_EQ(image.pixel(10, 8), kWhite);
+}
+
+TEST(DrawSurfaceTest, RectangleFillsWithTheBrushAndOutlinesInsideItsEdges)
+{
+    QImage image = Blank(20, 20, kGrey);
+    {
+        DrawSurface dc(&image);
+        const Pen pen(platform::PenSolid, 1, MakeColor(255, 0, 0));
+        dc.SelectPen(pen);
+        dc.SelectBrush(MakeColor(0, 0, 255));
+        dc.Rectangle(Rect{2, 3, 12, 15});
+    }
+    EXPECT_EQ(image.pixel(2, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(11, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(2, 14), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(11, 14), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(6, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(12, 8), kGrey);
+    EXPECT_EQ(image.pixel(6, 15), kGrey);
+}
+
+TEST(DrawSurfaceTest, ClippingKeepsEverythingOutsideTheRectangle)
+{
+    QImage image = Blank(30, 30);
+    {
+        DrawSurface dc(&image);
+        dc.SetClipRect(Rect{5, 5, 20, 20});
+        dc.SelectFont(platform::Font(12, platform::FontBlack, true, "ＭＳ ゴシック"));
+        dc.DrawText(platform::CP932Text("WWWWWW"), Rect{0, 0, 30, 30}, HAlign::Left, VAlign::Top);
+        // After the text, whose opaque cell would cover it.
+        dc.Line(QPoint(0, 10), QPoint(30, 10));
+    }
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            if (x < 5 || x >= 20 || y < 5 || y >= 20) {
+                EXPECT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(image.pixel(5, 10), kBlack);
+    EXPECT_EQ(image.pixel(19, 10), kBlack);
+}
+
+struct TextCase {
+    const char* name;
+    Rect rect;
+    HAlign hAlign;
+    VAlign vAlign;
+    platform::BkMode bkMode;
+};
+
+class TextPlacementTest : public ::testing::TestWithParam<TextCase> {};
+
+// On a grey image, the opaque cell shows exactly where the text went: the
+// text's own cell, placed by the alignments, cut at the rectangle.
+TEST_P(TextPlacementTest, CellLiesWhereTheAlignmentPutsItAndIsCutAtTheRectangle)
+{
+    const TextCase& c = GetParam();
+    const platform::CP932Text text("Ab0");
+    const platform::Font font(12, platform::FontNormal, true, "ＭＳ ゴシック");
+    QImage image = Blank(120, 60, kGrey);
+    QSize size;
+    {
+        DrawSurface dc(&image);
+        dc.SelectFont(font);
+        dc.SetBkMode(c.bkMode);
+        size = dc.MeasureText(text);
+        dc.DrawText(text, c.rect, c.hAlign, c.vAlign);
+    }
+    ASSERT_GT(size.width(), 0);
+    int x = c.rect.left;
+    if (c.hAlign == HAlign::Right)
+        x = c.rect.right - size.width();
+    else if (c.hAlign == HAlign::Center)
+        x = c.rect.left + (c.rect.Width() - size.width()) / 2;
+    const int y = c.vAlign == VAlign::Top ? c.rect.top : c.rect.bottom - size.height();
+    const QRect cell = QRect(QPoint(x, y), size) & c.rect.ToQRect();
+
+    int glyphPixels = 0;
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px) {
+            const QRgb pixel = image.pixel(px, py);
+            const bool inCell = cell.contains(px, py);
+            if (!inCell) {
+                EXPECT_EQ(pixel, kGrey) << px << "," << py;
+            } else if (c.bkMode == platform::BkMode::Opaque) {
+                EXPECT_TRUE(pixel == kWhite || pixel == kBlack) << px << "," << py;
+            } else {
+                EXPECT_TRUE(pixel == kGrey || pixel == kBlack) << px << "," << py;
+            }
+            glyphPixels += pixel == kBlack;
+        }
+    }
+    EXPECT_GT(glyphPixels, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, TextPlacementTest,
+    ::testing::Values(TextCase{"LeftTop", Rect{10, 5, 100, 40}, HAlign::Left, VAlign::Top, platform::BkMode::Opaque},
+                      TextCase{"CenterBottom", Rect{10, 5, 101, 40}, HAlign::Center, VAlign::Bottom,
+                               platform::BkMode::Opaque},
+                      TextCase{"RightBottom", Rect{10, 5, 100, 40}, HAlign::Right, VAlign::Bottom,
+                               platform::BkMode::Opaque},
+                      TextCase{"CutLeftAndRight", Rect{30, 10, 36, 40}, HAlign::Center, VAlign::Bottom,
+                               platform::BkMode::Opaque},
+                      TextCase{"CutAtTheTop", Rect{10, 20, 100, 27}, HAlign::Left, VAlign::Bottom,
+                               platform::BkMode::Opaque},
+                      TextCase{"Transparent", Rect{10, 5, 100, 40}, HAlign::Left, VAlign::Top,
+                               platform::BkMode::Transparent}),
+    [](const ::testing::TestParamInfo<TextCase>& testCase) { return testCase.param.name; });
+
+// The legends line up by padding with full-width and ASCII spaces, which
+// needs a full-width character to be exactly two half-width ones.
+TEST(DrawSurfaceTest, GothicFaceIsFixedPitchWithDoubleWidthFullWidthCharacters)
+{
+    const platform::Font font(12, platform::FontBlack, true, "ＭＳ ゴシック");
+    QImage image = Blank(10, 10);
+    DrawSurface dc(&image);
+    dc.SelectFont(font);
+    const int halfWidth = dc.MeasureText(platform::CP932Text("A")).width();
+    EXPECT_GT(halfWidth, 0);
+    EXPECT_EQ(dc.MeasureText(platform::CP932Text("i ")).width(), 2 * halfWidth);
+    EXPECT_EQ(dc.MeasureText(platform::CP932Text("測　")).width(), 4 * halfWidth);
+    EXPECT_EQ(dc.MeasureText(platform::CP932Text("その1：測定　　　 ")).width(), 18 * halfWidth);
+}
+
+} // namespace
