@@ -1,16 +1,14 @@
+#include "app/CTesseloApp.h"
 #include "platform/Fonts.h"
-#include "platform/Text.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <clocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt takes the desktop's locale; formatted numbers keep a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     platform::RegisterFontSubstitutes();
-    QWidget window;
-    window.setWindowTitle(platform::FromCP932("Vellumir (2012.05.01/02)"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    return theApp.Run();
 }

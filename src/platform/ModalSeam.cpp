@@ -11,6 +11,26 @@ namespace {
 ModalAnswerer* g_answerer = nullptr;
 }
 
+int ModalAnswerer::AnswerMessageBox(const MessageBoxRequest& request)
+{
+    return request.buttons == MessageButtons::Ok ? IDOK : IDCANCEL;
+}
+
+bool ModalAnswerer::AnswerOpenFile(const OpenFileRequest&, std::string&)
+{
+    return false;
+}
+
+int ModalAnswerer::AnswerDialog(CDialog&)
+{
+    return IDCANCEL;
+}
+
+bool ModalAnswerer::AnswerColor(std::uint32_t&)
+{
+    return false;
+}
+
 void SetModalAnswerer(ModalAnswerer* answerer)
 {
     g_answerer = answerer;
@@ -19,6 +39,17 @@ void SetModalAnswerer(ModalAnswerer* answerer)
 ModalAnswerer* CurrentModalAnswerer()
 {
     return g_answerer;
+}
+
+ScopedModalAnswerer::ScopedModalAnswerer(ModalAnswerer& answerer)
+    : m_previous(g_answerer)
+{
+    g_answerer = &answerer;
+}
+
+ScopedModalAnswerer::~ScopedModalAnswerer()
+{
+    g_answerer = m_previous;
 }
 
 int ShowMessageBox(QWidget* owner, const char* text, MessageButtons buttons, MessageIcon icon)

@@ -76,10 +76,10 @@ static_assert(offsetof(PrefRecord, gw) == 82);
 static_assert(offsetof(PrefRecord, unused83) == 83);
 
 // The largest channel shift either way that the shift controls allow.
-constexpr int kMaxShift = 10;
+inline constexpr int kMaxShift = 10;
 
 // Shown by the caller when WritePrefFile fails.
-constexpr char kPrefWriteFailedMessage[] = "初期設定ファイルの更新に失敗しました。";
+inline constexpr char kPrefWriteFailedMessage[] = "初期設定ファイルの更新に失敗しました。";
 
 // The one record of the process.
 extern PrefRecord prefRecord;

@@ -1,0 +1,133 @@
+#include "platform/DialogControls.h"
+
+#include "platform/Text.h"
+#include "platform/UpDownControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+
+namespace {
+
+QWidget* MakePushButton(const ControlTemplate& control, QWidget* parent)
+{
+    auto* button = new QPushButton(FromCP932(control.text), parent);
+    // Enter is the dialog's business: it clicks the focused push button, else
+    // the default one.
+    button->setAutoDefault(false);
+    button->setDefault((control.style & ctl::DefaultButton) != 0);
+    return button;
+}
+
+QWidget* MakeDropDownList(const ControlTemplate& control, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    for (const char* item : control.items)
+        combo->addItem(FromCP932(item));
+    return combo;
+}
+
+QWidget* MakeText(const ControlTemplate& control, QWidget* parent)
+{
+    auto* label = new QLabel(FromCP932(control.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (control.style & ctl::Centre)
+        horizontal = Qt::AlignHCenter;
+    else if (control.style & ctl::Right)
+        horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QWidget* MakeGroupBox(const ControlTemplate& control, QWidget* parent)
+{
+    auto* box = new QGroupBox(FromCP932(control.text), parent);
+    // Only a frame: clicks reach the controls inside it, which are its
+    // siblings, not its children.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QWidget* MakeBlackRect(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(QString::fromLatin1(control.text)));
+    return label;
+}
+
+QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent)
+{
+    switch (control.kind) {
+    case ControlKind::PushButton:
+        return MakePushButton(control, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(FromCP932(control.text), parent);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(FromCP932(control.text), parent);
+        radio->setAutoExclusive(false); // the dialog groups its radio buttons
+        return radio;
+    }
+    case ControlKind::DropDownList:
+        return MakeDropDownList(control, parent);
+    case ControlKind::GroupBox:
+        return MakeGroupBox(control, parent);
+    case ControlKind::Text:
+        return MakeText(control, parent);
+    case ControlKind::BlackRect:
+        return MakeBlackRect(parent);
+    case ControlKind::Icon:
+        return MakeIcon(control, parent);
+    case ControlKind::UpDown:
+        return new UpDownControl((control.style & ctl::ArrowKeys) != 0, parent);
+    }
+    return new QWidget(parent);
+}
+
+// Tab stops take the focus from the keyboard and the mouse; other buttons,
+// lists and spin controls only from a click; statics never.
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
+{
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::DropDownList:
+    case ControlKind::UpDown:
+        return (control.style & ctl::TabStop) ? Qt::StrongFocus : Qt::ClickFocus;
+    default:
+        return Qt::NoFocus;
+    }
+}
+
+} // namespace
+
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent)
+{
+    QWidget* widget = MakeWidget(control, parent);
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    if (control.style & ctl::Hidden)
+        widget->setVisible(false);
+    return widget;
+}
+
+} // namespace platform
