@@ -1,0 +1,100 @@
+#include "ui/CTesseloDlg.h"
+
+#include "app/Folders.h"
+#include "graph/CGraphView.h"
+#include "platform/ModalSeam.h"
+#include "settings/PrefRecord.h"
+#include "ui/LogoBitmap.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace {
+
+constexpr char kInitFailedMessage[] = "Vellumirの初期化に失敗しました。";
+
+// The application icon in the sizes that exist.
+QIcon LoadApplicationIcon()
+{
+    QIcon icon;
+    for (const char* path : {":/res/icon_32.png", ":/res/icon_16.png"}) {
+        if (QFile::exists(QLatin1String(path)))
+            icon.addFile(QLatin1String(path));
+    }
+    return icon;
+}
+
+CGraphView* NewGraph()
+{
+    auto* graph = new CGraphView();
+    graph->SetPointMarks(0);
+    return graph;
+}
+
+} // namespace
+
+CTesseloDlg::CTesseloDlg(QWidget* parent)
+    : platform::CDialog(102, parent)
+    , m_hIcon(LoadApplicationIcon())
+{
+    std::memset(&m_slot1, 0, sizeof m_slot1);
+    std::memset(&m_slot2, 0, sizeof m_slot2);
+
+    SetPrefDefaults();
+    if (PrepareFolders() != 0) {
+        platform::ShowMessageBox(nullptr, kInitFailedMessage, platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Stop);
+    } else {
+        ReadPrefFile();
+        BringPrefsIntoRange(prefRecord); // a damaged file must not reach the controls or graphs
+    }
+    ApplyPrefs();
+
+    m_pMainGraph = NewGraph();
+    m_pLowZoom = NewGraph();
+    m_pPotassiumZoom = NewGraph();
+    HandCurveAppearanceToGraphs();
+
+    logoBitmap.load(QStringLiteral(":/res/logo.png"));
+
+    MapDisplayControls();
+}
+
+CTesseloDlg::~CTesseloDlg()
+{
+    delete m_pMainGraph;
+    delete m_pLowZoom;
+    delete m_pPotassiumZoom;
+}
+
+void CTesseloDlg::HandCurveAppearanceToGraphs()
+{
+    const platform::Color colours[] = {prefRecord.color1, prefRecord.color2, prefRecord.color3, prefRecord.color4};
+    const int styles[] = {prefRecord.style1, prefRecord.style2, prefRecord.style3, prefRecord.style4};
+    for (CGraphView* graph : {m_pMainGraph, m_pLowZoom, m_pPotassiumZoom}) {
+        for (int curve = 1; curve <= 4; ++curve) {
+            graph->SetCurveColor(curve, colours[curve - 1]);
+            graph->SetCurveStyle(curve, styles[curve - 1]);
+        }
+    }
+}
+
+void CTesseloDlg::OnDestroy()
+{
+    SavePrefs();
+}
+
+void CTesseloDlg::OnSysCommand(unsigned id)
+{
+    switch (id & 0xFFF0) {
+    case 0x10:
+        RunAboutBox();
+        break;
+    case 0x20:
+        RunPrefDialog();
+        break;
+    default:
+        platform::CDialog::OnSysCommand(id);
+        break;
+    }
+}

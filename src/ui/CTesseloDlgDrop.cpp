@@ -1,0 +1,58 @@
+// Files dropped onto the main window.
+#include "ui/CTesseloDlg.h"
+
+#include "platform/ModalSeam.h"
+#include "ui/CChoiceMsNoDlg.h"
+#include "ui/DropSlot.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひとつの ats ファイルのみしか受け付けられません。\n"
+                                       "最後に受け付けた ats ファイルを読み込みます。";
+
+} // namespace
+
+// Only the last of several dropped files is loaded. A file that fails to load
+// changes no slot; the panels and graphs are refreshed all the same.
+void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
+{
+    if (drop.paths.size() > 1)
+        platform::ShowMessageBox(this, kOneFileOnlyMessage, platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Exclamation);
+
+    ATSInfo dropped;
+    std::memset(&dropped, 0, sizeof dropped);
+    if (LoadATSFile(drop.paths.back().c_str(), dropped) == 0) {
+        const platform::Rect info1 = GetItemClientRect(1011);
+        const platform::Rect info2 = GetItemClientRect(1012);
+        MoveDlgItem(1011, info1, true);
+        MoveDlgItem(1012, info2, true);
+        ATSInfo* target = nullptr;
+        switch (ChooseDropSlot(drop.point, info1, info2, m_slot1.loaded != 0, m_slot2.loaded != 0)) {
+        case DropSlot::Slot1:
+            target = &m_slot1;
+            break;
+        case DropSlot::Slot2:
+            target = &m_slot2;
+            break;
+        case DropSlot::Ask: {
+            CChoiceMsNoDlg choice(this);
+            const int answer = choice.DoModal();
+            if (answer == CChoiceMsNoDlg::kChoseSlot1)
+                target = &m_slot1;
+            else if (answer == CChoiceMsNoDlg::kChoseSlot2)
+                target = &m_slot2;
+            break;
+        }
+        }
+        if (target != nullptr) {
+            *target = dropped;
+            target->loaded = 1;
+        }
+    }
+    ShowMeasurementInfo();
+    UpdateGraphs();
+    Invalidate();
+}

@@ -1,0 +1,28 @@
+// The info panels and the shift read-outs.
+#include "ui/CTesseloDlg.h"
+
+#include "ui/MeasurementInfoText.h"
+
+#include <string>
+
+void CTesseloDlg::ShowMeasurementInfo()
+{
+    m_stInfo1.SetWindowText("");
+    m_stInfo2.SetWindowText("");
+    if (m_slot1.loaded)
+        m_stInfo1.SetWindowText(MeasurementInfoText(m_slot1).c_str());
+    if (m_slot2.loaded)
+        m_stInfo2.SetWindowText(MeasurementInfoText(m_slot2).c_str());
+}
+
+// A disabled read-out still shows its shift, which applies again as soon as
+// its check box is turned on.
+void CTesseloDlg::RefreshShiftControls()
+{
+    m_stShift1.SetWindowText(std::to_string(m_nShift1).c_str());
+    m_stShift2.SetWindowText(std::to_string(m_nShift2).c_str());
+    m_spinShift1.EnableWindow(m_bShiftOn1 != 0);
+    m_stShift1.EnableWindow(m_bShiftOn1 != 0);
+    m_spinShift2.EnableWindow(m_bShiftOn2 != 0);
+    m_stShift2.EnableWindow(m_bShiftOn2 != 0);
+}

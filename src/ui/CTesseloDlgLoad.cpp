@@ -1,0 +1,94 @@
+// Loading a measurement file into a slot, and the two file buttons.
+#include "ui/CTesseloDlg.h"
+
+#include "app/Folders.h"
+#include "ats/NkfConversion.h"
+#include "platform/ModalSeam.h"
+#include "platform/OpenFileDialog.h"
+#include "platform/WaitCursor.h"
+#include "spectrum/ChannelCount.h"
+#include "ui/ATSFileName.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr char kOnlyATSMessage[] = "atsファイルのみ読めます。";
+constexpr char kLaunchFailedMessage[] = "atsファイルからの情報取得に失敗しました。[LaunchNKF]";
+constexpr char kOpenFailedMessage[] = "atsファイルの読み込みに失敗しました。[fopen]";
+constexpr char kParseFailedMessage[] = "atsファイルからの情報取得に失敗しました。[GetATSInfo]";
+constexpr char kUnknownVariantMessage[]
+    = "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　" VELLUMIR_CONTACT_ADDRESS
+      "　までメールで送付いただけないでしょうか。\n解析して対応したいと思います。";
+constexpr char kATSFilter[] = "atsファイル(*.ats)|*.ats||";
+
+// The conversion's output, in the work folder.
+constexpr char kConvertedName[] = "_do_nkf.txt";
+
+} // namespace
+
+int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
+{
+    const platform::ScopedWaitCursor wait;
+    const auto fail = [this](const char* message) {
+        platform::ShowMessageBox(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        return -1;
+    };
+
+    if (!HasATSExtension(path))
+        return fail(kOnlyATSMessage);
+
+    const std::string output = std::string(workFolder) + kConvertedName;
+    const int converted = LaunchNKF(path, output.c_str());
+    if (converted == kLaunchNKFMarkerKept)
+        return -1; // the conversion step has told the user already
+    if (converted != 0)
+        return fail(kLaunchFailedMessage);
+
+    FILE* stream = std::fopen(output.c_str(), "r");
+    if (stream == nullptr)
+        return fail(kOpenFailedMessage);
+    ATSInfo working;
+    const int parsed = GetATSInfo(stream, &working);
+    std::fclose(stream);
+    if (parsed != 0)
+        return fail(kParseFailedMessage);
+
+    WarnUnknownVariant(working);
+    m_nChannels = ChannelCountFromCalibration(working.eCalibration);
+    working.loaded = 1;
+    destination = working;
+    return 0;
+}
+
+void CTesseloDlg::WarnUnknownVariant(const ATSInfo& record)
+{
+    const bool familiar
+        = record.eCalibrationHeader == 512 && record.effCalibrationSum == 0 && record.rCalibrationSum == 0;
+    if (!familiar)
+        platform::ShowMessageBox(this, kUnknownVariantMessage, platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Stop);
+}
+
+void CTesseloDlg::OnChooseFile1()
+{
+    ChooseFileInto(m_slot1);
+}
+
+void CTesseloDlg::OnChooseFile2()
+{
+    ChooseFileInto(m_slot2);
+}
+
+// A failed load has told the user and left the slot as it was; the panels
+// and graphs are refreshed all the same. Cancelling changes nothing.
+void CTesseloDlg::ChooseFileInto(ATSInfo& slot)
+{
+    std::string path;
+    if (!platform::ShowOpenFileDialog(this, kATSFilter, path))
+        return;
+    LoadATSFile(path.c_str(), slot);
+    ShowMeasurementInfo();
+    UpdateGraphs();
+}

@@ -1,0 +1,184 @@
+// The update pipeline: from the stored measurements and the display controls
+// to what the three graphs show, recomputed from scratch at every run.
+#include "ui/CTesseloDlg.h"
+
+#include "graph/CGraphView.h"
+#include "platform/ModalSeam.h"
+#include "platform/WaitCursor.h"
+#include "spectrum/DerivedSpectra.h"
+#include "spectrum/Smoothing.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Legends of the main graph, 18 bytes each; the blanks are full-width spaces
+// and one ASCII space, placed so that the columns line up in the
+// fixed-pitch title font.
+constexpr char kLegendMeasured1[] = "その1：測定　　　 ";
+constexpr char kLegendMeasured2[] = "その2：測定　　　 ";
+constexpr char kLegendBackgroundA1[] = "その1：ＢＧ　　 　";
+constexpr char kLegendBackgroundA2[] = "その2：ＢＧ　　 　";
+constexpr char kLegendBackgroundB2[] = "その2：ＢＧ　　　 ";
+constexpr char kLegendDifference1[] = "その1：[測定-ＢＧ]";
+constexpr char kLegendDifference2[] = "その2：[測定-ＢＧ]";
+
+constexpr char kShiftNote1[] = "その1スペクトルシフト表示中！";
+constexpr char kShiftNote2[] = "その2スペクトルシフト表示中！";
+constexpr char kNormalizedWarning[] = "スケール正規化表示中。波高比較できません。";
+constexpr char kCountWarning[] = "スケール [count] 表示中。波高比較できません。";
+
+// The energy window of each graph: first sample (keV) and number of samples.
+struct GraphWindow {
+    int first;
+    int count;
+    double xGridStep;
+};
+constexpr GraphWindow kMainWindow{0, kKeVSamples, 250.0};
+constexpr GraphWindow kLowZoomWindow{200, 700, 50.0};
+constexpr GraphWindow kPotassiumWindow{1340, 240, 50.0};
+
+// A slot whose curve was derived: it has data and is switched on.
+bool HasMain(const DerivedSlot& slot)
+{
+    return slot.main.size() == static_cast<size_t>(kKeVSamples);
+}
+
+void SetPoints(CGraphView& graph, const GraphWindow& window)
+{
+    graph.SetPointCount(window.count);
+    for (int i = 0; i < window.count; ++i)
+        graph.SetXValue(i, window.first + i);
+}
+
+// One slot's curves (spectrum, then its background) on one graph.
+void HandOver(CGraphView& graph, const GraphWindow& window, int curve, const DerivedSlot& slot, bool withBackground)
+{
+    graph.SetCurveVisible(curve, 1);
+    for (int i = 0; i < window.count; ++i)
+        graph.SetCurveValue(curve, i, slot.main[window.first + i]);
+    if (!withBackground)
+        return;
+    graph.SetCurveVisible(curve + 1, 1);
+    for (int i = 0; i < window.count; ++i)
+        graph.SetCurveValue(curve + 1, i, slot.background[window.first + i]);
+}
+
+void FitRanges(CGraphView& graph, double xGridStep)
+{
+    graph.AutoScale(1);
+    double lo = 0.0;
+    double hi = 0.0;
+    graph.GetYDataRange(lo, hi);
+    WidenVerticalRange(lo, hi);
+    graph.SetYRange(lo, hi);
+    graph.SetXGridStep(xGridStep);
+    graph.Invalidate();
+}
+
+} // namespace
+
+void CTesseloDlg::UpdateGraphs()
+{
+    const platform::ScopedWaitCursor wait;
+    UpdateData(true);
+    SetUpWeights();
+
+    m_pMainGraph->SetLegendText(2, kLegendBackgroundA1);
+    m_pMainGraph->SetLegendText(4, kLegendBackgroundA2);
+    switch (m_nSpectrumKind) {
+    case 0:
+        m_pMainGraph->SetLegendText(1, kLegendMeasured1);
+        m_pMainGraph->SetLegendText(3, kLegendMeasured2);
+        break;
+    case 1:
+        m_pMainGraph->SetLegendText(1, kLegendBackgroundA1);
+        m_pMainGraph->SetLegendText(3, kLegendBackgroundB2);
+        break;
+    default:
+        m_pMainGraph->SetLegendText(1, kLegendDifference1);
+        m_pMainGraph->SetLegendText(3, kLegendDifference2);
+        break;
+    }
+
+    m_pMainGraph->SetMarkerLines(m_bMarkers);
+    m_pLowZoom->SetMarkerLines(m_bMarkers);
+    m_pLowZoom->SetMarkerTicks(m_bMarkers);
+    m_pPotassiumZoom->SetMarkerLines(m_bMarkers);
+
+    const std::pair<CGraphView*, GraphWindow> graphs[] = {
+        {m_pMainGraph, kMainWindow}, {m_pLowZoom, kLowZoomWindow}, {m_pPotassiumZoom, kPotassiumWindow}};
+    SetPoints(*m_pMainGraph, kMainWindow);
+    for (const auto& [graph, window] : graphs)
+        graph->SetCurvesVisible(0, 0, 0, 0, 1);
+    SetPoints(*m_pLowZoom, kLowZoomWindow);
+    SetPoints(*m_pPotassiumZoom, kPotassiumWindow);
+
+    DisplayOptions options;
+    options.show1 = m_bShow1 != 0;
+    options.show2 = m_bShow2 != 0;
+    options.spectrumKind = m_nSpectrumKind;
+    options.yUnit = m_nYUnit;
+    options.normalizeScale = m_bNormalizeScale != 0;
+    options.alwaysBg = m_bAlwaysBg != 0;
+    options.filterKind = m_nFilterKind;
+    std::copy(std::begin(m_weights5), std::end(m_weights5), options.weights5);
+    std::copy(std::begin(m_weights7), std::end(m_weights7), options.weights7);
+    options.shiftOn1 = m_bShiftOn1 != 0;
+    options.shiftOn2 = m_bShiftOn2 != 0;
+    options.shift1 = m_nShift1;
+    options.shift2 = m_nShift2;
+    const DerivedCurves curves = DeriveCurves(m_slot1, m_slot2, m_nChannels, options);
+
+    const std::pair<const DerivedSlot*, int> slotCurves[] = {{&curves.slot1, 1}, {&curves.slot2, 3}};
+    for (const auto& [slot, curve] : slotCurves) {
+        if (!HasMain(*slot))
+            continue; // its curves stay hidden
+        const bool withBackground = m_bAlwaysBg && slot->background.size() == static_cast<size_t>(kKeVSamples);
+        for (const auto& [graph, window] : graphs)
+            HandOver(*graph, window, curve, *slot, withBackground);
+    }
+
+    m_pMainGraph->SetNoteText(1, curves.slot1.shiftShown ? kShiftNote1 : "");
+    m_pMainGraph->SetNoteText(2, curves.slot2.shiftShown ? kShiftNote2 : "");
+    m_pMainGraph->SetWarningText("");
+    if (HasMain(curves.slot1) && HasMain(curves.slot2)) {
+        if (m_bNormalizeScale)
+            m_pMainGraph->SetWarningText(kNormalizedWarning);
+        else if (m_nYUnit != 1 && m_slot1.time != m_slot2.time)
+            m_pMainGraph->SetWarningText(kCountWarning);
+    }
+
+    m_pMainGraph->SetXTitle("Energy [KeV]");
+    if (m_bNormalizeScale)
+        m_pMainGraph->SetYTitle("(Each rate)");
+    else
+        m_pMainGraph->SetYTitle(m_nYUnit == 1 ? "[cps]" : "[Count]");
+
+    for (const auto& [graph, window] : graphs)
+        FitRanges(*graph, window.xGridStep);
+}
+
+// Plain moving averages without "GW"; with it the weights of the filter
+// file, read again at every update, or the built-in ones when the file is
+// missing or faulty (a faulty one is reported every time).
+void CTesseloDlg::SetUpWeights()
+{
+    if (!m_bGw) {
+        std::fill(std::begin(m_weights5), std::end(m_weights5), 1.0);
+        std::fill(std::begin(m_weights7), std::end(m_weights7), 1.0);
+        return;
+    }
+    std::copy(std::begin(kDefaultWeights5), std::end(kDefaultWeights5), m_weights5);
+    std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), m_weights7);
+    int values[kFilterDefValueCount];
+    const int read = ReadFilterDef(values);
+    if (read == 0) {
+        std::copy(values, values + 5, m_weights5);
+        std::copy(values + 5, values + kFilterDefValueCount, m_weights7);
+    } else if (read == -1) {
+        platform::ShowMessageBox(this, kFilterDefErrorMessage, platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Stop);
+    }
+}

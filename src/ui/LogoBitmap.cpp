@@ -1,0 +1,4 @@
+#include "ui/LogoBitmap.h"
+
+// A QImage, unlike a pixmap, may exist before and after the QApplication.
+QImage logoBitmap;

@@ -1,0 +1,13 @@
+// The text of a measurement info panel: date, identifier, remark, container
+// and weight, measuring time and temperature, in seven lines (CP932).
+#pragma once
+
+#include "ats/ATSInfo.h"
+
+#include <string>
+
+// "1000 [ml]", " 500 [ml]", " 100 [ml]" for the containers 0, 1, 2, else
+// "(unknown)"; nine characters each.
+const char* ContainerText(int geometry);
+
+std::string MeasurementInfoText(const ATSInfo& record);
