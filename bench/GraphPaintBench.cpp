@@ -1,30 +1,15 @@
 // A full repaint of the graphs as the main window fills them: four curves,
 // legend, notes, warning, titles and markers; at the template's size and in a
 // large window.
+#include "BenchApplication.h"
 #include "SampleGraphs.h"
 
 #include "graph/CGraphView.h"
-#include "platform/Fonts.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Widgets need an application; the benchmark runner's main makes none.
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "vellumir_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = nullptr;
-    if (application == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = new QApplication(argc, argv);
-        platform::RegisterFontSubstitutes();
-    }
-}
 
 void RepaintGraph(benchmark::State& state, samples::GraphKind kind)
 {
