@@ -68,6 +68,7 @@ public:
     int GetPointCount() const { return m_nPoints; }
     const double* GetXValues() const { return m_pX.get(); }
     const double* GetCurveValues(int curve) const;
+    bool IsCurveVisible(int curve) const { return IsCurve(curve) && m_bCurveVisible[curve - 1] != 0; }
     const char* GetXTitle() const { return m_szXTitle.Bytes().c_str(); }
     const char* GetYTitle() const { return m_szYTitle.Bytes().c_str(); }
     const char* GetLegendText(int curve) const;
