@@ -2,8 +2,9 @@
 # Runs inside a virtual display (see take_screenshots.sh): starts the program
 # from PROGRAM_FOLDER, loads SAMPLE1 and SAMPLE2 through the two file buttons
 # and the open-file dialog, turns on "常にBGを表示する" and "主要マーカー表示",
-# and photographs the window at its starting size (SHOT) and grown to fill the
-# screen (LARGE_SHOT).
+# photographs the window at its starting size (SHOT) and grown to fill the
+# screen (LARGE_SHOT), and closes it. The program runs under /usr/bin/time,
+# whose report (peak resident memory among it) goes to USAGE.
 #
 # X11 widgets of Qt are not separate windows that xdotool could find, so the
 # controls are reached by the keyboard: Tab walks the tab stops in template
@@ -13,11 +14,11 @@
 #   1009 atsファイルその1選択..., 1010 atsファイルその2選択...
 set -euo pipefail
 
-if [[ $# -ne 5 ]]; then
-    echo "usage: drive_window.sh PROGRAM_FOLDER SAMPLE1 SAMPLE2 SHOT LARGE_SHOT" >&2
+if [[ $# -ne 6 ]]; then
+    echo "usage: drive_window.sh PROGRAM_FOLDER SAMPLE1 SAMPLE2 SHOT LARGE_SHOT USAGE" >&2
     exit 2
 fi
-program_folder=$1 sample1=$2 sample2=$3 shot=$4 large_shot=$5
+program_folder=$1 sample1=$2 sample2=$3 shot=$4 large_shot=$5 usage=$6
 
 # Each key waits for the window to handle the one before: a check box's
 # click redraws every graph, and keys sent meanwhile can land out of order.
@@ -41,7 +42,8 @@ photograph() {
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
 }
 
-"$program_folder/Vellumir" &
+# Its standard output is a diagnostic listing of every load.
+/usr/bin/time -v -o "$usage" "$program_folder/Vellumir" >/dev/null &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 
@@ -67,3 +69,8 @@ xdotool windowmove --sync "$window" 0 0
 xdotool windowsize --sync "$window" "$screen_width" "$screen_height"
 sleep 1.5
 photograph "$large_shot"
+
+# Escape cancels the main window, which ends the program.
+press Escape
+wait "$program"
+trap - EXIT

@@ -9,14 +9,15 @@
 # folder. The program runs from a copy in a temporary folder, so neither the
 # build's preference file nor its converter output is touched, and the shots
 # always show the default settings. Needs xvfb-run, xdotool, ImageMagick's
-# import, and python3 for the sample files.
+# import, /usr/bin/time, and python3 for the sample files. Prints the
+# program's peak resident memory with both files loaded.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 repository=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$repository/build}" && pwd)
 
-for tool in xvfb-run xdotool import python3; do
+for tool in xvfb-run xdotool import python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 [[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
@@ -34,5 +35,6 @@ mkdir -p "$repository/docs"
 xvfb-run -a -s "-screen 0 1600x1000x24" \
     "$here/drive_window.sh" "$stage/program" \
     "$stage/samples/sample_rice_3600s.ats" "$stage/samples/sample_mushroom_1800s.ats" \
-    "$repository/docs/main-window.png" "$repository/docs/main-window-large.png"
+    "$repository/docs/main-window.png" "$repository/docs/main-window-large.png" "$stage/usage.txt"
 echo "wrote $repository/docs/main-window.png and $repository/docs/main-window-large.png"
+grep -E "Maximum resident set size|Exit status" "$stage/usage.txt"
