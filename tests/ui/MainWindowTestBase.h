@@ -75,6 +75,7 @@ protected:
         Click(slot == 1 ? 1009 : 1010);
     }
 
+    CTesseloDlg& Window() const { return *m_dialog; }
     QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(id)); }
     QComboBox* Combo() const { return qobject_cast<QComboBox*>(m_dialog->GetDlgItem(1033)); }
     void Click(int id) const { Button(id)->click(); }
