@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X display, finds its window by
+# title, closes it with Escape and checks that the preferences were saved.
+# Usage: close_saves_preferences.sh <path to the Vellumir executable>
+set -euo pipefail
+
+executable=$1
+program_folder=$(mktemp -d)
+trap 'rm -rf "$program_folder"' EXIT
+# A fresh program folder: the work folder and its preference file are
+# created beside this copy of the executable.
+cp "$executable" "$program_folder/Vellumir"
+
+run_session() {
+    set -euo pipefail
+    "$program_folder/Vellumir" &
+    local pid=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --name 'Vellumir \(2012\.05\.01/02\)' | head -n 1)
+    xdotool windowfocus --sync "$window"
+    xdotool key Escape
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        echo "Vellumir did not close on Escape" >&2
+        exit 1
+    fi
+    wait "$pid"
+}
+# xvfb-run is a POSIX sh script, which drops exported bash functions: the
+# function travels as text instead.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    bash -c "program_folder='$program_folder'; $(declare -f run_session); run_session"
+
+preferences="$program_folder/work/Vellumir.pref"
+if [ ! -f "$preferences" ]; then
+    echo "no preference file at $preferences" >&2
+    exit 1
+fi
+size=$(stat -c %s "$preferences")
+if [ "$size" -ne 84 ]; then
+    echo "preference file has $size bytes, expected 84" >&2
+    exit 1
+fi
+echo "closed cleanly; $preferences holds 84 bytes"
