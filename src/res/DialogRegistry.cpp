@@ -3,8 +3,10 @@
 #include "platform/DialogTemplate.h"
 
 #define VELLUMIR_DIALOG_TEMPLATES(X) \
+    X(100)                           \
     X(102)                           \
-    X(129)
+    X(129)                           \
+    X(130)
 
 namespace platform {
 

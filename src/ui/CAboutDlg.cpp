@@ -1,0 +1,56 @@
+#include "ui/CAboutDlg.h"
+
+#include "ats/NkfConversion.h"
+#include "platform/DataExchange.h"
+#include "platform/ModalSeam.h"
+#include "ui/LogoBitmap.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kLogoButtonId = 1009;
+
+} // namespace
+
+const char CAboutDlg::kWebAddress[] = VELLUMIR_WEB_ADDRESS;
+const char CAboutDlg::kWebConfirmation[] = "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？";
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : platform::CDialog(100, parent)
+{
+    MapClicked(kLogoButtonId, [this] { OnLogoClicked(); });
+}
+
+bool CAboutDlg::OnInitDialog()
+{
+    platform::CDialog::OnInitDialog();
+
+    // The button takes the picture's size; its bottom-right corner stays
+    // where the template put it.
+    const platform::Rect placed = GetItemClientRect(kLogoButtonId);
+    const int width = logoBitmap.width();
+    const int height = logoBitmap.height();
+    if (auto* button = qobject_cast<QAbstractButton*>(m_btnLogo.Widget())) {
+        button->setText(QString());
+        button->setIcon(QPixmap::fromImage(logoBitmap));
+        button->setIconSize(logoBitmap.size());
+    }
+    MoveDlgItem(kLogoButtonId, platform::Rect{placed.right - width, placed.bottom - height, placed.right, placed.bottom},
+                true);
+    return true;
+}
+
+void CAboutDlg::DoDataExchange(platform::DataExchange& dx)
+{
+    dx.Control(kLogoButtonId, m_btnLogo);
+}
+
+void CAboutDlg::OnLogoClicked()
+{
+    if (platform::ShowMessageBox(this, kWebConfirmation, platform::MessageButtons::OkCancel,
+                                 platform::MessageIcon::Exclamation)
+        == platform::IDOK)
+        ShellOpen(kWebAddress);
+}
