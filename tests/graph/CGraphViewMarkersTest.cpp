@@ -110,15 +110,24 @@ TEST_F(MarkerPicture, BothFlagsOffDrawNoMarker)
         EXPECT_EQ(AllPixels(image, marker.color), 0);
 }
 
-class LowZoomPicture : public MarkerPicture {
+// A zoom as the main window sets it up: x axis only, narrow margins.
+class ZoomPicture : public MarkerPicture {
 protected:
-    LowZoomPicture()
-        : MarkerPicture(QSize(378, 401))
+    ZoomPicture(QSize size, int first, int count)
+        : MarkerPicture(size)
     {
         view.SetAxisLines(1, 0, 0);
         view.SetMargins(platform::Rect{5, 5, 5, 32}, 0);
-        FillWithoutCurves(200, 700);
+        FillWithoutCurves(first, count);
         view.SetXGridStep(50.0);
+    }
+};
+
+class LowZoomPicture : public ZoomPicture {
+protected:
+    LowZoomPicture()
+        : ZoomPicture(QSize(378, 401), 200, 700)
+    {
     }
 };
 
@@ -170,15 +179,11 @@ TEST_F(LowZoomPicture, MarkerLinesNeedANonEmptyXRange)
     EXPECT_EQ(CountPixels(image, QRect(5, view.GetOrigin().y() - 10, 370, 10), kBlack), 0);
 }
 
-class PotassiumZoomPicture : public MarkerPicture {
+class PotassiumZoomPicture : public ZoomPicture {
 protected:
     PotassiumZoomPicture()
-        : MarkerPicture(QSize(186, 401))
+        : ZoomPicture(QSize(186, 401), 1340, 240)
     {
-        view.SetAxisLines(1, 0, 0);
-        view.SetMargins(platform::Rect{5, 5, 5, 32}, 0);
-        FillWithoutCurves(1340, 240);
-        view.SetXGridStep(50.0);
     }
 };
 
