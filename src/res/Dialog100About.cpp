@@ -12,7 +12,7 @@ const DialogTemplate& DialogTemplate100()
         {
             {kNoId, ControlKind::Icon, ":/res/icon_32.png", 26, 27, 18, 21, 0},
             {kNoId, ControlKind::Text, "Vellumir", 55, 27, 119, 8, 0},
-            {kNoId, ControlKind::Text, "Version " VELLUMIR_VERSION "  (C) 2026 Vellumir developers", 55, 40, 119, 8, 0},
+            {kNoId, ControlKind::Text, "Version " VELLUMIR_VERSION " (C) 2026 Vellumir", 55, 40, 119, 8, 0},
             {1, ControlKind::PushButton, "OK", 234, 7, 50, 14, TabStop | DefaultButton},
             {kNoId, ControlKind::Text,
              "ATOMTEX社製AT1320Aベクレルモニタの生成する ats ファイルを読んで、スペクトルを表示するツールです。",
