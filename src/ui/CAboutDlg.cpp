@@ -15,7 +15,8 @@ constexpr int kLogoButtonId = 1009;
 } // namespace
 
 const char CAboutDlg::kWebAddress[] = VELLUMIR_WEB_ADDRESS;
-const char CAboutDlg::kWebConfirmation[] = "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？";
+const char CAboutDlg::kWebConfirmation[]
+    = "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？";
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : platform::CDialog(100, parent)
@@ -37,20 +38,17 @@ bool CAboutDlg::OnInitDialog()
         button->setIcon(QPixmap::fromImage(logoBitmap));
         button->setIconSize(logoBitmap.size());
     }
-    MoveDlgItem(kLogoButtonId, platform::Rect{placed.right - width, placed.bottom - height, placed.right, placed.bottom},
-                true);
+    MoveDlgItem(kLogoButtonId,
+        platform::Rect { placed.right - width, placed.bottom - height, placed.right, placed.bottom }, true);
     return true;
 }
 
-void CAboutDlg::DoDataExchange(platform::DataExchange& dx)
-{
-    dx.Control(kLogoButtonId, m_btnLogo);
-}
+void CAboutDlg::DoDataExchange(platform::DataExchange& dx) { dx.Control(kLogoButtonId, m_btnLogo); }
 
 void CAboutDlg::OnLogoClicked()
 {
-    if (platform::ShowMessageBox(this, kWebConfirmation, platform::MessageButtons::OkCancel,
-                                 platform::MessageIcon::Exclamation)
+    if (platform::ShowMessageBox(
+            this, kWebConfirmation, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
         == platform::IDOK)
         ShellOpen(kWebAddress);
 }

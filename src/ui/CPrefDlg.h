@@ -23,7 +23,7 @@ public:
 
     platform::Color m_crColor1 = 0; // slot 1: curves 1 and 2
     platform::Color m_crColor2 = 0; // slot 2: curves 3 and 4
-    int m_nStyle[4] = {};           // pen styles of curves 1 to 4
+    int m_nStyle[4] = {}; // pen styles of curves 1 to 4
 
 protected:
     bool OnInitDialog() override;

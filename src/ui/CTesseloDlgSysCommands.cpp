@@ -20,7 +20,7 @@ void CTesseloDlg::RunPrefDialog()
     CPrefDlg dialog;
     dialog.m_crColor1 = prefRecord.color1;
     dialog.m_crColor2 = prefRecord.color3;
-    int* const styles[] = {&prefRecord.style1, &prefRecord.style2, &prefRecord.style3, &prefRecord.style4};
+    int* const styles[] = { &prefRecord.style1, &prefRecord.style2, &prefRecord.style3, &prefRecord.style4 };
     for (int i = 0; i < 4; ++i)
         dialog.m_nStyle[i] = *styles[i];
     if (dialog.DoModal() != platform::IDOK)

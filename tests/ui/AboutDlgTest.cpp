@@ -37,14 +37,14 @@ protected:
         if (logoBitmap.isNull()) { // loaded by the main window at start-up
             ASSERT_TRUE(logoBitmap.load(QStringLiteral(":/res/logo.png")));
         }
-        for (const char* scheme : {"http", "https"})
+        for (const char* scheme : { "http", "https" })
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &browser, "Open");
         ASSERT_TRUE(about.Create());
     }
 
     void TearDown() override
     {
-        for (const char* scheme : {"http", "https"})
+        for (const char* scheme : { "http", "https" })
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
 
@@ -52,7 +52,7 @@ protected:
 
     UrlRecorder browser;
     UiAnswerer answerer;
-    platform::ScopedModalAnswerer scoped{answerer};
+    platform::ScopedModalAnswerer scoped { answerer };
     CAboutDlg about;
 };
 
@@ -81,18 +81,21 @@ TEST_P(AboutLinkTest, AsksThenOpensTheWebPageOnlyOnOk)
     Logo()->click();
 
     ASSERT_EQ(1u, answerer.messages.size());
-    EXPECT_EQ("インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？", answerer.messages[0].text);
+    EXPECT_EQ(
+        "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？", answerer.messages[0].text);
     EXPECT_EQ(platform::MessageButtons::OkCancel, answerer.messages[0].buttons);
     EXPECT_EQ(platform::MessageIcon::Exclamation, answerer.messages[0].icon);
-    const std::vector<QUrl> expected =
-        GetParam().opened ? std::vector<QUrl>{QUrl(QLatin1String(CAboutDlg::kWebAddress))} : std::vector<QUrl>{};
+    const std::vector<QUrl> expected = GetParam().opened
+        ? std::vector<QUrl> { QUrl(QLatin1String(CAboutDlg::kWebAddress)) }
+        : std::vector<QUrl> {};
     EXPECT_EQ(expected, browser.urls);
     EXPECT_TRUE(about.IsCreated()); // the box stays open
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AboutLinkTest,
-                         ::testing::Values(LinkCase{"Ok", platform::IDOK, true},
-                                           LinkCase{"Cancel", platform::IDCANCEL, false}), CaseName());
+    ::testing::Values(
+        LinkCase { "Ok", platform::IDOK, true }, LinkCase { "Cancel", platform::IDCANCEL, false }),
+    CaseName());
 
 } // namespace
 

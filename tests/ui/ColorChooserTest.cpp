@@ -22,7 +22,8 @@ void WhenChooserShows(std::function<void(QColorDialog&)> act)
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* chooser = qobject_cast<QColorDialog*>(window); chooser != nullptr && chooser->isVisible()) {
+            if (auto* chooser = qobject_cast<QColorDialog*>(window);
+                chooser != nullptr && chooser->isVisible()) {
                 poll->stop();
                 poll->deleteLater();
                 act(*chooser);
@@ -69,6 +70,6 @@ TEST_P(ColorChooserTest, StartsFromTheColourWithFreshCustomColoursAndGivesBackOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ColorChooserTest,
-                         ::testing::Values(ChooserCase{"Ok", true}, ChooserCase{"Cancel", false}), CaseName());
+    ::testing::Values(ChooserCase { "Ok", true }, ChooserCase { "Cancel", false }), CaseName());
 
 } // namespace

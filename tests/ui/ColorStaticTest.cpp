@@ -36,20 +36,17 @@ protected:
     }
 
     UiAnswerer answerer;
-    platform::ScopedModalAnswerer scoped{answerer};
+    platform::ScopedModalAnswerer scoped { answerer };
     CColorStatic swatch;
 };
 
-TEST_F(ColorStaticTest, PaintsItsWholeAreaInItsColour)
-{
-    EXPECT_EQ(0, PixelsOtherThan(swatch, kOld));
-}
+TEST_F(ColorStaticTest, PaintsItsWholeAreaInItsColour) { EXPECT_EQ(0, PixelsOtherThan(swatch, kOld)); }
 
 TEST_F(ColorStaticTest, ConfirmedChoiceStartsFromTheShownColourAndIsKept)
 {
-    answerer.pickedColours = {kPicked};
+    answerer.pickedColours = { kPicked };
     QTest::mouseClick(&swatch, Qt::LeftButton);
-    EXPECT_EQ(std::vector<Color>{kOld}, answerer.startColours);
+    EXPECT_EQ(std::vector<Color> { kOld }, answerer.startColours);
     EXPECT_EQ(kPicked, swatch.GetColor());
     EXPECT_EQ(0, PixelsOtherThan(swatch, kPicked));
 }
@@ -63,7 +60,7 @@ TEST_F(ColorStaticTest, CancelledChoiceKeepsTheColour)
 
 TEST_F(ColorStaticTest, OtherButtonsOpenNoChooser)
 {
-    answerer.pickedColours = {kPicked};
+    answerer.pickedColours = { kPicked };
     QTest::mouseClick(&swatch, Qt::RightButton);
     EXPECT_TRUE(answerer.startColours.empty());
     EXPECT_EQ(kOld, swatch.GetColor());

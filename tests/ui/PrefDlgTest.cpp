@@ -89,7 +89,7 @@ protected:
         for (double& count : window->m_slot2.bgndSpectr)
             count *= 2;
         window->m_bAlwaysBg = 1;
-        const Color colours[] = {kColour1, kColour2, kColour3, kColour4};
+        const Color colours[] = { kColour1, kColour2, kColour3, kColour4 };
         for (CGraphView* graph : Graphs()) {
             for (int curve = 1; curve <= 4; ++curve)
                 graph->SetCurveColor(curve, colours[curve - 1]);
@@ -105,11 +105,11 @@ protected:
 
     std::vector<CGraphView*> Graphs() const
     {
-        return {window->m_pMainGraph, window->m_pLowZoom, window->m_pPotassiumZoom};
+        return { window->m_pMainGraph, window->m_pLowZoom, window->m_pPotassiumZoom };
     }
 
     UiAnswerer answerer;
-    platform::ScopedModalAnswerer scoped{answerer};
+    platform::ScopedModalAnswerer scoped { answerer };
     std::unique_ptr<CTesseloDlg> window;
 
 private:
@@ -144,7 +144,7 @@ TEST_F(PrefDialogTest, DefaultStylesShowSolidAndDottedLines)
         return platform::IDCANCEL;
     };
     window->RunPrefDialog();
-    EXPECT_EQ((std::vector<std::string>{"実線", ".......", "実線", "......."}), shown);
+    EXPECT_EQ((std::vector<std::string> { "実線", ".......", "実線", "......." }), shown);
 }
 
 struct OkCase {
@@ -179,8 +179,8 @@ TEST_P(PrefDialogOkTest, StoresSlotColoursForBothOfTheirCurvesAndRedrawsEveryGra
     EXPECT_EQ(c.slot1, prefRecord.color2);
     EXPECT_EQ(c.slot2, prefRecord.color3);
     EXPECT_EQ(c.slot2, prefRecord.color4);
-    EXPECT_EQ((std::vector<int>{0, c.backgroundStyle1, 1, 4}),
-              (std::vector<int>{prefRecord.style1, prefRecord.style2, prefRecord.style3, prefRecord.style4}));
+    EXPECT_EQ((std::vector<int> { 0, c.backgroundStyle1, 1, 4 }),
+        (std::vector<int> { prefRecord.style1, prefRecord.style2, prefRecord.style3, prefRecord.style4 }));
     for (CGraphView* graph : Graphs()) {
         EXPECT_GT(PixelsOf(*graph, c.slot1), 0);
         EXPECT_GT(PixelsOf(*graph, c.slot2), 0);
@@ -190,16 +190,16 @@ TEST_P(PrefDialogOkTest, StoresSlotColoursForBothOfTheirCurvesAndRedrawsEveryGra
     EXPECT_STREQ("[cps]", window->m_pMainGraph->GetYTitle());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, PrefDialogOkTest,
-    ::testing::Values(OkCase{"Unchanged", {}, kColour1, kColour3, 2},
-                      OkCase{"PickedColoursAndStyle", {kPickedA, kPickedB}, kPickedA, kPickedB, 3}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Choices, PrefDialogOkTest,
+    ::testing::Values(OkCase { "Unchanged", {}, kColour1, kColour3, 2 },
+        OkCase { "PickedColoursAndStyle", { kPickedA, kPickedB }, kPickedA, kPickedB, 3 }),
+    CaseName());
 
 TEST_F(PrefDialogTest, CancelChangesNothingEvenAfterAColourWasPicked)
 {
     const PrefRecord before = prefRecord;
 
-    answerer.pickedColours = {kPickedA};
+    answerer.pickedColours = { kPickedA };
     answerer.onDialog = [](platform::CDialog& dialog) {
         QTest::mouseClick(Swatch(dialog, 1030), Qt::LeftButton);
         EXPECT_EQ(kPickedA, Swatch(dialog, 1030)->GetColor());

@@ -36,12 +36,14 @@ TEST_P(SysCommandTest, OpensItsDialog)
         return platform::IDCANCEL;
     };
     window.OnSysCommand(GetParam().command);
-    EXPECT_EQ(std::vector<QString>{platform::FromCP932(GetParam().caption)}, captions);
+    EXPECT_EQ(std::vector<QString> { platform::FromCP932(GetParam().caption) }, captions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SysCommandTest,
-                         ::testing::Values(CommandCase{"About", 0x10, "Tesseloのﾊﾞｰｼﾞｮﾝ情報"},
-                                           CommandCase{"AboutLowBitsSet", 0x1F, "Tesseloのﾊﾞｰｼﾞｮﾝ情報"},
-                                           CommandCase{"Preferences", 0x20, "環境設定"}, CommandCase{"PreferencesLowBitsSet", 0x23, "環境設定"}), CaseName());
+    ::testing::Values(CommandCase { "About", 0x10, "Tesseloのﾊﾞｰｼﾞｮﾝ情報" },
+        CommandCase { "AboutLowBitsSet", 0x1F, "Tesseloのﾊﾞｰｼﾞｮﾝ情報" },
+        CommandCase { "Preferences", 0x20, "環境設定" },
+        CommandCase { "PreferencesLowBitsSet", 0x23, "環境設定" }),
+    CaseName());
 
 } // namespace
