@@ -1,5 +1,6 @@
 #include "app/CTesseloApp.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <clocale>
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     platform::RegisterFontSubstitutes();
+    platform::InstallQtJapaneseTranslations();
     return theApp.Run();
 }
