@@ -370,17 +370,6 @@ void CDialog::Invalidate()
     update();
 }
 
-QPoint CDialog::ScreenToClient(QPoint point) const
-{
-    return m_client != nullptr ? m_client->mapFromGlobal(point) : point;
-}
-
-Rect CDialog::ScreenToClient(const Rect& rect) const
-{
-    const QPoint topLeft = ScreenToClient(QPoint(rect.left, rect.top));
-    return Rect{topLeft.x(), topLeft.y(), topLeft.x() + rect.Width(), topLeft.y() + rect.Height()};
-}
-
 QSize CDialog::PrimaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -514,10 +503,7 @@ void CDialog::NotifySize()
 
 void CDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (m_created && HasLocalFile(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dragMoveEvent(event);
 }
 
 void CDialog::dragMoveEvent(QDragMoveEvent* event)

@@ -92,8 +92,6 @@ public:
     void SetMinTrackSize(int width, int height);
     // Repaints the whole window, every control included.
     void Invalidate();
-    QPoint ScreenToClient(QPoint point) const;
-    Rect ScreenToClient(const Rect& rect) const;
     static QSize PrimaryScreenSize();
 
     // The window menu; nullptr when the template has none or the window does
