@@ -144,10 +144,10 @@ void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
 
     dc.SelectPen(pens.grid);
     for (double v : graph::GridPositions(m_yMin, m_yMax, m_yStep))
-        drawLine(v, m_ptOrigin.y() - graph::ScaledDistance(v - m_yMin, m_yScale));
+        drawLine(v, DataToPoint(m_xMin, v).y());
     if (m_bYZeroLine && m_yMin < 0.0 && 0.0 < m_yMax) {
         dc.SelectPen(pens.zeroLine);
-        drawLine(0.0, m_ptOrigin.y() - graph::ScaledDistance(0.0 - m_yMin, m_yScale));
+        drawLine(0.0, DataToPoint(m_xMin, 0.0).y());
         dc.SelectPen(pens.grid);
     }
 }
@@ -159,7 +159,7 @@ void CGraphView::DrawVerticalGrid(DrawSurface& dc, const Pens& pens)
     int number = 0;
     dc.SelectPen(pens.grid);
     for (double v : graph::GridPositions(m_xMin, m_xMax, m_xStep)) {
-        const int x = m_ptOrigin.x() + graph::ScaledDistance(v - m_xMin, m_xScale);
+        const int x = DataToPoint(v, m_yMin).x();
         dc.Line(QPoint(x, m_ptOrigin.y()), QPoint(x, m_ptYAxisEnd.y()));
         // Only every second line is labelled, so that wide labels never touch.
         if (m_bXLabels && ++number % 2 == 0) {
@@ -170,7 +170,7 @@ void CGraphView::DrawVerticalGrid(DrawSurface& dc, const Pens& pens)
         }
     }
     if (m_bXZeroLine && m_xMin < 0.0 && 0.0 < m_xMax) {
-        const int x = m_ptOrigin.x() + graph::ScaledDistance(0.0 - m_xMin, m_xScale);
+        const int x = DataToPoint(0.0, m_yMin).x();
         dc.SelectPen(pens.zeroLine);
         dc.Line(QPoint(x, m_ptOrigin.y()), QPoint(x, m_ptYAxisEnd.y()));
         dc.SelectPen(pens.grid);
