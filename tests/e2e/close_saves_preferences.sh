@@ -30,9 +30,8 @@ run_session() {
     fi
     wait "$pid"
 }
-# xvfb-run is a POSIX sh script, which drops exported bash functions: the
-# function travels as text instead.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# The function travels as text into the shell that runs inside the display.
+"$(dirname "$0")/../../tools/xvfb/with-xvfb" --screen 1280x1024x24 -- \
     bash -c "program_folder='$program_folder'; $(declare -f run_session); run_session"
 
 preferences="$program_folder/work/Vellumir.pref"

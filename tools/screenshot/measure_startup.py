@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-SCREEN = "-screen 0 1600x1000x24"
+SCREEN = "1600x1000x24"
 FLUSH_MARK = "Flushing QRegion"
 
 
@@ -77,7 +77,7 @@ def main():
     runs = sys.argv[2] if len(sys.argv) > 2 else "5"
     with tempfile.TemporaryDirectory() as folder:
         executable = stage(build, pathlib.Path(folder))
-        subprocess.run(["xvfb-run", "-a", "-s", SCREEN, sys.executable, __file__, "--inside", str(executable), runs],
+        subprocess.run([str(repository / "tools/xvfb/with-xvfb"), "--screen", SCREEN, "--", sys.executable, __file__, "--inside", str(executable), runs],
                        check=True)
 
 

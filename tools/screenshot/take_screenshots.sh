@@ -8,7 +8,7 @@
 # Builds nothing: BUILD_FOLDER must hold a built Vellumir and its work/
 # folder. The program runs from a copy in a temporary folder, so neither the
 # build's preference file nor its converter output is touched, and the shots
-# always show the default settings. Needs xvfb-run, xdotool, ImageMagick's
+# always show the default settings. Needs Xvfb, xdotool, ImageMagick's
 # import, /usr/bin/time, and python3 for the sample files. Prints the
 # program's peak resident memory with both files loaded.
 set -euo pipefail
@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 repository=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$repository/build}" && pwd)
 
-for tool in xvfb-run xdotool import python3 /usr/bin/time; do
+for tool in Xvfb xdotool import python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 [[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
@@ -32,7 +32,7 @@ cp -P "$build/work/nkf" "$build/work/ATSFilterDef.txt" "$stage/program/work/"
 python3 "$repository/tools/sample_measurements/make_samples.py" "$stage/samples" >/dev/null
 
 mkdir -p "$repository/docs"
-xvfb-run -a -s "-screen 0 1600x1000x24" \
+"$repository/tools/xvfb/with-xvfb" --screen 1600x1000x24 -- \
     "$here/drive_window.sh" "$stage/program" \
     "$stage/samples/sample_rice_3600s.ats" "$stage/samples/sample_mushroom_1800s.ats" \
     "$repository/docs/main-window.png" "$repository/docs/main-window-large.png" "$stage/usage.txt"
