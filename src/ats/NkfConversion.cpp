@@ -1,14 +1,11 @@
 #include "ats/NkfConversion.h"
 
 #include "app/Folders.h"
-#include "platform/ModalSeam.h"
-#include "platform/Text.h"
+#include "ats/ScriptProcessGroup.h"
 #include "platform/WaitCursor.h"
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 #include <chrono>
@@ -60,17 +57,6 @@ bool CanOpen(const std::string& path)
     return true;
 }
 
-// Removes the marker; when that fails, tells the user which file is in the way.
-bool RemoveMarker(const std::string& markerPath)
-{
-    if (DeleteIfExists(markerPath.c_str()) == 0)
-        return true;
-    const std::string text = "作業ファイル「" + platform::ToCP932(QFile::decodeName(markerPath.c_str()))
-        + "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
-    platform::ShowMessageBox(nullptr, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-    return false;
-}
-
 bool IsWebAddress(const QUrl& url)
 {
     return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https");
@@ -85,15 +71,21 @@ int LaunchNKF(const char* source, const char* output)
     if (workFolder[0] == '\0')
         return -1;
     const std::string scriptPath = std::string(workFolder) + "_do_nkf.sh";
-    const std::string markerPath = std::string(workFolder) + "_do_nkf.ok";
+    const std::string markerPath = NkfMarkerPath();
 
     // A marker left by a conversion that timed out would pass an old or
     // partial output off as this conversion's.
-    if (!RemoveMarker(markerPath))
+    if (DeleteIfExists(markerPath.c_str()) != 0)
         return kLaunchNKFMarkerKept;
     if (!WriteScript(scriptPath, source, output, markerPath))
         return -1;
-    if (ShellOpen(scriptPath.c_str()) != 0)
+    // The script runs as a process group of its own that is ended and reaped
+    // on every way out, so no conversion outlives its call and writes into a
+    // later one's output.
+    ScriptProcessGroup script;
+    const bool started = script.Start(scriptPath.c_str());
+    std::this_thread::sleep_for(kAfterLaunch);
+    if (!started)
         return -1;
 
     const auto t0 = std::chrono::steady_clock::now();
@@ -104,24 +96,17 @@ int LaunchNKF(const char* source, const char* output)
         std::this_thread::sleep_for(kPollInterval);
     }
     std::this_thread::sleep_for(kBeforeMarkerRemoval);
-    return RemoveMarker(markerPath) ? 0 : kLaunchNKFMarkerKept;
+    script.End();
+    return DeleteIfExists(markerPath.c_str()) == 0 ? 0 : kLaunchNKFMarkerKept;
 }
+
+std::string NkfMarkerPath() { return std::string(workFolder) + "_do_nkf.ok"; }
 
 int ShellOpen(const char* target)
 {
     platform::ScopedWaitCursor waitCursor;
-    const QString text = QFile::decodeName(target);
-    const QUrl url(text);
-    bool accepted = false;
-    if (IsWebAddress(url)) {
-        accepted = QDesktopServices::openUrl(url);
-    } else if (text.endsWith(QStringLiteral(".sh")) && QFileInfo(text).isFile()) {
-        QProcess script;
-        script.setProgram(QStringLiteral("/bin/sh"));
-        script.setArguments({text});
-        script.setStandardInputFile(QProcess::nullDevice());
-        accepted = script.startDetached();
-    }
+    const QUrl url(QFile::decodeName(target));
+    const bool accepted = IsWebAddress(url) && QDesktopServices::openUrl(url);
     std::this_thread::sleep_for(kAfterLaunch);
     return accepted ? 0 : -1;
 }

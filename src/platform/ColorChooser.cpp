@@ -1,6 +1,7 @@
 #include "platform/ColorChooser.h"
 
 #include "platform/ModalSeam.h"
+#include "platform/WaitCursor.h"
 
 #include <QColorDialog>
 
@@ -10,6 +11,7 @@ bool PickColor(QWidget* owner, Color& colour)
 {
     Color chosen = colour;
     bool confirmed = false;
+    const ScopedNormalCursor normalCursor;
     if (ModalAnswerer* answerer = CurrentModalAnswerer()) {
         confirmed = answerer->AnswerColor(chosen);
     } else {

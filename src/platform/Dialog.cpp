@@ -4,6 +4,7 @@
 #include "platform/DialogControls.h"
 #include "platform/Text.h"
 #include "platform/UpDownControl.h"
+#include "platform/WaitCursor.h"
 #include "platform/WindowMenu.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -58,6 +58,14 @@ bool HasLocalFile(const QMimeData* mime)
     return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
+// The file name's bytes exactly as the URI carries them, percent-encoded:
+// a name that is not valid UTF-8 (Shift-JIS from an archive made on
+// Windows) stays the name of an existing file.
+std::string LocalPathBytes(const QUrl& url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 } // namespace
 
 CDialog::CDialog(int templateId, QWidget* parent)
@@ -73,6 +81,7 @@ int CDialog::DoModal()
     if (!Create())
         return -1;
     int result = m_modalResult;
+    const ScopedNormalCursor normalCursor;
     if (ModalAnswerer* answerer = CurrentModalAnswerer()) {
         result = answerer->AnswerDialog(*this);
     } else if (m_created) {
@@ -523,11 +532,19 @@ void CDialog::dropEvent(QDropEvent* event)
     DroppedFiles drop;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            drop.paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+            drop.paths.push_back(LocalPathBytes(url));
     }
     drop.point = m_client->mapFrom(this, event->position().toPoint());
+    // The drop ends here and the file manager is free again; loading, its
+    // messages and questions follow from the event loop.
     event->acceptProposedAction();
-    OnDropFiles(drop);
+    QMetaObject::invokeMethod(
+        this,
+        [this, drop] {
+            if (m_created)
+                OnDropFiles(drop);
+        },
+        Qt::QueuedConnection);
 }
 
 CDialog::RadioGroup* CDialog::RadioGroupOf(int id)

@@ -118,7 +118,8 @@ protected:
     // After every size change of the window and when it is shown; cx, cy is
     // the client size.
     virtual void OnSize(SizeType type, int cx, int cy);
-    // Local files dropped onto a template that accepts them.
+    // Local files dropped onto a template that accepts them; called from the
+    // event loop once the drop itself has been accepted and finished.
     virtual void OnDropFiles(const DroppedFiles& drop);
 
     // Handlers of control notifications, looked up by control id: a click of

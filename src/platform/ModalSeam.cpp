@@ -1,6 +1,7 @@
 #include "platform/ModalSeam.h"
 
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -54,8 +55,9 @@ ScopedModalAnswerer::~ScopedModalAnswerer()
 
 int ShowMessageBox(QWidget* owner, const char* text, MessageButtons buttons, MessageIcon icon)
 {
+    const ScopedNormalCursor normalCursor;
     if (g_answerer != nullptr)
-        return g_answerer->AnswerMessageBox({text != nullptr ? text : "", buttons, icon});
+        return g_answerer->AnswerMessageBox({ text != nullptr ? text : "", buttons, icon, owner });
 
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
                     QCoreApplication::applicationName(), FromCP932(text),

@@ -1,7 +1,8 @@
 // Every modal interaction goes through here: message boxes, the open-file
 // dialog, modal dialogs and the colour chooser. Without an answerer installed
 // the real Qt dialogs run; a test installs a scripted answerer, sees what
-// would have been shown and gives the user's answer.
+// would have been shown and gives the user's answer. Either way the normal
+// cursor shows meanwhile (ScopedNormalCursor), whatever busy cursor was up.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct MessageBoxRequest {
     std::string text; // CP932
     MessageButtons buttons;
     MessageIcon icon;
+    QWidget* owner; // the window the box belongs to and is centred on
 };
 
 struct OpenFileRequest {

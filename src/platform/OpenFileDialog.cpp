@@ -2,6 +2,7 @@
 
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,7 @@ QString QtNameFilters(const char* filter)
 
 bool ShowOpenFileDialog(QWidget* owner, const char* filter, std::string& path)
 {
+    const ScopedNormalCursor normalCursor;
     if (ModalAnswerer* answerer = CurrentModalAnswerer())
         return answerer->AnswerOpenFile({filter}, path);
 

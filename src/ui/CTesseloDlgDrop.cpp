@@ -14,8 +14,10 @@ constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひと�
 
 } // namespace
 
-// Only the last of several dropped files is loaded. A file that fails to load
-// changes no slot; the panels and graphs are refreshed all the same.
+// Runs from the event loop after the drop has ended, so the file manager
+// does not wait on the conversion or on the user's answers. Only the last of
+// several dropped files is loaded. A file that fails to load changes no slot;
+// the panels and graphs are refreshed all the same.
 void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
 {
     if (drop.paths.size() > 1)

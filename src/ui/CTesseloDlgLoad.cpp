@@ -3,11 +3,15 @@
 
 #include "app/Folders.h"
 #include "ats/NkfConversion.h"
+#include "ats/RegularFile.h"
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "spectrum/ChannelCount.h"
 #include "ui/ATSFileName.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -21,10 +25,19 @@ constexpr char kParseFailedMessage[] = "atsファイルからの情報取得に�
 constexpr char kUnknownVariantMessage[]
     = "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　" VELLUMIR_CONTACT_ADDRESS
       "　までメールで送付いただけないでしょうか。\n解析して対応したいと思います。";
+constexpr char kMarkerKeptBefore[] = "作業ファイル「";
+constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
 constexpr char kATSFilter[] = "atsファイル(*.ats)|*.ats||";
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
+
+// Names the marker file that stands in the way, in the user's own terms.
+std::string MarkerKeptMessage()
+{
+    const std::string marker = platform::ToCP932(QFile::decodeName(NkfMarkerPath().c_str()));
+    return kMarkerKeptBefore + marker + kMarkerKeptAfter;
+}
 
 } // namespace
 
@@ -39,10 +52,15 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     if (!HasATSExtension(path))
         return fail(kOnlyATSMessage);
 
+    // A FIFO, a device, a folder or a missing file never reaches the
+    // converter, which would wait on it or read it without end.
+    if (!IsRegularFile(path))
+        return fail(kOpenFailedMessage);
+
     const std::string output = std::string(workFolder) + kConvertedName;
     const int converted = LaunchNKF(path, output.c_str());
     if (converted == kLaunchNKFMarkerKept)
-        return -1; // the conversion step has told the user already
+        return fail(MarkerKeptMessage().c_str());
     if (converted != 0)
         return fail(kLaunchFailedMessage);
 

@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -194,7 +197,7 @@ TEST_F(NkfConversionTest, WithoutWorkFolderWritesNothing)
 }
 
 // A marker that cannot be removed (a non-empty folder by that name resists
-// even root) stops the load with a message naming it.
+// even root) gives the third result; the loading step names it to the user.
 struct StuckMarker {
     const char* label;
     bool beforeLaunch; // left from earlier, or made while converting
@@ -207,7 +210,7 @@ void PrintTo(const StuckMarker& row, std::ostream* os)
 
 class StuckMarkerTest : public NkfConversionTest, public ::testing::WithParamInterface<StuckMarker> {};
 
-TEST_P(StuckMarkerTest, GivesOneAndNamesTheMarker)
+TEST_P(StuckMarkerTest, GivesTheThirdResult)
 {
     if (GetParam().beforeLaunch) {
         fs::create_directories(Marker() + "/held");
@@ -219,11 +222,8 @@ TEST_P(StuckMarkerTest, GivesOneAndNamesTheMarker)
     }
 
     EXPECT_EQ(kLaunchNKFMarkerKept, Convert("in", "a.ats", kUtf8Text));
-    ASSERT_EQ(1u, m_answerer.requests.size());
-    const platform::MessageBoxRequest& message = m_answerer.requests[0];
-    EXPECT_THAT(message.text, ::testing::HasSubstr(Marker()));
-    EXPECT_EQ(platform::MessageIcon::Stop, message.icon);
-    EXPECT_EQ(platform::MessageButtons::Ok, message.buttons);
+    EXPECT_EQ(Marker(), NkfMarkerPath());
+    EXPECT_TRUE(m_answerer.requests.empty());
     // Blocked from the start: nothing was launched.
     EXPECT_EQ(!GetParam().beforeLaunch, fs::exists(Output()));
 }
@@ -232,6 +232,38 @@ INSTANTIATE_TEST_SUITE_P(NkfConversion, StuckMarkerTest,
                          ::testing::Values(StuckMarker{"LeftFromEarlier", true},
                                            StuckMarker{"MadeWhileConverting", false}),
                          [](const ::testing::TestParamInfo<StuckMarker>& row) { return row.param.label; });
+
+// Regression: a conversion that gave up went on running and wrote into the
+// next conversion's output. The stand-in converter notes its process group,
+// sleeps past the timeout and then writes; by then its group must be gone,
+// and the next conversion's output must stay that conversion's.
+TEST_F(NkfConversionTest, TimedOutConverterIsEndedBeforeTheNextConversion)
+{
+    fs::remove(m_work + "nkf");
+    WriteAll(m_work + "nkf",
+        "#!/bin/sh\n"
+        "cut -d' ' -f5 /proc/$$/stat > \"$(dirname \"$0\")/group\"\n"
+        "sleep 6\n"
+        "printf STALE\n");
+    fs::permissions(m_work + "nkf", fs::perms::owner_all);
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(-1, Convert("in", "slow.ats", kUtf8Text));
+    const pid_t group = std::stoi(ReadAll(m_work + "group"));
+    const bool gone = kill(-group, 0) == -1 && errno == ESRCH;
+    EXPECT_TRUE(gone) << "stand-in group " << group << " still there";
+    if (!gone)
+        kill(-group, SIGKILL);
+
+    fs::remove(m_work + "nkf");
+    fs::create_symlink(NKF_EXECUTABLE, m_work + "nkf");
+    ASSERT_EQ(0, Convert("in", "good.ats", kUtf8Text));
+    EXPECT_EQ(kShiftJisText, ReadAll(Output()));
+    // Past the moment the stand-in would have written.
+    std::this_thread::sleep_until(start + std::chrono::seconds(7));
+    EXPECT_EQ(kShiftJisText, ReadAll(Output()));
+    EXPECT_FALSE(fs::exists(Marker()));
+}
 
 TEST_F(NkfConversionTest, ShellOpenRefusesWhatItCannotStart)
 {

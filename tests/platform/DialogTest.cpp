@@ -23,12 +23,17 @@ protected:
     void SetUp() override { ASSERT_TRUE(dialog.Create()); }
 
     // Qt delivers a drop only to the widget that accepted the drag's entry.
+    // The drop event ends the drop; the handler runs from the event loop
+    // afterwards, which the test then lets run.
     void DragAndDrop(const QMimeData& mime, QPoint point)
     {
         QDragEnterEvent enter(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&dialog, &enter);
         QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        const size_t handled = dialog.drops.size();
         QCoreApplication::sendEvent(&dialog, &drop);
+        EXPECT_EQ(dialog.drops.size(), handled) << "handled inside the drop event";
+        QCoreApplication::sendPostedEvents(&dialog, QEvent::MetaCall);
     }
 
     QAbstractButton* Button(int id) { return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)); }
@@ -258,13 +263,20 @@ TEST_F(DialogTest, DroppedLocalFilesArriveInOrderWithTheClientPoint)
 {
     dialog.GetSystemMenu(); // the client area then starts below the bar
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.ats")), QUrl(QStringLiteral("https://example.org/x.ats")),
-                  QUrl::fromLocalFile(QString::fromUtf8(u8"/tmp/測定.ats"))});
+    // As a file manager writes them: percent-encoded bytes, here UTF-8 and
+    // Shift-JIS (測定), a blank and a percent sign.
+    mime.setData(QStringLiteral("text/uri-list"),
+        "file:///tmp/a%20b%25.ats\r\n"
+        "https://example.org/x.ats\r\n"
+        "file:///tmp/%E6%B8%AC%E5%AE%9A.ats\r\n"
+        "file:///tmp/%91%AA%92%E8.ats\r\n");
     const QPoint dialogPoint(120, 200);
     DragAndDrop(mime, dialogPoint);
 
     ASSERT_EQ(dialog.drops.size(), 1u);
-    EXPECT_EQ(dialog.drops[0].paths, (std::vector<std::string>{"/tmp/a b.ats", u8"/tmp/測定.ats"}));
+    EXPECT_EQ(dialog.drops[0].paths,
+        (std::vector<std::string> {
+            "/tmp/a b%.ats", "/tmp/\xe6\xb8\xac\xe5\xae\x9a.ats", "/tmp/\x91\xaa\x92\xe8.ats" }));
     EXPECT_EQ(dialog.drops[0].point, dialogPoint - QPoint(0, dialog.ClientArea()->y()));
 
     QMimeData textOnly;

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -35,7 +36,15 @@ protected:
         DropMime(mime, clientPoint);
     }
 
+    // Drops and lets the event loop run the handling that the drop queued.
     void DropMime(const QMimeData& mime, QPoint clientPoint)
+    {
+        SendDrop(mime, clientPoint);
+        QCoreApplication::sendPostedEvents(&Window(), QEvent::MetaCall);
+    }
+
+    // The drag's entry and the drop alone; true when the drop was accepted.
+    bool SendDrop(const QMimeData& mime, QPoint clientPoint)
     {
         CTesseloDlg& dlg = Window();
         const QPoint point = dlg.ClientArea()->mapTo(&dlg, clientPoint);
@@ -43,6 +52,7 @@ protected:
         QCoreApplication::sendEvent(&dlg, &enter);
         QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&dlg, &drop);
+        return drop.isAccepted();
     }
 
     QPoint CentreOf(int id) { return Window().GetItemClientRect(id).ToQRect().center(); }
@@ -138,6 +148,44 @@ TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
     EXPECT_EQ(answerer.dialogsShown, 0);
     EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, "A");
     EXPECT_STREQ(Window().m_slot2.atomtexSpectrum, "B");
+}
+
+// Regression: the whole load ran inside Qt's drop event, so the file
+// manager's drag hung until the user had answered every box. The drop is
+// accepted and over before any conversion starts; the handling follows from
+// the event loop with the same file and point.
+TEST_F(MainWindowDropTest, TheDropIsOverBeforeTheFileIsLoaded)
+{
+    const std::string script = std::string(workFolder) + "_do_nkf.sh";
+    std::remove(script.c_str());
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(QString::fromStdString(File("a.ats", "A"))) });
+
+    EXPECT_TRUE(SendDrop(mime, CentreOf(1012)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(script)));
+    EXPECT_EQ(Window().m_slot2.loaded, 0);
+
+    QCoreApplication::sendPostedEvents(&Window(), QEvent::MetaCall);
+    EXPECT_TRUE(answerer.messages.empty());
+    EXPECT_EQ(Window().m_slot1.loaded, 0);
+    EXPECT_STREQ(Window().m_slot2.atomtexSpectrum, "A");
+}
+
+// Regression: a name in Shift-JIS bytes (from an archive made on Windows)
+// is no UTF-8; taken through a QString it named no file. The URI's
+// percent-encoding carries its exact bytes.
+TEST_F(MainWindowDropTest, NameInShiftJisBytesLoads)
+{
+    const std::string made = File("a.ats", "A");
+    const std::string path = made.substr(0, made.rfind('/') + 1) + "\x91\xaa\x92\xe8.ats"; // 測定.ats
+    ASSERT_EQ(std::rename(made.c_str(), path.c_str()), 0);
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"),
+        "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
+
+    DropMime(mime, CentreOf(1011));
+    EXPECT_TRUE(answerer.messages.empty()) << answerer.messages.front().text;
+    EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, "A");
 }
 
 // Template rectangles of the three graphs and one column control, in pixels.
