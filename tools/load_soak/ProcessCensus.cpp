@@ -1,8 +1,11 @@
 #include "ProcessCensus.h"
 
+#include "app/Folders.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -62,9 +65,12 @@ ProcessCensus TakeCensus()
             continue;
         if (ParentOf(entry.path()) == self)
             ++census.children;
-        std::ifstream comm(entry.path() / "comm");
-        std::string command;
-        if (std::getline(comm, command) && command == "nkf")
+        // The script and the converter both name the work folder on their
+        // command line ("/bin/sh <work>_do_nkf.sh", "<work>nkf -s ...").
+        std::ifstream cmdline(entry.path() / "cmdline");
+        const std::string command(
+            (std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        if (workFolder[0] != '\0' && command.find(workFolder) != std::string::npos)
             ++census.converters;
     }
     return census;

@@ -5,7 +5,9 @@
 //
 //     load_soak FILE1 FILE2 [LOADS]     (LOADS: 1000 unless given)
 //
-// Exits with 1 when a load failed or something was left behind.
+// The figures go to standard error; standard output carries the parser's
+// listing of every load. Exits with 1 when a load failed or something was
+// left behind.
 #include "ProcessCensus.h"
 
 #include "platform/Fonts.h"
@@ -36,7 +38,8 @@ public:
 
 void Print(const char* when, int loads, const ProcessCensus& census)
 {
-    std::printf("%-14s loads %5d  resident %7ld KiB  descriptors %3d  children %d  nkf processes %d\n", when,
+    std::fprintf(stderr,
+        "%-14s loads %5d  resident %7ld KiB  descriptors %3d  children %d  conversion processes %d\n", when,
         loads, census.residentKiB, census.openDescriptors, census.children, census.converters);
 }
 
@@ -79,7 +82,8 @@ int main(int argc, char* argv[])
     const ProcessCensus after = TakeCensus();
     Print("end", loads, after);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%.1f s, %.3f s a load; failed loads %d; resident growth after the first loads %+ld KiB\n",
+    std::fprintf(stderr,
+        "%.1f s, %.3f s a load; failed loads %d; resident growth after the first loads %+ld KiB\n",
         elapsed.count(), elapsed.count() / loads, answerer.shown, after.residentKiB - warm.residentKiB);
 
     const bool leftBehind = after.openDescriptors != before.openDescriptors || after.children != 0
