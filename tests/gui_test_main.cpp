@@ -5,8 +5,50 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Qt's dialogs keep what they remember in the user's home and configuration
+// folder; the tests get a home of their own, made before Qt reads those
+// paths and removed at the end.
+class TemporaryHome {
+public:
+    TemporaryHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vellumir-home-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_folder = pattern;
+        setenv("HOME", m_folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_folder / ".config").c_str(), 1);
+    }
+    ~TemporaryHome()
+    {
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+    bool Ready() const { return !m_folder.empty(); }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const TemporaryHome home; // outlives the application
+    if (!home.Ready()) {
+        std::perror("a temporary home for the tests");
+        return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen"); // deterministic pictures, no display needed
     QApplication app(argc, argv);
     platform::RegisterFontSubstitutes();

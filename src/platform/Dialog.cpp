@@ -154,8 +154,10 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
             group = kNoGroup;
         QWidget* widget = CreateControlWidget(control, m_client);
         Rect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_baseUnits);
-        if (control.kind == ControlKind::DropDownList) // the template gives the height with the list dropped
+        if (control.kind == ControlKind::DropDownList) { // the template gives the height with the list dropped
+            SetDroppedHeight(*static_cast<QComboBox*>(widget), rect.Height());
             rect.bottom = rect.top + widget->sizeHint().height();
+        }
         widget->setGeometry(rect.ToQRect());
         if (control.kind == ControlKind::RadioButton) {
             if (group == kNoGroup) {

@@ -1,8 +1,10 @@
 #include "platform/DialogControls.h"
 
+#include "platform/ClassicControlStyle.h"
 #include "platform/Text.h"
 #include "platform/UpDownControl.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -11,6 +13,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -124,10 +128,23 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent)
 {
     QWidget* widget = MakeWidget(control, parent);
+    if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton
+        || control.kind == ControlKind::DropDownList)
+        widget->setStyle(ClassicControlStyle());
     widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.style & ctl::Hidden)
         widget->setVisible(false);
     return widget;
+}
+
+void SetDroppedHeight(QComboBox& combo, int droppedHeight)
+{
+    // The closed box keeps its own height; the rest holds the list inside its
+    // frame, in whole rows.
+    const int frame = 2 * combo.view()->frameWidth();
+    const int rowHeight = combo.count() > 0 ? combo.view()->sizeHintForRow(0) : combo.fontMetrics().height();
+    const int listHeight = droppedHeight - combo.sizeHint().height() - frame;
+    combo.setMaxVisibleItems(std::max(1, rowHeight > 0 ? listHeight / rowHeight : 1));
 }
 
 } // namespace platform

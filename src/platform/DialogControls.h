@@ -4,10 +4,16 @@
 
 #include "platform/DialogTemplate.h"
 
+class QComboBox;
 class QWidget;
 
 namespace platform {
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent);
+
+// A drop-down list's template height is its height with the list dropped:
+// the list shows as many rows as fit below the closed box, and scrolls when
+// it has more.
+void SetDroppedHeight(QComboBox& combo, int droppedHeight);
 
 } // namespace platform

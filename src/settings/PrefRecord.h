@@ -89,7 +89,8 @@ void SetPrefDefaults();
 
 // Reads up to 84 bytes of the file over the record from its first byte; a
 // shorter file replaces only the leading bytes. A missing or unreadable file,
-// or no work folder, leaves the record as it is.
+// or no work folder, leaves the record as it is. Called once at start-up, it
+// first clears away the temporary files of a save that was killed.
 void ReadPrefFile();
 
 // Holds a record read from disk to what the controls can produce: a pen style
@@ -99,7 +100,10 @@ void ReadPrefFile();
 void BringPrefsIntoRange(PrefRecord& record);
 
 // Replaces the file with the record's 84 bytes, through a temporary file
-// renamed over it, so that it is never left half written. 0 on success
-// (also when there is no work folder, which saves nothing), -1 when the file
-// is read-only or anything fails, the old file then being left as it was.
+// renamed over it, so that it is never left half written; where no temporary
+// can be made, in place. A link is followed to its target, which is saved.
+// 0 on success (also when there is no work folder, which saves nothing), -1
+// when this process may not write the file, when the file has no write bit
+// at all (a read-only file even for root) or anything fails; the old file is
+// then left as it was, unless the write in place itself failed.
 int WritePrefFile();

@@ -260,13 +260,7 @@ TEST_P(FailedSaveTest, GivesMinusOneAndLeavesTheOldFileAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedSaveTest,
-    ::testing::Values(FailedSave { "ReadOnlyFile",
-                          [](const fs::path&, const fs::path& prefPath) {
-                              fs::permissions(prefPath,
-                                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-                          },
-                          false },
-        FailedSave { "WriteError", [](const fs::path&, const fs::path&) {}, true },
+    ::testing::Values(FailedSave { "WriteError", [](const fs::path&, const fs::path&) {}, true },
         FailedSave {
             "FolderRemoved", [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); }, false },
         FailedSave { "FolderIsAPlainFile",

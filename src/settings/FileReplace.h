@@ -1,0 +1,25 @@
+// Replacing a small file's whole contents on a real account: only with this
+// process's own right to write it, through a temporary file beside it so that
+// a crash never leaves it half written, and through symbolic links to the
+// file they name.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The file that path names once every symbolic link is followed; path itself
+// when it is no link. A link to a missing file gives the missing file's name.
+std::string FollowLinks(const std::string& path);
+
+// Writes size bytes as the new contents of the file that path names (after
+// following links), keeping its permissions. A file this process may not
+// write, or one without any write bit (which root could otherwise write),
+// is left alone. Where no temporary file can be made beside it, the file is
+// rewritten in place. false when nothing or not everything was written.
+bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size);
+
+// Removes the temporary files that a save killed before its rename left
+// beside the file that path names (after following links): exactly the
+// names ReplaceFileContents makes, the file's name, a dot and six letters
+// or digits.
+void RemoveLeftoverTemporaries(const std::string& path);
