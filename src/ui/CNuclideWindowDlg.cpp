@@ -40,7 +40,9 @@ QString Text(const char* cp932) { return platform::FromCP932(cp932); }
 
 QString Counts(double value) { return QString::number(value, 'f', 1); }
 
-QString Rate(double value) { return QString::number(value, 'g', 3); }
+QString Rate(double value) { return QString::number(value, 'f', 4); }
+
+QString Kev(double value) { return QString::number(value, 'f', 1); }
 
 // The net rate exists only with a measuring time.
 bool HasRate(const ATSInfo& record) { return record.time > 0; }
@@ -69,6 +71,8 @@ bool CNuclideWindowDlg::OnInitDialog()
         headers << Text(header);
     m_table->setHorizontalHeaderLabels(headers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->show();
     connect(
@@ -109,8 +113,8 @@ void CNuclideWindowDlg::FillTable()
         cells[Measurement] = Text(kSlotNames[row.slot - 1]);
         cells[Nuclide] = Text(line.label);
         cells[Energy] = QString::number(line.energy);
-        cells[Low] = CsvNumber(m_windows[row.line].low);
-        cells[High] = CsvNumber(m_windows[row.line].high);
+        cells[Low] = Kev(m_windows[row.line].low);
+        cells[High] = Kev(m_windows[row.line].high);
         cells[Channels] = QString::number(c.channels);
         cells[Gross] = Counts(c.gross);
         cells[Background] = c.hasBackground ? Counts(c.background) : none;

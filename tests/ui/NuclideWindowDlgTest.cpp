@@ -102,7 +102,7 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
     Open();
     dialog->Table()->item(7, Col::High)->setText(QStringLiteral("661")); // slot 2's 662 keV row
     EXPECT_EQ(661, dialog->Windows()[2].high);
-    EXPECT_EQ(QStringLiteral("661"), Cell(2, Col::High)); // the same window for slot 1
+    EXPECT_EQ(QStringLiteral("661.0"), Cell(2, Col::High)); // the same window for slot 1
     EXPECT_EQ(QStringLiteral("0.0"), Cell(2, Col::Gross));
     EnergyWindow read[kNuclideLineCount];
     ASSERT_EQ(0, ReadWindowDef(read));
@@ -110,7 +110,7 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
 
     dialog->Table()->item(2, Col::Low)->setText(QStringLiteral("700")); // above its high end
     EXPECT_EQ(windows[2].low, dialog->Windows()[2].low);
-    EXPECT_EQ(CsvNumber(windows[2].low), Cell(2, Col::Low));
+    EXPECT_EQ(QString::number(windows[2].low, 'f', 1), Cell(2, Col::Low));
 }
 
 TEST_F(NuclideWindowDlgTest, CsvButtonWritesTheTable)
