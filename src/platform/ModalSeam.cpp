@@ -22,6 +22,11 @@ bool ModalAnswerer::AnswerOpenFile(const OpenFileRequest&, std::string&)
     return false;
 }
 
+bool ModalAnswerer::AnswerSaveFile(const SaveFileRequest&, std::string&)
+{
+    return false;
+}
+
 int ModalAnswerer::AnswerDialog(CDialog&)
 {
     return IDCANCEL;

@@ -30,6 +30,11 @@ struct OpenFileRequest {
     std::string filter; // CP932, "description|pattern||"
 };
 
+struct SaveFileRequest {
+    std::string filter;       // CP932, "description|pattern||"
+    std::string proposedPath; // file-system bytes
+};
+
 // Each answer defaults to what closing the box or dialog would give, so an
 // answerer overrides only what its test drives.
 class ModalAnswerer {
@@ -39,6 +44,8 @@ public:
     virtual int AnswerMessageBox(const MessageBoxRequest& request);
     // true with the chosen path (file-system bytes), false for cancel.
     virtual bool AnswerOpenFile(const OpenFileRequest& request, std::string& path);
+    // true with the path to write (file-system bytes), false for cancel.
+    virtual bool AnswerSaveFile(const SaveFileRequest& request, std::string& path);
     // Receives the dialog created and initialised; clicks its buttons or sets
     // its controls as a user would, and returns the dialog's result.
     virtual int AnswerDialog(CDialog& dialog);

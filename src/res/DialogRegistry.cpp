@@ -6,7 +6,8 @@
     X(100)                           \
     X(102)                           \
     X(129)                           \
-    X(130)
+    X(130)                           \
+    X(140)
 
 namespace platform {
 

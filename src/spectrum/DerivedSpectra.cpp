@@ -40,21 +40,6 @@ void Smooth(const DisplayOptions& options, Channels& spectrum, int n)
         Smooth7ch(options.weights7, spectrum.data(), n);
 }
 
-// Moves the first n channels by shift channels; the channels the move leaves
-// behind keep their own values. Nothing moves when |shift| >= n.
-void ShiftChannels(Channels& spectrum, int n, int shift)
-{
-    // 64-bit, so that no shift from a damaged setting overflows.
-    const long long distance = std::llabs(static_cast<long long>(shift));
-    if (distance >= n)
-        return;
-    const auto begin = spectrum.begin();
-    if (shift > 0)
-        std::copy_backward(begin, begin + (n - distance), begin + n);
-    else
-        std::copy(begin + distance, begin + n, begin);
-}
-
 void Divide(Channels& values, int n, double divisor)
 {
     std::for_each(values.begin(), values.begin() + n, [divisor](double& v) { v /= divisor; });
@@ -89,7 +74,7 @@ DerivedSlot DeriveSlot(const SlotInput& slot, int n, const DisplayOptions& optio
     }
     const bool shifted = slot.shiftOn && slot.shift != 0;
     if (shifted)
-        ShiftChannels(measured, n, slot.shift);
+        ShiftChannels(measured.data(), n, slot.shift);
 
     if (!record.loaded || !slot.show)
         return {};
@@ -129,6 +114,18 @@ DerivedSlot DeriveSlot(const SlotInput& slot, int n, const DisplayOptions& optio
 }
 
 } // namespace
+
+void ShiftChannels(double* spectrum, int n, int shift)
+{
+    // 64-bit, so that no shift from a damaged setting overflows.
+    const long long distance = std::llabs(static_cast<long long>(shift));
+    if (distance >= n)
+        return;
+    if (shift > 0)
+        std::copy_backward(spectrum, spectrum + (n - distance), spectrum + n);
+    else
+        std::copy(spectrum + distance, spectrum + n, spectrum);
+}
 
 DerivedCurves DeriveCurves(const ATSInfo& slot1, const ATSInfo& slot2, int n, const DisplayOptions& options)
 {

@@ -42,6 +42,11 @@ struct DerivedCurves {
 // time ratio or result without a finite value counts as 0.
 DerivedCurves DeriveCurves(const ATSInfo& slot1, const ATSInfo& slot2, int n, const DisplayOptions& options);
 
+// Moves the first n channels of spectrum by shift channels (positive towards
+// higher channels); the channels the move leaves behind keep their own
+// values. Nothing moves when |shift| >= n.
+void ShiftChannels(double* spectrum, int n, int shift);
+
 // Lays the n channel values out on size samples, each channel step spanning
 // the whole keV of its energy interval (truncated), interpolated linearly.
 std::vector<double> ResampleToKeV(const double* values, const double* energies, int n, int size);

@@ -10,6 +10,7 @@
 #include "ui/MainLayout.h"
 
 #include <QIcon>
+#include <string>
 
 class CGraphView;
 
@@ -59,6 +60,7 @@ public:
     // State (read by the tests and the benchmarks too).
     ATSInfo m_slot1;
     ATSInfo m_slot2;
+    std::string m_slot1FileName; // the file in slot 1 (file-system bytes), for the export's proposals
     int m_nChannels = 512;
     CGraphView* m_pMainGraph = nullptr;
     CGraphView* m_pLowZoom = nullptr;

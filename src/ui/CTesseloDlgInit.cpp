@@ -5,6 +5,7 @@
 #include "platform/StringResource.h"
 #include "platform/WindowMenu.h"
 #include "settings/PrefRecord.h"
+#include "ui/AddedMenus.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ bool CTesseloDlg::OnInitDialog()
 {
     platform::CDialog::OnInitDialog();
     AddWindowMenuItems();
+    AddExportAndAnalysis(*this);
     setWindowIcon(m_hIcon);
 
     m_rcInitialWindow = GetWindowRect();

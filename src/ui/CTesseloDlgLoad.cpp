@@ -77,6 +77,8 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     m_nChannels = ChannelCountFromCalibration(working.eCalibration);
     working.loaded = 1;
     destination = working;
+    if (&destination == &m_slot1)
+        m_slot1FileName = path;
     return 0;
 }
 

@@ -28,6 +28,16 @@ public:
         return true;
     }
 
+    bool AnswerSaveFile(const platform::SaveFileRequest& request, std::string& path) override
+    {
+        saveRequests.push_back(request);
+        if (savePaths.empty())
+            return false;
+        path = savePaths.front();
+        savePaths.pop_front();
+        return true;
+    }
+
     int AnswerDialog(platform::CDialog& dialog) override
     {
         ++dialogsShown;
@@ -45,6 +55,8 @@ public:
     std::vector<platform::MessageBoxRequest> messages;
     std::vector<platform::OpenFileRequest> fileRequests;
     std::deque<std::string> chosenFiles; // answers of the open-file dialog; empty: cancel
+    std::vector<platform::SaveFileRequest> saveRequests;
+    std::deque<std::string> savePaths; // answers of the save-file dialog; empty: cancel
     std::function<int(platform::CDialog&)> onDialog;
     int dialogsShown = 0;
 };

@@ -1,0 +1,24 @@
+// "ATSWindowDef.txt" in the work folder: the user's energy windows of the
+// nuclide lines, one line per line energy, "energy low high" in keV.
+#pragma once
+
+#include "spectrum/NuclideWindow.h"
+
+inline constexpr char kWindowDefFileName[] = "ATSWindowDef.txt";
+
+// Shown when ReadWindowDef returns -1.
+inline constexpr char kWindowDefErrorMessage[]
+    = "ATSWindowDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。";
+
+// The windows of kNuclideLines, in that order, as the defaults give them.
+void SetDefaultWindows(EnergyWindow windows[kNuclideLineCount]);
+
+// Reads the file into windows; a line energy the file leaves out keeps its
+// default. 0 when the file was read; 1 when there is no file (defaults);
+// -1 when it is damaged: a line that is not three numbers, an energy that is
+// not one of the lines or comes twice, or low above high (defaults).
+int ReadWindowDef(EnergyWindow windows[kNuclideLineCount]);
+
+// Writes all windows; a temporary file beside it replaces the old file only
+// once it is complete. 0 on success, -1 otherwise (the old file stays).
+int WriteWindowDef(const EnergyWindow windows[kNuclideLineCount]);

@@ -1,0 +1,27 @@
+// Tables written as CSV for spreadsheet programs, and files written whole or
+// not at all.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct CsvTable {
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+
+// UTF-8 with a byte-order mark and CRLF line ends, so that Japanese
+// spreadsheet programs open it as it is; a cell holding a comma, a quote or
+// a line end is quoted.
+QByteArray CsvBytes(const CsvTable& table);
+
+// The shortest text that reads back as value, with a decimal point whatever
+// the locale.
+QString CsvNumber(double value);
+
+// Writes bytes to a temporary file beside path and puts it in place only
+// when it is complete; on failure path is as it was and nothing is left
+// behind.
+bool WriteFileWhole(const QString& path, const QByteArray& bytes);

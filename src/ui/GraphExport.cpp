@@ -1,0 +1,114 @@
+#include "ui/GraphExport.h"
+
+#include "graph/CGraphView.h"
+#include "platform/ModalSeam.h"
+#include "platform/SaveFileDialog.h"
+#include "platform/Text.h"
+#include "ui/CTesseloDlg.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPalette>
+
+namespace {
+
+constexpr char kWriteFailedMessage[] = "ファイルを保存できませんでした。\n\n";
+constexpr char kPngFilter[] = "PNG画像(*.png)|*.png||";
+constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
+
+QString DecodePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// Asks where to save, proposing slot 1's name with extension.
+bool ChooseSavePath(CTesseloDlg& window, const char* filter, const char* extension, std::string& path)
+{
+    return platform::ShowSaveFileDialog(
+        &window, filter, ProposedExportPath(window.m_slot1FileName, extension), path);
+}
+
+} // namespace
+
+QImage GraphsPicture(const QWidget& window, const std::vector<CGraphView*>& graphs)
+{
+    QRect bounds;
+    for (CGraphView* graph : graphs)
+        bounds |= QRect(graph->mapTo(&window, QPoint(0, 0)), graph->size());
+
+    const qreal ratio = window.devicePixelRatioF();
+    QImage image((QSizeF(bounds.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(window.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    for (CGraphView* graph : graphs) {
+        // grab() paints the graph as the screen shows it, at its ratio.
+        const QPixmap picture = graph->grab();
+        painter.drawPixmap(graph->mapTo(&window, QPoint(0, 0)) - bounds.topLeft(), picture);
+    }
+    return image;
+}
+
+CsvTable DisplayedSpectraTable(const CGraphView& mainGraph)
+{
+    CsvTable table;
+    table.header << platform::FromCP932(mainGraph.GetXTitle());
+    const double* shown[CGraphView::kCurveCount] = {};
+    for (int curve = 1; curve <= CGraphView::kCurveCount; ++curve) {
+        table.header << platform::FromCP932(mainGraph.GetLegendText(curve));
+        if (mainGraph.IsCurveVisible(curve))
+            shown[curve - 1] = mainGraph.GetCurveValues(curve);
+    }
+    const double* x = mainGraph.GetXValues();
+    for (int i = 0; x != nullptr && i < mainGraph.GetPointCount(); ++i) {
+        QStringList row { CsvNumber(x[i]) };
+        for (const double* values : shown)
+            row << (values != nullptr ? CsvNumber(values[i]) : QString());
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+bool WritePng(const QString& path, const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") && WriteFileWhole(path, bytes);
+}
+
+std::string ProposedExportPath(const std::string& slot1File, const char* extension)
+{
+    const QString suffix = QLatin1Char('.') + QLatin1String(extension);
+    if (slot1File.empty())
+        return QFile::encodeName(QCoreApplication::applicationName() + suffix).toStdString();
+    const QFileInfo file(DecodePath(slot1File));
+    return QFile::encodeName(file.dir().filePath(file.completeBaseName() + suffix)).toStdString();
+}
+
+void ShowWriteFailure(QWidget* owner, const std::string& path)
+{
+    const std::string text = kWriteFailedMessage + platform::ToCP932(DecodePath(path));
+    platform::ShowMessageBox(owner, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+}
+
+void SaveGraphsPicture(CTesseloDlg& window)
+{
+    std::string path;
+    if (!ChooseSavePath(window, kPngFilter, "png", path))
+        return;
+    const QImage picture
+        = GraphsPicture(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom });
+    if (!WritePng(DecodePath(path), picture))
+        ShowWriteFailure(&window, path);
+}
+
+void SaveDisplayedSpectra(CTesseloDlg& window)
+{
+    std::string path;
+    if (!ChooseSavePath(window, kCsvFilter, "csv", path))
+        return;
+    if (!WriteFileWhole(DecodePath(path), CsvBytes(DisplayedSpectraTable(*window.m_pMainGraph))))
+        ShowWriteFailure(&window, path);
+}

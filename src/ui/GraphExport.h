@@ -1,0 +1,37 @@
+// What the main window shows, taken out of it: a picture of its three graphs
+// and the displayed curves as CSV, each behind a save-file dialog.
+#pragma once
+
+#include "ui/CsvFile.h"
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+class CGraphView;
+class CTesseloDlg;
+class QWidget;
+
+// The graphs as they are laid out in window, on the window's background, at
+// its device pixel ratio.
+QImage GraphsPicture(const QWidget& window, const std::vector<CGraphView*>& graphs);
+
+// One row per point of the main graph: its energy, then one cell per curve,
+// headed by its legend text and empty where the curve is not shown.
+CsvTable DisplayedSpectraTable(const CGraphView& mainGraph);
+
+// Writes image as PNG, whole or not at all.
+bool WritePng(const QString& path, const QImage& image);
+
+// The save path proposed for an export: slot 1's file (file-system bytes)
+// with the given extension in place of its own, beside it; the program's
+// name when slot 1 holds no file.
+std::string ProposedExportPath(const std::string& slot1File, const char* extension);
+
+// Tells the user that path (file-system bytes) could not be written.
+void ShowWriteFailure(QWidget* owner, const std::string& path);
+
+// The commands of the "ファイル(&F)" menu.
+void SaveGraphsPicture(CTesseloDlg& window);
+void SaveDisplayedSpectra(CTesseloDlg& window);

@@ -1,0 +1,265 @@
+// The export: CSV and PNG writers, the picture of the graphs, and the
+// "ファイル(&F)" menu of the main window driven through the modal seam.
+#include "MainWindowTestBase.h"
+
+#include "graph/CGraphView.h"
+#include "platform/Text.h"
+#include "ui/CsvFile.h"
+#include "ui/GraphExport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Keeps every file this process writes below limit bytes for as long as it
+// lives, so that a write fails part-way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Three points of which curves 1 and 3 are shown; 2 and 4 have legends only.
+void FillSmallGraph(CGraphView& graph)
+{
+    graph.SetPointCount(3);
+    for (int i = 0; i < 3; ++i) {
+        graph.SetXValue(i, i);
+        graph.SetCurveValue(1, i, 0.5 * i);
+        graph.SetCurveValue(3, i, 1e-5 * i);
+    }
+    graph.SetCurvesVisible(1, 0, 1, 0, 0);
+    graph.SetXTitle("Energy [KeV]");
+    graph.SetLegendText(1, "その1：測定　　　 ");
+    graph.SetLegendText(2, "その1：ＢＧ　　 　");
+    graph.SetLegendText(3, "その2：測定　　　 ");
+    graph.SetLegendText(4, "その2：ＢＧ　　 　");
+}
+
+TEST(CsvFile, BytesAreUtf8WithMarkCrlfAndQuotedCells)
+{
+    CsvTable table;
+    table.header << QStringLiteral("E") << QStringLiteral("a,b") << QStringLiteral("say \"x\"");
+    table.rows.push_back({ QStringLiteral("1"), QStringLiteral("2.5"), QString() });
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF"
+                         "E,\"a,b\",\"say \"\"x\"\"\"\r\n1,2.5,\r\n"),
+        CsvBytes(table));
+}
+
+TEST(CsvFile, NumbersKeepTheDecimalPointInAnyLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(QStringLiteral("2.5"), CsvNumber(2.5));
+    EXPECT_EQ(QStringLiteral("0.1"), CsvNumber(0.1));
+    EXPECT_EQ(QStringLiteral("1e-05"), CsvNumber(1e-5));
+    QLocale::setDefault(saved);
+}
+
+TEST(GraphExport, DisplayedSpectraTableHasEveryCurveColumn)
+{
+    CGraphView graph;
+    FillSmallGraph(graph);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("spectra.csv"));
+    ASSERT_TRUE(WriteFileWhole(path, CsvBytes(DisplayedSpectraTable(graph))));
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral(u"Energy [KeV],その1：測定\u3000\u3000\u3000 ,"
+                             u"その1：ＢＧ\u3000\u3000 \u3000,"
+                             u"その2：測定\u3000\u3000\u3000 ,"
+                             u"その2：ＢＧ\u3000\u3000 \u3000\r\n")
+                  .toUtf8()
+            + "0,0,,0,\r\n1,0.5,,1e-05,\r\n2,1,,2e-05,\r\n",
+        ReadAll(path));
+}
+
+TEST(GraphExport, PictureShowsTheGraphsWhereTheWindowHasThem)
+{
+    QWidget window;
+    window.resize(300, 200);
+    CGraphView left(&window), right(&window);
+    left.setGeometry(10, 20, 150, 120);
+    right.setGeometry(170, 20, 100, 170);
+    for (CGraphView* graph : { &left, &right }) {
+        FillSmallGraph(*graph);
+        graph->AutoScale(1);
+    }
+    const QImage picture = GraphsPicture(window, { &left, &right });
+    ASSERT_EQ(QSize(260, 170), picture.size());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("graphs.png"));
+    ASSERT_TRUE(WritePng(path, picture));
+    const QImage read(path);
+    ASSERT_EQ(picture.size(), read.size());
+    const QImage leftAlone = left.grab().toImage();
+    const QImage rightAlone = right.grab().toImage();
+    for (int y = 0; y < read.height(); ++y) {
+        for (int x = 0; x < read.width(); ++x) {
+            QRgb expected = window.palette().color(QPalette::Window).rgb();
+            if (x < 150 && y < 120)
+                expected = leftAlone.pixel(x, y);
+            else if (x >= 160)
+                expected = rightAlone.pixel(x - 160, y);
+            ASSERT_EQ(expected, read.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+struct WriterCase {
+    const char* name;
+    std::function<bool(const QString&)> write;
+};
+
+class FailingWriteTest : public ::testing::TestWithParam<WriterCase> { };
+
+// A write that fails part-way leaves the old file as it was and no
+// temporary file beside it.
+TEST_P(FailingWriteTest, LeavesTheFileUntouched)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(WriteFileWhole(path, "old"));
+    {
+        const FileSizeLimit limit(64);
+        EXPECT_FALSE(GetParam().write(path));
+    }
+    EXPECT_EQ(QByteArray("old"), ReadAll(path));
+    EXPECT_EQ(
+        QStringList { QStringLiteral("out") }, QDir(folder.path()).entryList(QDir::Files | QDir::Hidden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FailingWriteTest,
+    ::testing::Values(WriterCase { "Csv",
+                          [](const QString& path) {
+                              CsvTable table;
+                              table.rows.assign(100, QStringList { QStringLiteral("12345.678") });
+                              return WriteFileWhole(path, CsvBytes(table));
+                          } },
+        WriterCase { "Png",
+            [](const QString& path) {
+                QImage image(64, 64, QImage::Format_RGB32);
+                for (int y = 0; y < 64; ++y) {
+                    for (int x = 0; x < 64; ++x)
+                        image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+                }
+                return WritePng(path, image);
+            } }),
+    [](const ::testing::TestParamInfo<WriterCase>& row) { return std::string(row.param.name); });
+
+class ExportMenuTest : public MainWindowTestBase {
+protected:
+    QAction* Item(const char* menuTitle, const char* itemText)
+    {
+        for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
+            if (menu->text() != platform::FromCP932(menuTitle))
+                continue;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text() == platform::FromCP932(itemText))
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir out;
+};
+
+TEST_F(ExportMenuTest, MenusComeBeforeTheWindowMenu)
+{
+    Start();
+    QStringList titles;
+    for (QAction* menu : Window().findChild<QMenuBar*>()->actions())
+        titles << menu->text();
+    EXPECT_EQ((QStringList { platform::FromCP932("ファイル(&F)"), platform::FromCP932("解析(&A)"),
+                  QCoreApplication::applicationName() }),
+        titles);
+}
+
+TEST_F(ExportMenuTest, SavesTheDisplayedSpectraUnderTheProposedName)
+{
+    Start();
+    ChooseFile(1, MakeFile("sample.ats"));
+    const std::string target = out.filePath(QStringLiteral("spectra.csv")).toStdString();
+    answerer.savePaths.push_back(target);
+    Item("ファイル(&F)", "表示中のスペクトルをCSVで保存...")->trigger();
+
+    ASSERT_EQ(1u, answerer.saveRequests.size());
+    EXPECT_EQ("sample.csv",
+        QFileInfo(QString::fromStdString(answerer.saveRequests[0].proposedPath)).fileName().toStdString());
+    const QList<QByteArray> lines = ReadAll(QString::fromStdString(target)).split('\n');
+    ASSERT_EQ(3502, lines.size()); // header, 3500 rows, nothing after the last line end
+    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"
+                                    "Energy [KeV],"));
+    const double* curve = Main().GetCurveValues(1);
+    EXPECT_EQ(QByteArray("662,") + CsvNumber(curve[662]).toUtf8() + ",,,\r", lines[663]);
+    EXPECT_TRUE(answerer.messages.empty());
+}
+
+TEST_F(ExportMenuTest, FailedWriteNamesTheFile)
+{
+    Start();
+    const std::string target = out.filePath(QStringLiteral("missing/graphs.png")).toStdString();
+    answerer.savePaths.push_back(target);
+    Item("ファイル(&F)", "グラフを画像で保存...")->trigger();
+
+    ASSERT_EQ(1u, answerer.messages.size());
+    EXPECT_EQ(platform::MessageIcon::Stop, answerer.messages[0].icon);
+    EXPECT_NE(std::string::npos, answerer.messages[0].text.find(target));
+    EXPECT_EQ(QCoreApplication::applicationName() + QStringLiteral(".png"),
+        QString::fromStdString(answerer.saveRequests.at(0).proposedPath)); // slot 1 is empty
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
+}
+
+TEST_F(ExportMenuTest, PictureIsTheThreeGraphsAtTheirPlaces)
+{
+    Start();
+    ChooseFile(1, MakeFile("sample.ats"));
+    const std::string target = out.filePath(QStringLiteral("graphs.png")).toStdString();
+    answerer.savePaths.push_back(target);
+    Item("ファイル(&F)", "グラフを画像で保存...")->trigger();
+
+    const QImage read(QString::fromStdString(target));
+    QRect bounds;
+    for (const CGraphView* graph : { &Main(), Window().m_pLowZoom, Window().m_pPotassiumZoom })
+        bounds |= QRect(graph->mapTo(&Window(), QPoint(0, 0)), graph->size());
+    ASSERT_EQ(bounds.size(), read.size());
+    for (CGraphView* graph : { &Main(), Window().m_pLowZoom, Window().m_pPotassiumZoom }) {
+        const QPoint at = graph->mapTo(&Window(), QPoint(0, 0)) - bounds.topLeft();
+        EXPECT_EQ(graph->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            read.copy(QRect(at, graph->size())).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+} // namespace
