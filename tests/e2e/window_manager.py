@@ -199,24 +199,38 @@ def restarts_keep_place(folder):
             check(program.saved() == (0, place), f"restart {run_number}: saved {program.saved()}")
 
 
-def graph_reaches(window, rect):
-    """Whether the main graph's white plot area reaches near the window's
-    right edge: the layout has grown it with the window."""
-    x, y, width, height = client_rect(window)
-    shot = run("import", "-window", "root", "-crop", f"1x1+{x + width - 160}+{y + 80}", "txt:-")
-    return "#FFFFFF" in shot.upper()
+def grab(window, left, top, width, height, kind):
+    """A rectangle of the screen, in the window's own coordinates, as an image
+    file's bytes of the given kind (txt: one pixel a line)."""
+    x, y, _, _ = client_rect(window)
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x + left}+{y + top}",
+                           "+repage", "-depth", "8", f"{kind}:-"],
+                          check=True, capture_output=True, timeout=20).stdout
+
+
+def layout_marks(window):
+    """Where the layout put things, seen from the window's right edge and from
+    its bottom: the picture of the control column's top, and the distance
+    from the bottom edge to the zoom graphs' last white row."""
+    _, _, width, height = client_rect(window)
+    column = grab(window, width - 190, 30, 190, 300, "ppm")
+    below = grab(window, 30, 0, 1, height, "txt").decode().splitlines()[1:]
+    last_white = max(row for row, line in enumerate(below) if "#FFFFFF" in line.upper())
+    return column, height - last_white
 
 
 def maximised_comes_back(folder):
     with Program(folder) as program:
         run("xdotool", "windowmove", "--sync", str(program.window), "60", "40")
         normal = settled(lambda: outer_rect(program.window))
+        marks = settled(lambda: layout_marks(program.window))
         set_maximised(program.window, True)
         settled(lambda: is_maximised(program.window) and client_rect(program.window))
-        x, y, width, height = client_rect(program.window)
-        check(width >= SCREEN[0] - 20 and height >= SCREEN[1] - 60,
-              f"maximised to {width} x {height} only")
-        check(graph_reaches(program.window, normal), "the layout does not fill the maximised window")
+        _, _, width, height = client_rect(program.window)
+        check(width >= SCREEN[0] - 20 and height >= SCREEN[1] - 60, f"maximised to {width} x {height} only")
+        # The column moved with the right edge and the graphs grew to the bottom.
+        check(settled(lambda: layout_marks(program.window)) == marks,
+              "the layout does not fill the maximised window")
         program.close()
         check(program.saved() == (1, normal), f"saved {program.saved()}, restored rectangle {normal}")
     with Program(folder) as program:
@@ -227,19 +241,27 @@ def maximised_comes_back(folder):
         program.close()
 
 
+def drag_corner(window, dx, dy):
+    """Drags the bottom-right corner of the window's frame by dx, dy."""
+    left, top, right, bottom = outer_rect(window)
+    x, y = right - 2, bottom - 2
+    run("xdotool", "mousemove", str(x), str(y), "sleep", "0.1", "mousedown", "1")
+    for step in range(1, 11):
+        run("xdotool", "mousemove", str(x + dx * step // 10), str(y + dy * step // 10), "sleep", "0.05")
+    run("xdotool", "mouseup", "1")
+    return settled(lambda: client_rect(window)[2:])
+
+
 def minimum_size_refused(folder):
     with Program(folder) as program:
         template = client_rect(program.window)[2:]
         check(minimum_size(program.window) == template,
               f"minimum size {minimum_size(program.window)}, template size {template}")
-        # A drag of the bottom-right corner of the frame towards the top left.
-        left, top, right, bottom = outer_rect(program.window)
-        run("xdotool", "mousemove", "--sync", str(right - 2), str(bottom - 2))
-        run("xdotool", "mousedown", "1")
-        for step in range(1, 11):
-            run("xdotool", "mousemove", "--sync", str(right - 2 - 40 * step), str(bottom - 2 - 30 * step))
-        run("xdotool", "mouseup", "1")
-        # A program's request to shrink it.
+        larger = (template[0] + 60, template[1] + 40)
+        check(drag_corner(program.window, 60, 40) == larger, "dragging the corner does not resize")
+        size = drag_corner(program.window, -400, -300)
+        check(size == template, f"dragged to {size}, below the template size {template}")
+        # A program's request to shrink it is refused too.
         run("xdotool", "windowsize", str(program.window), "300", "200")
         size = settled(lambda: client_rect(program.window)[2:])
         check(size == template, f"shrunk to {size}, below the template size {template}")
