@@ -12,7 +12,6 @@ usage: window_manager.py CASE VELLUMIR_EXECUTABLE
 Each case copies the program into a fresh program folder with HOME and
 XDG_CONFIG_HOME beside it, and starts its own display and window manager.
 """
-import ctypes
 import os
 import shutil
 import struct
@@ -25,6 +24,7 @@ SCREEN = (1280, 1024)
 TITLE = r"^Vellumir \(2012\.05\.01/02\)$"
 HERE = os.path.dirname(os.path.abspath(__file__))
 WITH_XVFB = os.path.join(HERE, "..", "..", "tools", "xvfb", "with-xvfb")
+MAXIMISE = os.path.join(HERE, "..", "..", "tools", "xvfb", "wm-maximise")
 
 
 class Failure(Exception):
@@ -40,45 +40,11 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=20).stdout
 
 
-# --- X11 through the tools and, for the window manager's messages, libX11 ---
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
+# --- X11 through the tools ---
 
 def set_maximised(window, on):
-    """Asks the window manager to maximise or restore, as a pager or wmctrl does."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(XEvent)]
-    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
-    check(display, "cannot open the display")
-    event = XEvent()
-    event.message.type = 33  # ClientMessage
-    event.message.window = window
-    event.message.message_type = x11.XInternAtom(display, b"_NET_WM_STATE", 0)
-    event.message.format = 32
-    event.message.data[0] = 1 if on else 0  # add, remove
-    event.message.data[1] = x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", 0)
-    event.message.data[2] = x11.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", 0)
-    event.message.data[3] = 1  # from a normal application
-    substructure = (1 << 19) | (1 << 20)  # SubstructureNotify, SubstructureRedirect
-    x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, substructure, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
+    """Asks the window manager to maximise or restore, as a pager does."""
+    run(MAXIMISE, str(window), "on" if on else "off")
 
 
 def frame_extents(window):
