@@ -41,24 +41,24 @@ Box Centred(QSize windowSize, QSize screen)
 {
     const std::int64_t right = (std::int64_t { windowSize.width() } + screen.width()) / 2;
     const std::int64_t bottom = (std::int64_t { windowSize.height() } + screen.height()) / 2;
-    return Box { right - windowSize.width(), bottom - windowSize.height(), windowSize.width(), windowSize.height() };
+    return Box { right - windowSize.width(), bottom - windowSize.height(), windowSize.width(),
+        windowSize.height() };
 }
 
 } // namespace
 
-platform::Rect PlaceMainWindow(const PrefRecord& prefs, QSize windowSize, QSize screen,
-                               const std::vector<platform::Rect>& screens)
+platform::Rect PlaceMainWindow(
+    const PrefRecord& prefs, QSize windowSize, QSize screen, const std::vector<platform::Rect>& screens)
 {
     Box placed = Centred(windowSize, screen);
     if (prefs.normalLeft != kNoPlacement) {
         const std::int64_t width = std::int64_t { prefs.normalRight } - prefs.normalLeft;
         const std::int64_t height = std::int64_t { prefs.normalBottom } - prefs.normalTop;
         const Box saved { std::min<std::int64_t>(prefs.normalLeft, screen.width() - width),
-                          std::min<std::int64_t>(prefs.normalTop, screen.height() - height), width, height };
+            std::min<std::int64_t>(prefs.normalTop, screen.height() - height), width, height };
         if (Representable(saved) && ShowsOnAScreen(saved, screens))
             placed = saved;
     }
     return platform::Rect { static_cast<int>(placed.left), static_cast<int>(placed.top),
-                            static_cast<int>(placed.left + placed.width),
-                            static_cast<int>(placed.top + placed.height) };
+        static_cast<int>(placed.left + placed.width), static_cast<int>(placed.top + placed.height) };
 }

@@ -15,5 +15,5 @@ struct PrefRecord;
 
 // windowSize: the window's current outer size; screen: the primary screen's
 // size; screens: the rectangles of all screens. Returns the outer rectangle.
-platform::Rect PlaceMainWindow(const PrefRecord& prefs, QSize windowSize, QSize screen,
-                               const std::vector<platform::Rect>& screens);
+platform::Rect PlaceMainWindow(
+    const PrefRecord& prefs, QSize windowSize, QSize screen, const std::vector<platform::Rect>& screens);

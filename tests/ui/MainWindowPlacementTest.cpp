@@ -28,12 +28,14 @@ TEST_F(MainWindowPlacementTest, FirstStartIsCentredAtTemplateSize)
     CTesseloDlg& dlg = Start();
     const platform::DialogBaseUnits units = dlg.GetBaseUnits();
     EXPECT_EQ(dlg.GetClientRect().ToQRect().size(),
-              QSize(platform::HorizontalUnitsToPixels(502, units), platform::VerticalUnitsToPixels(456, units)));
+        QSize(platform::HorizontalUnitsToPixels(502, units), platform::VerticalUnitsToPixels(456, units)));
     // Centred to the pixel: the two margins differ by at most one.
     const platform::Rect window = dlg.GetWindowRect();
     const QSize screen = CTesseloDlg::PrimaryScreenSize();
-    EXPECT_LE(std::abs((screen.width() - window.right) - window.left), 1) << window.left << "," << window.right;
-    EXPECT_LE(std::abs((screen.height() - window.bottom) - window.top), 1) << window.top << "," << window.bottom;
+    EXPECT_LE(std::abs((screen.width() - window.right) - window.left), 1)
+        << window.left << "," << window.right;
+    EXPECT_LE(std::abs((screen.height() - window.bottom) - window.top), 1)
+        << window.top << "," << window.bottom;
     EXPECT_FALSE(dlg.IsZoomed());
 }
 
@@ -44,7 +46,8 @@ struct DamagedCase {
     platform::Rect placed; // otherwise, on the 800 x 800 offscreen screen
 };
 
-class DamagedRectangleTest : public MainWindowPlacementTest, public ::testing::WithParamInterface<DamagedCase> { };
+class DamagedRectangleTest : public MainWindowPlacementTest,
+                             public ::testing::WithParamInterface<DamagedCase> { };
 
 TEST_P(DamagedRectangleTest, OpensOnTheScreen)
 {
@@ -59,10 +62,8 @@ TEST_P(DamagedRectangleTest, OpensOnTheScreen)
     EXPECT_EQ(placed.ToQRect(), (GetParam().centred ? firstStart : GetParam().placed).ToQRect());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, DamagedRectangleTest,
-    ::testing::Values(
-        DamagedCase { "FarOffTopLeft", { -5000, -3000, -4000, -2200 }, true, {} },
+INSTANTIATE_TEST_SUITE_P(Rectangles, DamagedRectangleTest,
+    ::testing::Values(DamagedCase { "FarOffTopLeft", { -5000, -3000, -4000, -2200 }, true, {} },
         DamagedCase { "FarOffLeftOnly", { -3000, 0, -2000, 800 }, true, {} },
         DamagedCase { "RightAndBottomAtIntMin", { 100, 100, INT_MIN, INT_MIN }, true, {} },
         DamagedCase { "RightAtIntMin", { 0, 0, INT_MIN, 800 }, true, {} },
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase { "NoSize", { 0, 0, 0, 0 }, true, {} },
         // Partly visible: pulled back past the right and bottom edges only.
         DamagedCase { "FarOffBottomRight", { INT_MAX - 1000, INT_MAX - 800, INT_MAX, INT_MAX }, false,
-                      { -200, 0, 800, 800 } },
+            { -200, 0, 800, 800 } },
         DamagedCase { "PartlyOffTopLeft", { -300, -150, 700, 650 }, false, { -300, -150, 700, 650 } }),
     CaseName());
 

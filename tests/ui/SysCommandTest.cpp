@@ -84,7 +84,8 @@ TEST_F(MainWindowMenuTest, ProgramMenuEndsWithAboutAndPreferencesEachAfterASepar
     last[1]->trigger();
     last[3]->trigger();
     EXPECT_EQ(captions,
-              (std::vector<QString> { platform::FromCP932("Tesseloのﾊﾞｰｼﾞｮﾝ情報"), platform::FromCP932("環境設定") }));
+        (std::vector<QString> {
+            platform::FromCP932("Tesseloのﾊﾞｰｼﾞｮﾝ情報"), platform::FromCP932("環境設定") }));
 }
 
 } // namespace
