@@ -2,6 +2,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/DialogControls.h"
+#include "platform/FrameExtents.h"
 #include "platform/Text.h"
 #include "platform/UpDownControl.h"
 #include "platform/WaitCursor.h"
@@ -331,7 +332,7 @@ void CDialog::MapDeltaPos(int id, std::function<void(int)> handler)
 
 Rect CDialog::GetWindowRect() const
 {
-    return Rect::FromQRect(geometry());
+    return Rect::FromQRect(geometry().marginsAdded(Frame()));
 }
 
 Rect CDialog::GetClientRect() const
@@ -341,7 +342,7 @@ Rect CDialog::GetClientRect() const
 
 Rect CDialog::GetRestoredRect() const
 {
-    return Rect::FromQRect(normalGeometry());
+    return Rect::FromQRect(normalGeometry().marginsAdded(Frame()));
 }
 
 bool CDialog::IsZoomed() const
@@ -357,7 +358,7 @@ bool CDialog::IsIconic() const
 void CDialog::MoveWindow(const Rect& rect)
 {
     m_placedDuringInit = true;
-    setGeometry(rect.ToQRect());
+    setGeometry(rect.ToQRect().marginsRemoved(Frame()));
 }
 
 void CDialog::ShowMaximized()
@@ -373,7 +374,20 @@ void CDialog::ShowOnTop()
 
 void CDialog::SetMinTrackSize(int width, int height)
 {
-    setMinimumSize(width, height);
+    const QMargins frame = Frame();
+    setMinimumSize(std::max(0, width - frame.left() - frame.right()),
+                   std::max(0, height - frame.top() - frame.bottom()));
+}
+
+// The frame stays as the window manager first reported it: a maximised
+// window may lose its borders, but its restored rectangle gets them back.
+QMargins CDialog::Frame() const
+{
+    if (!m_frameKnown) {
+        m_frame = QueryFrameExtents(*this);
+        m_frameKnown = true;
+    }
+    return m_frame;
 }
 
 void CDialog::Invalidate()
@@ -385,6 +399,14 @@ QSize CDialog::PrimaryScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().size() : QSize();
+}
+
+std::vector<Rect> CDialog::ScreenRects()
+{
+    std::vector<Rect> rects;
+    for (const QScreen* screen : QGuiApplication::screens())
+        rects.push_back(Rect::FromQRect(screen->geometry()));
+    return rects;
 }
 
 CMenu* CDialog::GetSystemMenu()

@@ -11,6 +11,7 @@
 #include "platform/Rect.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -74,25 +75,28 @@ public:
     void MoveDlgItem(int id, const Rect& rect, bool repaint);
     DialogBaseUnits GetBaseUnits() const { return m_baseUnits; }
 
-    // The dialog's rectangles are those of the area it draws itself (menu bar
-    // and client area), in screen coordinates; the window manager's frame
-    // lies around it.
+    // The window's outer rectangle in screen coordinates: the area it draws
+    // itself (menu bar and client area) with the window manager's frame
+    // around it, where the window manager reports its frame.
     Rect GetWindowRect() const;
     // The client area (below the menu bar) in client coordinates.
     Rect GetClientRect() const;
-    // Where the window is when it is neither maximised nor minimised.
+    // The outer rectangle when the window is neither maximised nor minimised.
     Rect GetRestoredRect() const;
     bool IsZoomed() const;
     bool IsIconic() const;
+    // Moves and sizes the window to the outer rectangle rect.
     void MoveWindow(const Rect& rect);
     void ShowMaximized();
     // Shows the window above the others.
     void ShowOnTop();
-    // The smallest size the user can drag the window to.
+    // The smallest outer size the user can drag the window to.
     void SetMinTrackSize(int width, int height);
     // Repaints the whole window, every control included.
     void Invalidate();
     static QSize PrimaryScreenSize();
+    // The rectangles of all screens of the desktop.
+    static std::vector<Rect> ScreenRects();
 
     // The window menu; nullptr when the template has none or the window does
     // not exist. The menu bar appears the first time it is asked for, and the
@@ -151,6 +155,8 @@ private:
     void LayOutMenuBarAndClient();
     void NotifySize();
     void ResizeKeepingClient(int extraHeight);
+    // The window manager's frame around the window, asked for once.
+    QMargins Frame() const;
     void CentreOnOwner();
     void FocusFirstTabStop();
     void DestroyWindow();
@@ -167,6 +173,8 @@ private:
     bool m_created = false;
     bool m_inModalLoop = false;
     bool m_placedDuringInit = false;
+    mutable bool m_frameKnown = false;
+    mutable QMargins m_frame;
     int m_modalResult = -1;
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;

@@ -6,16 +6,12 @@
 #include "platform/WindowMenu.h"
 #include "settings/PrefRecord.h"
 #include "ui/AddedMenus.h"
-
-#include <algorithm>
+#include "ui/WindowPlacement.h"
 
 namespace {
 
 constexpr unsigned kAboutCommand = 0x10;
 constexpr unsigned kPrefCommand = 0x20;
-
-// Nothing saved yet in the restored rectangle.
-constexpr int kNoPlacement = -32000;
 
 } // namespace
 
@@ -71,27 +67,11 @@ void CTesseloDlg::RecordLayout()
     }
 }
 
-// Centred at the template size on the first start; later at the saved
-// restored rectangle, pulled back inside where it would stick out past the
-// screen's right or bottom edge.
+// From the saved restored rectangle, or centred on the first start.
 void CTesseloDlg::PlaceFromPrefs()
 {
-    const QSize screen = PrimaryScreenSize();
-    int left, top, width, height;
-    if (prefRecord.normalLeft == kNoPlacement) {
-        const platform::Rect current = GetWindowRect();
-        width = current.Width();
-        height = current.Height();
-        const int right = (width + screen.width()) / 2;
-        const int bottom = (height + screen.height()) / 2;
-        left = right - width;
-        top = bottom - height;
-    } else {
-        width = prefRecord.normalRight - prefRecord.normalLeft;
-        height = prefRecord.normalBottom - prefRecord.normalTop;
-        left = std::min(prefRecord.normalLeft, screen.width() - width);
-        top = std::min(prefRecord.normalTop, screen.height() - height);
-    }
-    MoveWindow(platform::Rect{left, top, left + width, top + height});
+    const platform::Rect current = GetWindowRect();
+    MoveWindow(PlaceMainWindow(prefRecord, QSize(current.Width(), current.Height()), PrimaryScreenSize(),
+                               ScreenRects()));
     ShowOnTop();
 }

@@ -1,7 +1,6 @@
 // The main window's layout at every size change, and its smallest size.
 #include "ui/CTesseloDlg.h"
 
-
 void CTesseloDlg::OnSize(platform::SizeType type, int, int)
 {
     // Sizes during creation come before the window is shown, and a minimised
@@ -25,8 +24,9 @@ void CTesseloDlg::LayoutControls()
     Invalidate();
 }
 
-// The window cannot be dragged smaller than it was created from its template.
+// The window cannot be dragged smaller than its outer size when it was
+// created from its template.
 void CTesseloDlg::ApplyMinTrackSize()
 {
-    SetMinTrackSize(m_rcInitialWindow.right, m_rcInitialWindow.bottom);
+    SetMinTrackSize(m_rcInitialWindow.Width(), m_rcInitialWindow.Height());
 }

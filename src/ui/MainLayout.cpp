@@ -1,5 +1,7 @@
 #include "ui/MainLayout.h"
 
+#include <cstdint>
+
 void ComputeMainLayout(const platform::Rect recorded[kLayoutRects], int dW, int dH,
                        platform::Rect placed[kLayoutRects])
 {
@@ -13,7 +15,8 @@ void ComputeMainLayout(const platform::Rect recorded[kLayoutRects], int dW, int 
     // The low-energy zoom's share of the main graph's width, in 1/1024.
     const int gap = g.Width() - z1.Width() - z2.Width();
     const int ratio = (1024 * z1.Width() + gap / 2) / g.Width();
-    const int grow = ratio * dW / 1024;
+    // In 64 bits: a window restored from a damaged rectangle can be millions of pixels wide.
+    const int grow = static_cast<int>(std::int64_t { ratio } * dW / 1024);
     const int top = z1.top + half;
     const int bottom = z1.bottom + dH;
     const int lowRight = z1.right + grow;

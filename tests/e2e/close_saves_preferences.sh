@@ -5,11 +5,15 @@
 set -euo pipefail
 
 executable=$1
-program_folder=$(mktemp -d)
-trap 'rm -rf "$program_folder"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 # A fresh program folder: the work folder and its preference file are
-# created beside this copy of the executable.
+# created beside this copy of the executable. Anything the program or Qt
+# keeps in the home folder stays in the scratch folder too.
+program_folder=$scratch/program
+mkdir "$program_folder" "$scratch/home"
 cp "$executable" "$program_folder/Vellumir"
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
 
 run_session() {
     set -euo pipefail

@@ -212,6 +212,8 @@ TEST(MainLayoutTest, GraphsGrowAndTheColumnMovesWithTheRightEdge)
         {200, 100, {10, 10, 777, 372}, {10, 377, 521, 828}, {524, 377, 777, 828}},
         {0, 101, {10, 10, 577, 372}, {10, 377, 388, 829}, {391, 377, 577, 829}},
         {-7, -3, {10, 10, 570, 321}, {10, 326, 384, 725}, {387, 326, 570, 725}},
+        // A window millions of pixels wide (a damaged saved rectangle): no overflow.
+        {4000000, 0, {10, 10, 4000577, 322}, {10, 327, 2664450, 728}, {2664453, 327, 4000577, 728}},
     };
     for (const auto& c : cases) {
         platform::Rect placed[kLayoutRects];
