@@ -1,5 +1,6 @@
 #include "platform/DialogControls.h"
 
+#include "platform/ScaledPicture.h"
 #include "platform/Text.h"
 #include "platform/UpDownControl.h"
 
@@ -8,7 +9,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -71,7 +71,7 @@ QWidget* MakeBlackRect(QWidget* parent)
 QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(QString::fromLatin1(control.text)));
+    label->setPixmap(LoadScaledPicture(QString::fromLatin1(control.text)));
     return label;
 }
 

@@ -14,13 +14,18 @@ constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひと�
 
 } // namespace
 
+void CTesseloDlg::ShowSeveralFilesNotice()
+{
+    platform::ShowMessageBox(
+        this, kOneFileOnlyMessage, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
 // Only the last of several dropped files is loaded. A file that fails to load
 // changes no slot; the panels and graphs are refreshed all the same.
 void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
 {
     if (drop.paths.size() > 1)
-        platform::ShowMessageBox(this, kOneFileOnlyMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Exclamation);
+        ShowSeveralFilesNotice();
 
     ATSInfo dropped;
     std::memset(&dropped, 0, sizeof dropped);
