@@ -100,8 +100,9 @@ sessions() {
     run_session "$scratch/one.png" VLM-TEST-0042 "$scratch/a.ats"
     run_session "$scratch/two.png" VLM-TEST-0043 "$scratch/a.ats" "$scratch/b.ats"
 }
-export scratch stage work
-"$with_xvfb" --screen 1280x1024x24 -- bash -c "$(declare -f run_session sessions); sessions" ||
+# The functions and folders travel as text into the shell inside the display.
+"$with_xvfb" --screen 1280x1024x24 -- \
+    bash -c "scratch='$scratch' stage='$stage' work='$work'; $(declare -f run_session sessions); sessions" ||
     fail "a session of the installed program failed"
 
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
