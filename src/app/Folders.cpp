@@ -1,5 +1,7 @@
 #include "app/Folders.h"
 
+#include "app/UserWorkFolder.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -38,12 +40,20 @@ int PrepareFoldersFor(const char* executablePath)
             return -1;
     }
 
-    const std::string work = folder + "work";
+    // An installed program's own folders are not the user's to write in.
+    const std::string installedFilter = InstalledFilterFile(folder);
+    const std::string work = installedFilter.empty() ? folder + "work" : UserWorkFolder();
     // Room for the separator too, so that workFolder is never cut.
-    if (work.size() + 2 > static_cast<size_t>(kFolderPathSize))
+    if (work.empty() || work.size() + 2 > static_cast<size_t>(kFolderPathSize))
         return -1;
-    if (mkdir(work.c_str(), 0777) != 0 && errno != EEXIST)
-        return -1;
+    if (installedFilter.empty()) {
+        if (mkdir(work.c_str(), 0777) != 0 && errno != EEXIST)
+            return -1;
+    } else {
+        if (MakeFolders(work) != 0)
+            return -1;
+        FillUserWorkFolder(work, installedFilter);
+    }
     CopyPath(workFolder, work + "/");
     return 0;
 }

@@ -1,5 +1,12 @@
-// The program folder (where the executable lies) and the work folder "work"
-// beside it, which holds every file of the program's own.
+// The program folder (where the executable lies) and the work folder, which
+// holds every file of the program's own.
+//
+// A build tree or a program folder copied anywhere keeps "work" beside the
+// executable. An installed program (one whose executable has the installed
+// data folder, VELLUMIR_INSTALLED_DATA, beside it with the default filter
+// file in it, as only the installation puts there) keeps a work folder per
+// user instead, $XDG_DATA_HOME/Vellumir/work/, and never writes into the
+// installation's folders.
 #pragma once
 
 constexpr int kFolderPathSize = 520;

@@ -1,6 +1,7 @@
 #include "platform/DialogControls.h"
 
 #include "platform/ClassicControlStyle.h"
+#include "platform/ScaledPicture.h"
 #include "platform/Text.h"
 #include "platform/UpDownControl.h"
 
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,7 +75,7 @@ QWidget* MakeBlackRect(QWidget* parent)
 QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(QString::fromLatin1(control.text)));
+    label->setPixmap(LoadScaledPicture(QString::fromLatin1(control.text)));
     return label;
 }
 

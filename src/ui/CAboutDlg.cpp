@@ -31,12 +31,14 @@ bool CAboutDlg::OnInitDialog()
     // The button takes the picture's size; its bottom-right corner stays
     // where the template put it.
     const platform::Rect placed = GetItemClientRect(kLogoButtonId);
-    const int width = logoBitmap.width();
-    const int height = logoBitmap.height();
+    // In logical pixels: on a scaled screen the picture has more.
+    const QSize size = logoBitmap.deviceIndependentSize().toSize();
+    const int width = size.width();
+    const int height = size.height();
     if (auto* button = qobject_cast<QAbstractButton*>(m_btnLogo.Widget())) {
         button->setText(QString());
         button->setIcon(QPixmap::fromImage(logoBitmap));
-        button->setIconSize(logoBitmap.size());
+        button->setIconSize(size);
     }
     MoveDlgItem(kLogoButtonId,
         platform::Rect { placed.right - width, placed.bottom - height, placed.right, placed.bottom }, true);

@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "graph/CGraphView.h"
 #include "platform/ModalSeam.h"
+#include "platform/ScaledPicture.h"
 #include "settings/PrefRecord.h"
 #include "ui/LogoBitmap.h"
 
@@ -55,7 +56,7 @@ CTesseloDlg::CTesseloDlg(QWidget* parent)
     m_pPotassiumZoom = NewGraph();
     HandCurveAppearanceToGraphs();
 
-    logoBitmap.load(QStringLiteral(":/res/logo.png"));
+    logoBitmap = platform::LoadScaledPicture(QStringLiteral(":/res/logo.png")).toImage();
 
     MapDisplayControls();
 }

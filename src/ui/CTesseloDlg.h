@@ -33,6 +33,8 @@ public:
     int LoadATSFile(const char* path, ATSInfo& destination);
     // Tells the user when record is not of the familiar kind; changes nothing.
     void WarnUnknownVariant(const ATSInfo& record);
+    // Tells the user that of several files only one is taken (CTesseloDlgDrop.cpp).
+    void ShowSeveralFilesNotice();
 
     // Info panels and shift read-outs (CTesseloDlgInfo.cpp).
     void ShowMeasurementInfo();

@@ -14,6 +14,12 @@ constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひと�
 
 } // namespace
 
+void CTesseloDlg::ShowSeveralFilesNotice()
+{
+    platform::ShowMessageBox(
+        this, kOneFileOnlyMessage, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+}
+
 // Runs from the event loop after the drop has ended, so the file manager
 // does not wait on the conversion or on the user's answers. Only the last of
 // several dropped files is loaded. A file that fails to load changes no slot;
@@ -21,8 +27,7 @@ constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひと�
 void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
 {
     if (drop.paths.size() > 1)
-        platform::ShowMessageBox(this, kOneFileOnlyMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Exclamation);
+        ShowSeveralFilesNotice();
 
     ATSInfo dropped;
     std::memset(&dropped, 0, sizeof dropped);

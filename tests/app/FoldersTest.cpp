@@ -6,7 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,5 +123,125 @@ INSTANTIATE_TEST_SUITE_P(Folders, FolderLengthTest,
                          [](const ::testing::TestParamInfo<LengthCase>& row) {
                              return "Folder" + std::to_string(row.param.folderLength);
                          });
+
+// An installed layout below the root: bin/Vellumir and the data folder
+// share/vellumir/ with the default filter file, as the installation makes
+// them. The user's data and home folders point below the root too.
+class InstalledFoldersTest : public FoldersTest {
+protected:
+    void SetUp() override
+    {
+        FoldersTest::SetUp();
+        for (const char* name : { "HOME", "XDG_DATA_HOME" }) {
+            const char* value = std::getenv(name);
+            m_savedEnvironment.emplace_back(
+                name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        fs::create_directories(m_root + "/bin");
+        fs::create_directories(m_root + "/share/vellumir");
+        std::ofstream(m_root + "/share/vellumir/ATSFilterDef.txt") << kDefaultFilter;
+        m_executable = m_root + "/bin/Vellumir";
+        setenv("HOME", (m_root + "/home").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_savedEnvironment) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        FoldersTest::TearDown();
+    }
+
+    // Every entry below the installation's folders, to see that none was added.
+    std::vector<std::string> InstalledEntries() const
+    {
+        std::vector<std::string> entries;
+        for (const char* folder : { "/bin", "/share" })
+            for (const auto& entry : fs::recursive_directory_iterator(m_root + folder))
+                entries.push_back(entry.path().string());
+        return entries;
+    }
+
+    static constexpr char kDefaultFilter[] = "5-point and 7-point weights\n";
+    std::string m_executable;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnvironment;
+};
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(InstalledFoldersTest, FirstStartFillsTheUsersWorkFolderAndLeavesTheInstallationAlone)
+{
+    const std::vector<std::string> before = InstalledEntries();
+    ASSERT_EQ(0, PrepareFoldersFor(m_executable.c_str()));
+
+    const std::string work = m_root + "/home/.local/share/Vellumir/work/";
+    EXPECT_EQ(m_root + "/bin/", programFolder);
+    EXPECT_EQ(work, workFolder);
+    EXPECT_EQ(kDefaultFilter, ReadAll(work + "ATSFilterDef.txt"));
+    ASSERT_TRUE(fs::is_symlink(work + "nkf"));
+    EXPECT_EQ(0, access((work + "nkf").c_str(), X_OK)) << "the link leads to the system's converter";
+    EXPECT_EQ(before, InstalledEntries());
+}
+
+TEST_F(InstalledFoldersTest, LaterStartsKeepTheUsersFiles)
+{
+    ASSERT_EQ(0, PrepareFoldersFor(m_executable.c_str()));
+    const std::string work = workFolder;
+    std::ofstream(work + "ATSFilterDef.txt") << "edited";
+    std::ofstream(work + "Vellumir.pref") << "kept";
+    fs::remove(work + "nkf");
+
+    ASSERT_EQ(0, PrepareFoldersFor(m_executable.c_str()));
+    EXPECT_EQ(work, workFolder);
+    EXPECT_EQ("edited", ReadAll(work + "ATSFilterDef.txt"));
+    EXPECT_EQ("kept", ReadAll(work + "Vellumir.pref"));
+    EXPECT_TRUE(fs::is_symlink(work + "nkf")) << "a missing link is made again";
+}
+
+struct DataHomeCase {
+    const char* name;
+    const char* dataHome; // nullptr: unset; relative under the root otherwise
+    const char* expectedBelowRoot;
+};
+
+class DataHomeTest : public InstalledFoldersTest, public ::testing::WithParamInterface<DataHomeCase> { };
+
+TEST_P(DataHomeTest, WorkFolderFollowsTheUsersDataFolder)
+{
+    const DataHomeCase& c = GetParam();
+    if (c.dataHome != nullptr)
+        setenv("XDG_DATA_HOME", c.dataHome[0] == '/' ? (m_root + c.dataHome).c_str() : c.dataHome, 1);
+    ASSERT_EQ(0, PrepareFoldersFor(m_executable.c_str()));
+    EXPECT_EQ(m_root + c.expectedBelowRoot, workFolder);
+    EXPECT_TRUE(fs::is_directory(workFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DataHomeTest,
+    ::testing::Values(DataHomeCase { "Unset", nullptr, "/home/.local/share/Vellumir/work/" },
+        DataHomeCase { "Absolute", "/data", "/data/Vellumir/work/" },
+        // The base directory specification ignores relative paths.
+        DataHomeCase { "RelativeIgnored", "data", "/home/.local/share/Vellumir/work/" }),
+    [](const ::testing::TestParamInfo<DataHomeCase>& row) { return std::string(row.param.name); });
+
+// The user's data folder cannot be made (a plain file stands in its way):
+// the program reports it as for any work folder and writes nothing beside
+// the installed executable.
+TEST_F(InstalledFoldersTest, UnusableDataFolderFailsWithoutFallingBackToTheInstallation)
+{
+    std::ofstream(m_root + "/blocked") << "plain";
+    setenv("XDG_DATA_HOME", (m_root + "/blocked").c_str(), 1);
+    const std::vector<std::string> before = InstalledEntries();
+    EXPECT_EQ(-1, PrepareFoldersFor(m_executable.c_str()));
+    EXPECT_STREQ("", workFolder);
+    EXPECT_EQ(before, InstalledEntries());
+}
 
 } // namespace

@@ -35,6 +35,7 @@ TEST_P(ResourcesTest, LoadsAtItsSize)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ResourcesTest,
     ::testing::Values(Picture { ":/res/icon_32.png", 32, 32 }, Picture { ":/res/icon_16.png", 16, 16 },
-        Picture { ":/res/logo.png", 119, 48 }));
+        Picture { ":/res/logo.png", 119, 48 }, Picture { ":/res/icon_32@2x.png", 64, 64 },
+        Picture { ":/res/icon_16@2x.png", 32, 32 }, Picture { ":/res/logo@2x.png", 238, 96 }));
 
 } // namespace

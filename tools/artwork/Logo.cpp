@@ -35,17 +35,18 @@ namespace {
 
 } // namespace
 
-QImage DrawLogo()
+QImage DrawLogo(int scale)
 {
-    QImage image(kLogoWidth, kLogoHeight, QImage::Format_RGB32);
+    QImage image(kLogoWidth * scale, kLogoHeight * scale, QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.scale(scale, scale); // drawn in the logo's own pixels
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     QLinearGradient night(0, 0, 0, kLogoHeight);
     night.setColorAt(0, kNightTop);
     night.setColorAt(1, kNightBottom);
-    painter.fillRect(image.rect(), night);
+    painter.fillRect(QRect(0, 0, kLogoWidth, kLogoHeight), night);
 
     // The baseline on a pixel centre, so that it stays one sharp row.
     const QRectF plot(

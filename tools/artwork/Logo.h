@@ -8,6 +8,7 @@ namespace artwork {
 constexpr int kLogoWidth = 119;
 constexpr int kLogoHeight = 48;
 
-QImage DrawLogo();
+// scale 2 gives the same picture for a screen scaled to 2x.
+QImage DrawLogo(int scale = 1);
 
 } // namespace artwork

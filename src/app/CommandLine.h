@@ -1,0 +1,13 @@
+// The program's command line: measurement files to load at start. Qt's own
+// options are not the program's and are ignored with their values.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The files among the arguments (argv[1] onwards), in order. An argument
+// that starts with "-" is an option and is skipped, and so is the value that
+// follows one of Qt's options that take a value ("-style fusion"); after
+// "--" every argument is a file. A file whose name starts with "-" is given
+// as "./-name.ats" or after "--".
+std::vector<std::string> MeasurementFilesFrom(int argc, const char* const argv[]);
