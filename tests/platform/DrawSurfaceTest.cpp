@@ -350,4 +350,28 @@ TEST(DrawSurfaceTest, GothicFaceIsFixedPitchWithDoubleWidthFullWidthCharacters)
     EXPECT_EQ(dc.MeasureText(platform::CP932Text("その1：測定　　　 ")).width(), 18 * halfWidth);
 }
 
+// The heavy weight thickens strokes sideways only: the bar and the dot of a
+// full-width exclamation mark keep an empty row between them.
+TEST(DrawSurfaceTest, HeavyGothicKeepsTheBarAndTheDotOfAnExclamationMarkApart)
+{
+    const platform::Font font(12, platform::FontBlack, true, "ＭＳ ゴシック");
+    QImage image = Blank(20, 20);
+    {
+        DrawSurface dc(&image);
+        dc.SelectFont(font);
+        dc.DrawText(platform::CP932Text("！"), Rect { 2, 2, 18, 18 }, HAlign::Left, VAlign::Top);
+    }
+    std::vector<bool> inked;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width(); ++x)
+            any = any || image.pixel(x, y) == kBlack;
+        inked.push_back(any);
+    }
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    ASSERT_LT(first, last);
+    EXPECT_NE(std::find(first, last, false), last);
+}
+
 } // namespace
