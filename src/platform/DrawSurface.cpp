@@ -75,17 +75,23 @@ void DrawSurface::Rectangle(const Rect& rect)
 
 void DrawSurface::Line(QPoint from, QPoint to)
 {
-    LineTrace trace(m_pen);
+    LineTrace trace(m_pen, DrawingBounds());
     trace.Add(from, to);
     Fill(trace);
 }
 
 void DrawSurface::Polyline(const QPoint* points, int count)
 {
-    LineTrace trace(m_pen);
+    LineTrace trace(m_pen, DrawingBounds());
     for (int i = 1; i < count; ++i)
         trace.Add(points[i - 1], points[i]);
     Fill(trace);
+}
+
+QRect DrawSurface::DrawingBounds() const
+{
+    // Without a clip rectangle, a square larger than any screen.
+    return m_clipped ? m_clip : QRect(-32768, -32768, 65536, 65536);
 }
 
 void DrawSurface::Fill(LineTrace& trace)

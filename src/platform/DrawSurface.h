@@ -59,6 +59,8 @@ public:
 
 private:
     void RestoreClip();
+    // Where lines can show: the clip rectangle, if one is set.
+    QRect DrawingBounds() const;
     void Fill(LineTrace& trace);
 
     QPainter m_painter;

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -34,54 +35,86 @@ Pen::Pen(int style, int width, Color color)
 {
 }
 
-LineTrace::LineTrace(const Pen& pen)
+LineTrace::LineTrace(const Pen& pen, const QRect& bounds)
     : m_width(pen.Width())
     , m_dashes(pen.Dashes())
     , m_dashLeft(m_dashes.empty() ? 0 : m_dashes[0])
+    , m_bounds(bounds)
 {
 }
 
 void LineTrace::Add(QPoint a, QPoint b)
 {
-    // Bresenham's walk from a towards b, stopping before b.
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = std::abs(b.y() - a.y());
-    const int sx = b.x() < a.x() ? -1 : 1;
-    const int sy = b.y() < a.y() ? -1 : 1;
-    const bool alongX = dx >= dy;
-    const int steps = alongX ? dx : dy;
-    const int minor = alongX ? dy : dx;
-    int x = a.x();
-    int y = a.y();
-    int error = steps / 2;
-    for (int i = 0; i < steps; ++i) {
-        AddPixel(x, y, alongX);
-        error -= minor;
+    // Bresenham's walk from a towards b along the longer axis, stopping
+    // before b; "major" is the coordinate along that axis, "minor" the other.
+    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    const int majorFrom = alongX ? a.x() : a.y();
+    const int minorFrom = alongX ? a.y() : a.x();
+    const int majorDelta = (alongX ? b.x() : b.y()) - majorFrom;
+    const int minorDelta = (alongX ? b.y() : b.x()) - minorFrom;
+    const int steps = std::abs(majorDelta);
+    const int minorSteps = std::abs(minorDelta);
+    const int majorStep = majorDelta < 0 ? -1 : 1;
+    const int minorStep = minorDelta < 0 ? -1 : 1;
+
+    // Only the steps whose pixels can fall within the bounds are walked, so
+    // that a line running far off the picture costs no more than its visible
+    // part; the others only advance the dashes.
+    const int boundLo = (alongX ? m_bounds.left() : m_bounds.top()) - m_width;
+    const int boundHi = (alongX ? m_bounds.right() : m_bounds.bottom()) + m_width;
+    const int stepsToLo = majorStep * (boundLo - majorFrom);
+    const int stepsToHi = majorStep * (boundHi - majorFrom);
+    const int first = std::clamp(std::min(stepsToLo, stepsToHi), 0, steps);
+    const int last = std::clamp(std::max(stepsToLo, stepsToHi) + 1, first, steps);
+
+    AdvanceDashes(first);
+    // The state the walk has after its first steps: the error term starts at
+    // steps / 2 and loses minorSteps per step, gaining steps at every move
+    // along the minor axis, which keeps it from going below zero.
+    const long long start = static_cast<long long>(steps / 2);
+    const long long owed = static_cast<long long>(first) * minorSteps - start;
+    const long long moves = owed > 0 ? (owed + steps - 1) / steps : 0;
+    long long error = start - static_cast<long long>(first) * minorSteps + moves * steps;
+    int major = majorFrom + majorStep * first;
+    int minor = minorFrom + minorStep * static_cast<int>(moves);
+    for (int i = first; i < last; ++i) {
+        AddPixel(alongX ? major : minor, alongX ? minor : major, alongX);
+        error -= minorSteps;
         if (error < 0) {
             error += steps;
-            if (alongX)
-                y += sy;
-            else
-                x += sx;
+            minor += minorStep;
         }
-        if (alongX)
-            x += sx;
-        else
-            y += sy;
+        major += majorStep;
     }
+    AdvanceDashes(steps - last);
+}
+
+bool LineTrace::NextDash()
+{
+    if (m_dashes.empty())
+        return true;
+    const bool on = m_dashIndex % 2 == 0;
+    if (--m_dashLeft == 0) {
+        m_dashIndex = (m_dashIndex + 1) % static_cast<int>(m_dashes.size());
+        m_dashLeft = m_dashes[m_dashIndex];
+    }
+    return on;
+}
+
+void LineTrace::AdvanceDashes(int steps)
+{
+    if (m_dashes.empty())
+        return;
+    int period = 0;
+    for (int length : m_dashes)
+        period += length;
+    for (int i = steps % period; i > 0; --i)
+        NextDash();
 }
 
 void LineTrace::AddPixel(int x, int y, bool alongX)
 {
-    bool on = true;
-    if (!m_dashes.empty()) {
-        on = m_dashIndex % 2 == 0;
-        if (--m_dashLeft == 0) {
-            m_dashIndex = (m_dashIndex + 1) % static_cast<int>(m_dashes.size());
-            m_dashLeft = m_dashes[m_dashIndex];
-        }
-    }
-    if (!on) {
+    if (!NextDash()) {
         FlushRun();
         return;
     }

@@ -43,7 +43,8 @@ private:
 // one pixel per step, also over the pixels they leave out.
 class LineTrace {
 public:
-    explicit LineTrace(const Pen& pen);
+    // Pixels outside bounds may be left out.
+    LineTrace(const Pen& pen, const QRect& bounds);
 
     // Adds the line from a to b; its dashes go on from the previous line.
     void Add(QPoint a, QPoint b);
@@ -54,11 +55,15 @@ public:
 private:
     void AddPixel(int x, int y, bool alongX);
     void FlushRun();
+    // Whether the dashes set the current step, moving on to the next one.
+    bool NextDash();
+    void AdvanceDashes(int steps);
 
     int m_width;
     const std::vector<int>& m_dashes;
     int m_dashIndex = 0;
     int m_dashLeft = 0;
+    QRect m_bounds;
     std::vector<QRect> m_rects;
     // The run of pixels being gathered: one row (alongX) or one column.
     bool m_inRun = false;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -82,8 +83,33 @@ TEST_F(MainGraphPicture, GridLinesLieAtTheComputedPixelsWithATwoPixelZeroLine)
             expected = kGrid;
         EXPECT_EQ(image.pixel(column, y), expected) << "y " << y;
     }
-    // Lines stop short of the axis end.
+    // Lines stop short of the axis end: the vertical ones, drawn upwards
+    // from the x axis, cover its row and leave the top row of the plot.
     EXPECT_EQ(image.pixel(xe.x(), *rows.begin()), kWhite);
+    for (int x : columns) {
+        EXPECT_EQ(image.pixel(x, o.y()), kGrid) << "x " << x;
+        EXPECT_EQ(image.pixel(x, ye.y()), kWhite) << "x " << x;
+    }
+}
+
+// The point mark is an X of 5 by 5 pixels centred on its point, both strokes
+// alike; here it sits on a flat solid curve.
+TEST_F(MainGraphPicture, PointMarkIsASymmetricFiveByFiveCross)
+{
+    Fill(0, 3, -100.0, 1100.0, { 500.0, 0.0, 0.0, 0.0 });
+    view.SetCurvesVisible(1, 0, 0, 0, 0);
+    view.SetCurveColor(1, kBlue);
+    view.SetPointMarks(1);
+    const QImage image = Render();
+    const QPoint p(XOf(1), YOf(500.0));
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const bool onCross = std::abs(dx) <= 2 && (dx == dy || dx == -dy);
+            const bool onCurve = dy == 0;
+            EXPECT_EQ(image.pixel(p.x() + dx, p.y() + dy) == Rgb(kBlue), onCross || onCurve)
+                << dx << "," << dy;
+        }
+    }
 }
 
 // At a device pixel ratio of 2 every logical pixel of the frame, the axes,

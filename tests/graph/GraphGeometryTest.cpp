@@ -85,9 +85,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, GridPositionsTest,
         GridCase { 0, 3499, 0, {} }, GridCase { 0, 3499, -250, {} },
         GridCase { 0, 3499, std::numeric_limits<double>::quiet_NaN(), {} }, GridCase { 0, 3499, 1e-9, {} },
         GridCase { 1e17, 1e17 + 1e5, 1, {} },
-        // Up to the bound every position is there; beyond it none.
-        GridCase { 0, 1 << 20, 1, Series(1, 1, (1 << 20) - 1) }, GridCase { 0, (1 << 20) + 2, 1, {} },
         GridCase { -std::numeric_limits<double>::infinity(), 0, 1, {} }));
+
+// Up to the bound every position is there; beyond it none.
+TEST(GridPositionsTest, EveryPositionUpToTheBoundAndNoneBeyond)
+{
+    const std::vector<double> atBound = graph::GridPositions(0, graph::kMaxGridPositions + 1, 1);
+    ASSERT_EQ(atBound.size(), static_cast<std::size_t>(graph::kMaxGridPositions));
+    EXPECT_EQ(atBound.front(), 1.0);
+    EXPECT_EQ(atBound.back(), graph::kMaxGridPositions);
+    EXPECT_TRUE(graph::GridPositions(0, graph::kMaxGridPositions + 2, 1).empty());
+}
 
 TEST(GridPositionsTest, LineAtZeroIsPositiveZero)
 {

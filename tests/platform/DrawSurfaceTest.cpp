@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(SolidDashedDotted, LinePixelsTest,
         LinePen { "Solid2", platform::PenSolid, 2, {} }, LinePen { "Dash1", platform::PenDash, 1, { 18, 6 } },
         LinePen { "Dash2", platform::PenDash, 2, { 18, 6 } },
         LinePen { "Dot1", platform::PenDot, 1, { 3, 3 } }, LinePen { "Dot2", platform::PenDot, 2, { 3, 3 } }),
-    [](const ::testing::TestParamInfo<LinePen>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LinePen>& testCase) { return testCase.param.name; });
 
 // Lines off the eight directions: one pixel per step along the longer axis,
 // the start set, the end not.
