@@ -18,7 +18,10 @@ void RepaintGraph(benchmark::State& state, samples::GraphKind kind)
     CGraphView view;
     view.resize(size);
     samples::FillSampleGraph(view, kind);
-    QImage target(size, QImage::Format_RGB32);
+    // At the screen's pixel ratio, as the paint handler composes it.
+    const qreal ratio = view.devicePixelRatioF();
+    QImage target(size * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         // The paint handler: off-screen picture, then one copy to the target.
         view.render(&target);
@@ -26,17 +29,11 @@ void RepaintGraph(benchmark::State& state, samples::GraphKind kind)
     }
 }
 
-void BM_RepaintMainGraph(benchmark::State& state)
-{
-    RepaintGraph(state, samples::GraphKind::Main);
-}
+void BM_RepaintMainGraph(benchmark::State& state) { RepaintGraph(state, samples::GraphKind::Main); }
 
-void BM_RepaintLowEnergyZoom(benchmark::State& state)
-{
-    RepaintGraph(state, samples::GraphKind::LowZoom);
-}
+void BM_RepaintLowEnergyZoom(benchmark::State& state) { RepaintGraph(state, samples::GraphKind::LowZoom); }
 
 } // namespace
 
-BENCHMARK(BM_RepaintMainGraph)->Args({567, 312})->Args({1600, 700})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintLowEnergyZoom)->Args({378, 401})->Args({1600, 700})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintMainGraph)->Args({ 567, 312 })->Args({ 1600, 700 })->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintLowEnergyZoom)->Args({ 378, 401 })->Args({ 1600, 700 })->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,10 @@
 // tools/sample_measurements, showing what costs most: seven-channel
 // smoothing, the difference spectra, the background curves and the markers.
 // Timed: the update pipeline alone, the update followed by a repaint of the
-// three graphs (at the template's size and at 1920 x 1080), and loading one
-// file, conversion included.
+// three graphs (at the template's size and at 1920 x 1080 logical pixels),
+// and loading one file, conversion included. Run with QT_SCALE_FACTOR=2 for
+// a screen scaled to 2: the graphs then paint at twice the resolution each
+// way (3840 x 2160 device pixels for the window at 1920 x 1080).
 #include "BenchApplication.h"
 
 #include "graph/CGraphView.h"
@@ -51,7 +53,7 @@ LoadedWindow::LoadedWindow()
     const QString folder = samples.path();
     QProcess maker;
     maker.setStandardOutputFile(QProcess::nullDevice());
-    maker.start(QStringLiteral("python3"), {QStringLiteral(VELLUMIR_SAMPLE_MAKER), folder});
+    maker.start(QStringLiteral("python3"), { QStringLiteral(VELLUMIR_SAMPLE_MAKER), folder });
     if (!maker.waitForFinished() || maker.exitStatus() != QProcess::NormalExit || maker.exitCode() != 0) {
         error = "the sample measurements could not be written";
         return;
@@ -93,9 +95,11 @@ CTesseloDlg* SizedWindow(benchmark::State& state)
         return nullptr;
     }
     CTesseloDlg& dialog = *window.dialog;
-    const int width = state.range(0) != 0 ? static_cast<int>(state.range(0)) : dialog.m_rcInitialWindow.Width();
-    const int height = state.range(1) != 0 ? static_cast<int>(state.range(1)) : dialog.m_rcInitialWindow.Height();
-    dialog.MoveWindow(platform::Rect{0, 0, width, height});
+    const int width
+        = state.range(0) != 0 ? static_cast<int>(state.range(0)) : dialog.m_rcInitialWindow.Width();
+    const int height
+        = state.range(1) != 0 ? static_cast<int>(state.range(1)) : dialog.m_rcInitialWindow.Height();
+    dialog.MoveWindow(platform::Rect { 0, 0, width, height });
     dialog.UpdateGraphs();
     state.counters["main_graph_w"] = dialog.m_pMainGraph->width();
     state.counters["main_graph_h"] = dialog.m_pMainGraph->height();
@@ -112,16 +116,21 @@ void BM_MainWindowUpdate(benchmark::State& state)
 }
 
 // The update and the paint handlers of the three graphs, each into an image
-// of its own size.
+// of its own size at the screen's pixel ratio.
 void BM_MainWindowUpdateAndRepaint(benchmark::State& state)
 {
     CTesseloDlg* dialog = SizedWindow(state);
     if (dialog == nullptr)
         return;
-    const std::array<CGraphView*, 3> graphs = {dialog->m_pMainGraph, dialog->m_pLowZoom, dialog->m_pPotassiumZoom};
+    const std::array<CGraphView*, 3> graphs
+        = { dialog->m_pMainGraph, dialog->m_pLowZoom, dialog->m_pPotassiumZoom };
     std::array<QImage, 3> targets;
-    for (size_t i = 0; i < graphs.size(); ++i)
-        targets[i] = QImage(graphs[i]->size(), QImage::Format_RGB32);
+    const qreal ratio = graphs[0]->devicePixelRatioF();
+    state.counters["pixel_ratio"] = ratio;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        targets[i] = QImage(graphs[i]->size() * ratio, QImage::Format_RGB32);
+        targets[i].setDevicePixelRatio(ratio);
+    }
     for (auto _ : state) {
         dialog->UpdateGraphs();
         for (size_t i = 0; i < graphs.size(); ++i) {
@@ -149,10 +158,14 @@ void BM_LoadATSFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MainWindowUpdate)->ArgNames({"w", "h"})->Args({0, 0})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainWindowUpdate)
+    ->ArgNames({ "w", "h" })
+    ->Args({ 0, 0 })
+    ->Args({ 1920, 1080 })
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainWindowUpdateAndRepaint)
-    ->ArgNames({"w", "h"})
-    ->Args({0, 0})
-    ->Args({1920, 1080})
+    ->ArgNames({ "w", "h" })
+    ->Args({ 0, 0 })
+    ->Args({ 1920, 1080 })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadATSFile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMicrosecond);

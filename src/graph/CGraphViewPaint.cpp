@@ -28,8 +28,10 @@ void DrawPointMark(DrawSurface& dc, QPoint p)
 {
     const int x = p.x();
     const int y = p.y();
-    dc.Line(QPoint(x - kPointMarkHalf, y - kPointMarkHalf), QPoint(x + kPointMarkHalf + 1, y + kPointMarkHalf + 1));
-    dc.Line(QPoint(x + kPointMarkHalf, y - kPointMarkHalf), QPoint(x - kPointMarkHalf - 1, y + kPointMarkHalf + 1));
+    dc.Line(QPoint(x - kPointMarkHalf, y - kPointMarkHalf),
+        QPoint(x + kPointMarkHalf + 1, y + kPointMarkHalf + 1));
+    dc.Line(QPoint(x + kPointMarkHalf, y - kPointMarkHalf),
+        QPoint(x - kPointMarkHalf - 1, y + kPointMarkHalf + 1));
 }
 
 // Every grid label: at least four characters, two decimals.
@@ -51,11 +53,15 @@ struct CGraphView::Pens {
 
 void CGraphView::OnPaint()
 {
+    // Composed at the screen's pixel ratio in logical coordinates: texts are
+    // drawn at the device's resolution, lines keep their logical places.
+    const qreal ratio = devicePixelRatioF();
     const QSize size = this->size();
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(std::ceil(size.width() * ratio), std::ceil(size.height() * ratio), QImage::Format_RGB32);
     // Without an off-screen image the control keeps its erased background.
     if (image.isNull())
         return;
+    image.setDevicePixelRatio(ratio);
     {
         DrawSurface offScreen(&image);
         Render(offScreen, size);
@@ -66,13 +72,12 @@ void CGraphView::OnPaint()
 
 void CGraphView::Render(DrawSurface& dc, QSize size)
 {
-    RecalcLayout(Rect{0, 0, size.width(), size.height()});
+    RecalcLayout(Rect { 0, 0, size.width(), size.height() });
 
-    const Pens pens{Pen(platform::PenSolid, 1, m_crFore),
-                    Pen(platform::PenSolid, 1, kGridGrey),
-                    Pen(platform::PenSolid, 2, m_crFore),
-                    {Pen(m_nCurveStyle[0], 1, m_crCurve[0]), Pen(m_nCurveStyle[1], 1, m_crCurve[1]),
-                     Pen(m_nCurveStyle[2], 1, m_crCurve[2]), Pen(m_nCurveStyle[3], 1, m_crCurve[3])}};
+    const Pens pens { Pen(platform::PenSolid, 1, m_crFore), Pen(platform::PenSolid, 1, kGridGrey),
+        Pen(platform::PenSolid, 2, m_crFore),
+        { Pen(m_nCurveStyle[0], 1, m_crCurve[0]), Pen(m_nCurveStyle[1], 1, m_crCurve[1]),
+            Pen(m_nCurveStyle[2], 1, m_crCurve[2]), Pen(m_nCurveStyle[3], 1, m_crCurve[3]) } };
     dc.SetTextColor(m_crFore);
     dc.SetBkMode(m_nBkMode);
     dc.SetBkColor(m_crBack);
@@ -109,7 +114,7 @@ void CGraphView::DrawFrameAndTitles(DrawSurface& dc, const Pens& pens)
     if (!m_szYTitle.IsEmpty()) {
         dc.SetTextColor(kBlack);
         const int w = dc.MeasureText(m_szYTitle).width();
-        const Rect rect{c.left + 3, c.top + 3, c.left + 3 + w + 5, c.top + 3 + m_nFontHeight + 3};
+        const Rect rect { c.left + 3, c.top + 3, c.left + 3 + w + 5, c.top + 3 + m_nFontHeight + 3 };
         dc.DrawText(m_szYTitle, rect, HAlign::Left, VAlign::Top);
         warningLeft = rect.right + 5;
         warningTop = rect.top;
@@ -117,12 +122,14 @@ void CGraphView::DrawFrameAndTitles(DrawSurface& dc, const Pens& pens)
     if (!m_strWarning.IsEmpty()) {
         dc.SetTextColor(kRed);
         const QSize size = dc.MeasureText(m_strWarning);
-        const Rect rect{warningLeft, warningTop, warningLeft + size.width() + 10, warningTop + size.height()};
+        const Rect rect { warningLeft, warningTop, warningLeft + size.width() + 10,
+            warningTop + size.height() };
         dc.DrawText(m_strWarning, rect, HAlign::Left, VAlign::Top);
     }
     if (!m_szXTitle.IsEmpty()) {
         dc.SetTextColor(kBlack);
-        dc.DrawText(m_szXTitle, Rect{c.left, c.top, c.right - 3, c.bottom - 3}, HAlign::Right, VAlign::Bottom);
+        dc.DrawText(
+            m_szXTitle, Rect { c.left, c.top, c.right - 3, c.bottom - 3 }, HAlign::Right, VAlign::Bottom);
     }
     dc.SelectFont(*m_tickLabelFont);
 }
@@ -139,12 +146,21 @@ void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
         const platform::CP932Text label = GridLabel(value);
         const int w = dc.MeasureText(label).width();
         dc.SetTextColor(kBlack);
-        dc.DrawText(label, Rect{left, y - h / 2 - 2, left + w, y + h / 2 + 2}, HAlign::Right, VAlign::Bottom);
+        dc.DrawText(
+            label, Rect { left, y - h / 2 - 2, left + w, y + h / 2 + 2 }, HAlign::Right, VAlign::Bottom);
     };
 
     dc.SelectPen(pens.grid);
-    for (double v : graph::GridPositions(m_yMin, m_yMax, m_yStep))
-        drawLine(v, DataToPoint(m_xMin, v).y());
+    // Of the positions that fall on one pixel row only the last one shows:
+    // its line and its label cover those of the others.
+    const std::vector<double> positions = graph::GridPositions(m_yMin, m_yMax, m_yStep);
+    const auto rowOf = [&](std::size_t i) { return DataToPoint(m_xMin, positions[i]).y(); };
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int y = rowOf(i);
+        if (i + 1 < positions.size() && rowOf(i + 1) == y)
+            continue;
+        drawLine(positions[i], y);
+    }
     if (m_bYZeroLine && m_yMin < 0.0 && 0.0 < m_yMax) {
         dc.SelectPen(pens.zeroLine);
         drawLine(0.0, DataToPoint(m_xMin, 0.0).y());
@@ -156,23 +172,40 @@ void CGraphView::DrawVerticalGrid(DrawSurface& dc, const Pens& pens)
 {
     const int h = m_tickLabelFont->Metrics().height();
     const int bottom = std::min(m_rcClient.bottom - 2, m_ptOrigin.y() + h + 2);
-    int number = 0;
+    const auto drawLine = [&](int x) { dc.Line(QPoint(x, m_ptOrigin.y()), QPoint(x, m_ptYAxisEnd.y())); };
+    const auto drawLabel = [&](double value, int x) {
+        const platform::CP932Text label = GridLabel(value);
+        const int w = dc.MeasureText(label).width();
+        dc.SetTextColor(kBlack);
+        dc.DrawText(
+            label, Rect { x - w / 2 - 2, bottom - h, x + w / 2 + 2, bottom }, HAlign::Center, VAlign::Bottom);
+    };
+
     dc.SelectPen(pens.grid);
-    for (double v : graph::GridPositions(m_xMin, m_xMax, m_xStep)) {
-        const int x = DataToPoint(v, m_yMin).x();
-        dc.Line(QPoint(x, m_ptOrigin.y()), QPoint(x, m_ptYAxisEnd.y()));
-        // Only every second line is labelled, so that wide labels never touch.
-        if (m_bXLabels && ++number % 2 == 0) {
-            const platform::CP932Text label = GridLabel(v);
-            const int w = dc.MeasureText(label).width();
-            dc.SetTextColor(kBlack);
-            dc.DrawText(label, Rect{x - w / 2 - 2, bottom - h, x + w / 2 + 2, bottom}, HAlign::Center, VAlign::Bottom);
-        }
+    // Positions are numbered from 1; only the even-numbered ones carry their
+    // value, so that wide labels never touch. Of the positions that fall on
+    // one pixel column only the last line and the last label show, in the
+    // order in which they would be drawn one by one.
+    const std::vector<double> positions = graph::GridPositions(m_xMin, m_xMax, m_xStep);
+    const auto columnOf = [&](std::size_t i) { return DataToPoint(positions[i], m_yMin).x(); };
+    std::size_t first = 0; // of the positions on the current column
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int x = columnOf(i);
+        if (i + 1 < positions.size() && columnOf(i + 1) == x)
+            continue;
+        // The last position is even-numbered, or the one before it is, if
+        // it falls on this column too; its line then crosses the label.
+        const bool lastLabelled = (i + 1) % 2 == 0;
+        if (m_bXLabels && !lastLabelled && i > first)
+            drawLabel(positions[i - 1], x);
+        drawLine(x);
+        if (m_bXLabels && lastLabelled)
+            drawLabel(positions[i], x);
+        first = i + 1;
     }
     if (m_bXZeroLine && m_xMin < 0.0 && 0.0 < m_xMax) {
-        const int x = DataToPoint(0.0, m_yMin).x();
         dc.SelectPen(pens.zeroLine);
-        dc.Line(QPoint(x, m_ptOrigin.y()), QPoint(x, m_ptYAxisEnd.y()));
+        drawLine(DataToPoint(0.0, m_yMin).x());
         dc.SelectPen(pens.grid);
     }
 }
@@ -230,21 +263,22 @@ void CGraphView::DrawLegendAndNotes(DrawSurface& dc, const Pens& pens)
         dc.SelectPen(pens.curve[k]);
         dc.Line(QPoint(x0, row + height / 2), QPoint(x0 + 40, row + height / 2));
         dc.SetTextColor(m_crCurve[k]);
-        dc.DrawText(m_strLegend[k], Rect{x0 + 45, row, x0 + 40 + widest, row + height}, HAlign::Center,
-                    VAlign::Bottom);
+        dc.DrawText(m_strLegend[k], Rect { x0 + 45, row, x0 + 40 + widest, row + height }, HAlign::Center,
+            VAlign::Bottom);
     }
 
     // Notes stand right-aligned under the legend after one empty row, in the
     // colours of curves 1 and 3.
     row += height + 10;
-    const int noteCurve[kNoteCount] = {0, 2};
+    const int noteCurve[kNoteCount] = { 0, 2 };
     for (int n = 0; n < kNoteCount; ++n) {
         if (m_strNote[n].IsEmpty())
             continue;
         row += height + 4;
         const QSize size = dc.MeasureText(m_strNote[n]);
         dc.SetTextColor(m_crCurve[noteCurve[n]]);
-        dc.DrawText(m_strNote[n], Rect{m_rcClient.right - size.width() - 10, row, m_rcClient.right, row + size.height()},
-                    HAlign::Center, VAlign::Bottom);
+        dc.DrawText(m_strNote[n],
+            Rect { m_rcClient.right - size.width() - 10, row, m_rcClient.right, row + size.height() },
+            HAlign::Center, VAlign::Bottom);
     }
 }

@@ -8,7 +8,8 @@
 
 namespace graph {
 
-// Heavy fixed-pitch gothic for titles, warning, legend, notes and markers.
+// Heavy fixed-pitch gothic for titles, warning, legend, notes and markers:
+// the regular glyphs struck twice, so that they stay legible at 12 pixels.
 std::shared_ptr<const platform::Font> SharedTitleFont();
 
 // Normal-weight fixed-pitch gothic for the grid labels.

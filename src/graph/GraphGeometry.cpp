@@ -42,12 +42,15 @@ std::vector<double> GridPositions(double lo, double hi, double step)
     if (!(k * step > lo))
         k += 1.0;
     const double first = k * step;
-    // Checked before the loop: a step below the resolution of the values
-    // would otherwise never get past them.
-    if ((hi - first) / step > kMaxGridLines)
+    // Checked before the loop, so that a huge count costs nothing.
+    if ((hi - first) / step > kMaxGridPositions)
         return positions;
-    for (double v = first; v < hi && static_cast<int>(positions.size()) < kMaxGridLines; v += step)
+    for (double v = first; v < hi; v += step) {
+        // A step below the resolution of the values never gets past them.
+        if (v + step == v || static_cast<int>(positions.size()) == kMaxGridPositions)
+            return {};
         positions.push_back(v);
+    }
     return positions;
 }
 

@@ -14,9 +14,10 @@ namespace graph {
 constexpr double kEmptyRangeLo = 1.7e308;
 constexpr double kEmptyRangeHi = -1.7e308;
 
-// A grid denser than this is left out: it could never be told apart on a
-// screen, and the drawing loop stays bounded.
-constexpr int kMaxGridLines = 4096;
+// A grid with more positions than this is left out, so that a step left
+// from an earlier range cannot make the repaint run for ever. Below it every
+// position is visited; the drawing then keeps the last one on each pixel.
+constexpr int kMaxGridPositions = 1 << 20;
 
 // Pixel distances are held within this bound, far beyond any screen and far
 // inside the int range, so that huge or infinite values cannot overflow.
@@ -33,13 +34,14 @@ bool FindGridStep(double range, int divisions, double& step);
 
 // Grid lines strictly between lo and hi: the smallest multiple of step above
 // lo, then on by repeated addition of step. None when step is not positive,
-// a bound is not finite, or there would be more than kMaxGridLines.
+// a bound is not finite, there would be more than kMaxGridPositions, or the
+// addition stops advancing before hi.
 std::vector<double> GridPositions(double lo, double hi, double step);
 
 // The plot area inside the client rectangle, margins given as distances from
 // each edge.
 struct PlotLayout {
-    QPoint origin;   // plot left, plot bottom
+    QPoint origin; // plot left, plot bottom
     QPoint xAxisEnd; // plot right, plot bottom
     QPoint yAxisEnd; // plot left, plot top
     int width = 0;

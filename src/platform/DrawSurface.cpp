@@ -7,36 +7,31 @@ namespace platform {
 
 namespace {
 
-const Font& DefaultFont()
-{
-    static const Font font(12, FontNormal, false, nullptr);
-    return font;
-}
+    const Font& DefaultFont()
+    {
+        static const Font font(12, FontNormal, false, nullptr);
+        return font;
+    }
 
 } // namespace
 
 DrawSurface::DrawSurface(QPaintDevice* device)
     : m_painter(device)
-    , m_pen(Pen(PenSolid, 1, MakeColor(0, 0, 0)).QtPen())
+    , m_pen(PenSolid, 1, MakeColor(0, 0, 0))
     , m_font(DefaultFont())
     , m_brushColor(Qt::white)
     , m_textColor(Qt::black)
     , m_bkColor(Qt::white)
 {
-    m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                 QPainter::SmoothPixmapTransform,
-                             false);
-    // Areas are filled explicitly; shapes are only stroked.
+    m_painter.setRenderHints(
+        QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform, false);
+    // Lines are laid down as filled pixel rectangles; the painter's pen only
+    // ever draws glyphs.
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(m_pen);
     m_painter.setFont(m_font.QtFont());
 }
 
-void DrawSurface::SelectPen(const Pen& pen)
-{
-    m_pen = pen.QtPen();
-    m_painter.setPen(m_pen);
-}
+void DrawSurface::SelectPen(const Pen& pen) { m_pen = pen; }
 
 void DrawSurface::SelectFont(const Font& font)
 {
@@ -44,25 +39,13 @@ void DrawSurface::SelectFont(const Font& font)
     m_painter.setFont(font.QtFont());
 }
 
-void DrawSurface::SelectBrush(Color color)
-{
-    m_brushColor = ToQColor(color);
-}
+void DrawSurface::SelectBrush(Color color) { m_brushColor = ToQColor(color); }
 
-void DrawSurface::SetTextColor(Color color)
-{
-    m_textColor = ToQColor(color);
-}
+void DrawSurface::SetTextColor(Color color) { m_textColor = ToQColor(color); }
 
-void DrawSurface::SetBkColor(Color color)
-{
-    m_bkColor = ToQColor(color);
-}
+void DrawSurface::SetBkColor(Color color) { m_bkColor = ToQColor(color); }
 
-void DrawSurface::SetBkMode(BkMode mode)
-{
-    m_bkMode = mode;
-}
+void DrawSurface::SetBkMode(BkMode mode) { m_bkMode = mode; }
 
 void DrawSurface::SetClipRect(const Rect& rect)
 {
@@ -84,27 +67,42 @@ void DrawSurface::Rectangle(const Rect& rect)
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
     m_painter.fillRect(rect.ToQRect(), m_brushColor);
-    // A stroked rectangle grows by the pen: one pixel less keeps it inside.
-    m_painter.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    // The outline runs along the rectangle's outermost pixels.
+    const QPoint corners[] = { { rect.left, rect.top }, { rect.right - 1, rect.top },
+        { rect.right - 1, rect.bottom - 1 }, { rect.left, rect.bottom - 1 }, { rect.left, rect.top } };
+    Polyline(corners, 5);
 }
 
 void DrawSurface::Line(QPoint from, QPoint to)
 {
-    if (m_pen.isCosmetic()) {
-        m_painter.drawLine(from, to);
-        return;
-    }
-    // A wide flat-capped line covers [min, max) along each axis whatever its
-    // direction; one running towards smaller coordinates must cover
-    // (end, start] instead, so it moves one pixel forward on that axis.
-    const QPoint shift(to.x() < from.x() ? 1 : 0, to.y() < from.y() ? 1 : 0);
-    m_painter.drawLine(from + shift, to + shift);
+    LineTrace trace(m_pen, DrawingBounds());
+    trace.Add(from, to);
+    Fill(trace);
 }
 
 void DrawSurface::Polyline(const QPoint* points, int count)
 {
-    if (count >= 2)
-        m_painter.drawPolyline(points, count);
+    LineTrace trace(m_pen, DrawingBounds());
+    for (int i = 1; i < count; ++i)
+        trace.Add(points[i - 1], points[i]);
+    Fill(trace);
+}
+
+QRect DrawSurface::DrawingBounds() const
+{
+    // Without a clip rectangle, a square larger than any screen.
+    return m_clipped ? m_clip : QRect(-32768, -32768, 65536, 65536);
+}
+
+void DrawSurface::Fill(LineTrace& trace)
+{
+    const std::vector<QRect>& rects = trace.Rects();
+    if (rects.empty())
+        return;
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(ToQColor(m_pen.GetColor()));
+    m_painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    m_painter.setBrush(Qt::NoBrush);
 }
 
 QSize DrawSurface::MeasureText(const CP932Text& text) const
@@ -132,14 +130,13 @@ void DrawSurface::DrawText(const CP932Text& text, const Rect& rect, HAlign hAlig
     if (m_bkMode == BkMode::Opaque)
         m_painter.fillRect(QRect(QPoint(x, y), size) & cut, m_bkColor);
     m_painter.setPen(m_textColor);
-    m_painter.drawText(x, y + m_font.Metrics().ascent(), text.Decoded());
-    m_painter.setPen(m_pen);
+    const int baseline = y + m_font.Metrics().ascent();
+    m_painter.drawText(x, baseline, text.Decoded());
+    if (m_font.IsStruckTwice())
+        m_painter.drawText(x + 1, baseline, text.Decoded());
     RestoreClip();
 }
 
-void DrawSurface::DrawImage(int x, int y, const QImage& image)
-{
-    m_painter.drawImage(x, y, image);
-}
+void DrawSurface::DrawImage(int x, int y, const QImage& image) { m_painter.drawImage(x, y, image); }
 
 } // namespace platform

@@ -1,7 +1,9 @@
 // A drawing surface over QPainter with the rules the system's pictures rely
 // on: no antialiasing, lines that stop short of their end point, single-line
 // texts cut at their rectangle and drawn on an opaque cell, rectangular
-// clipping, and an image copied in one transfer.
+// clipping, and an image copied in one transfer. Coordinates are logical
+// pixels: on a device with a pixel ratio of 2 every pixel of a line covers
+// 2 x 2 device pixels, while texts are drawn at the device's resolution.
 #pragma once
 
 #include "platform/CP932Text.h"
@@ -42,9 +44,10 @@ public:
 
     // Fills rect with the brush and outlines it with the pen, inside its edges.
     void Rectangle(const Rect& rect);
-    // From a up to but not including b.
+    // From a up to but not including b, with the pixels of LineTrace.
     void Line(QPoint from, QPoint to);
-    // Joins the points in order; the last point is not drawn.
+    // Joins the points in order, the dashes running on from segment to
+    // segment; the last point is not drawn.
     void Polyline(const QPoint* points, int count);
 
     // Width of the text and height of the selected font.
@@ -56,9 +59,12 @@ public:
 
 private:
     void RestoreClip();
+    // Where lines can show: the clip rectangle, if one is set.
+    QRect DrawingBounds() const;
+    void Fill(LineTrace& trace);
 
     QPainter m_painter;
-    QPen m_pen;
+    Pen m_pen;
     Font m_font;
     QColor m_brushColor;
     QColor m_textColor;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -32,13 +33,19 @@ protected:
     // x 0 to 3499 with step 250, y -100 to 1100 with step 120, no curves.
     void FillGrid()
     {
-        Fill(0, 3500, -100.0, 1100.0, {0.0, 1000.0, 0.0, 0.0});
+        Fill(0, 3500, -100.0, 1100.0, { 0.0, 1000.0, 0.0, 0.0 });
         view.SetXGridStep(250.0);
         view.SetCurvesVisible(0, 0, 0, 0, 0);
     }
 
-    int XOf(double v) const { return view.GetOrigin().x() + static_cast<int>((v - view.GetXMin()) * view.GetXScale()); }
-    int YOf(double v) const { return view.GetOrigin().y() - static_cast<int>((v - view.GetYMin()) * view.GetYScale()); }
+    int XOf(double v) const
+    {
+        return view.GetOrigin().x() + static_cast<int>((v - view.GetXMin()) * view.GetXScale());
+    }
+    int YOf(double v) const
+    {
+        return view.GetOrigin().y() - static_cast<int>((v - view.GetYMin()) * view.GetYScale());
+    }
 };
 
 TEST_F(MainGraphPicture, GridLinesLieAtTheComputedPixelsWithATwoPixelZeroLine)
@@ -76,8 +83,117 @@ TEST_F(MainGraphPicture, GridLinesLieAtTheComputedPixelsWithATwoPixelZeroLine)
             expected = kGrid;
         EXPECT_EQ(image.pixel(column, y), expected) << "y " << y;
     }
-    // Lines stop short of the axis end.
+    // Lines stop short of the axis end: the vertical ones, drawn upwards
+    // from the x axis, cover its row and leave the top row of the plot.
     EXPECT_EQ(image.pixel(xe.x(), *rows.begin()), kWhite);
+    for (int x : columns) {
+        EXPECT_EQ(image.pixel(x, o.y()), kGrid) << "x " << x;
+        EXPECT_EQ(image.pixel(x, ye.y()), kWhite) << "x " << x;
+    }
+}
+
+// The point mark is an X of 5 by 5 pixels centred on its point, both strokes
+// alike; here it sits on a flat solid curve.
+TEST_F(MainGraphPicture, PointMarkIsASymmetricFiveByFiveCross)
+{
+    Fill(0, 3, -100.0, 1100.0, { 500.0, 0.0, 0.0, 0.0 });
+    view.SetCurvesVisible(1, 0, 0, 0, 0);
+    view.SetCurveColor(1, kBlue);
+    view.SetPointMarks(1);
+    const QImage image = Render();
+    const QPoint p(XOf(1), YOf(500.0));
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const bool onCross = std::abs(dx) <= 2 && (dx == dy || dx == -dy);
+            const bool onCurve = dy == 0;
+            EXPECT_EQ(image.pixel(p.x() + dx, p.y() + dy) == Rgb(kBlue), onCross || onCurve)
+                << dx << "," << dy;
+        }
+    }
+}
+
+// At a device pixel ratio of 2 every logical pixel of the frame, the axes,
+// the grid, the zero line and a curve covers 2 x 2 device pixels of the same
+// colour as at ratio 1; the labels are drawn at the device's resolution.
+TEST_F(MainGraphPicture, AtPixelRatioTwoLinesKeepTheirLogicalPixelsAndTextsAreSharp)
+{
+    FillGrid();
+    view.SetCurvesVisible(1, 0, 0, 0, 0);
+    view.SetCurveColor(1, kBlue);
+    for (int i = 0; i < 3500; ++i)
+        view.SetCurveValue(1, i, 300.0 + 0.2 * i);
+    const QImage single = Render(1);
+    const QImage twice = Render(2);
+    ASSERT_EQ(twice.size(), m_size * 2);
+    const QPoint o = view.GetOrigin();
+    const QPoint xe = view.GetXAxisEnd();
+    const QPoint ye = view.GetYAxisEnd();
+
+    const auto expectBlock = [&](int x, int y) {
+        const QRgb pixel = single.pixel(x, y);
+        for (int dy = 0; dy < 2; ++dy) {
+            for (int dx = 0; dx < 2; ++dx)
+                ASSERT_EQ(twice.pixel(2 * x + dx, 2 * y + dy), pixel) << "logical " << x << "," << y;
+        }
+    };
+    // Down a column right of the last vertical line (grid rows, zero line,
+    // curve) and one through a point of the curve, along the top row of the
+    // plot (grid columns), the frame and the y axis.
+    for (int y = 0; y < m_size.height(); ++y) {
+        expectBlock(xe.x() - 1, y);
+        expectBlock(0, y);
+        expectBlock(o.x(), y);
+    }
+    for (int y = ye.y(); y <= o.y(); ++y)
+        expectBlock(XOf(3000), y);
+    for (int x = o.x(); x < m_size.width(); ++x) {
+        expectBlock(x, ye.y() + 1);
+        expectBlock(x, 0);
+    }
+    EXPECT_EQ(single.pixel(XOf(3000), YOf(900.0)), Rgb(kBlue));
+    EXPECT_EQ(single.pixel(XOf(250), ye.y() + 1), kGrid);
+
+    // A y label: drawn at device resolution, it has device pixels that a
+    // 2 x 2 blow-up could not give.
+    const int y = YOf(120.0);
+    int splitBlocks = 0;
+    for (int ly = y - 8; ly < y + 8; ++ly) {
+        for (int lx = 0; lx < o.x(); ++lx) {
+            const QRgb corner = twice.pixel(2 * lx, 2 * ly);
+            splitBlocks += twice.pixel(2 * lx + 1, 2 * ly) != corner
+                || twice.pixel(2 * lx, 2 * ly + 1) != corner || twice.pixel(2 * lx + 1, 2 * ly + 1) != corner;
+        }
+    }
+    EXPECT_GT(splitBlocks, 0);
+}
+
+// Far more grid positions than pixels, as a step left from an earlier fit
+// gives: every pixel row and column of the plot gets its line, and the
+// label of the last position on the top row stands whole.
+TEST_F(MainGraphPicture, DenseGridCoversEveryPixelRowAndColumn)
+{
+    // Fitted to 0..0.01 the y step is 0.001: 100000 positions on 0..100.
+    Fill(0, 3500, 0.0, 100.0, { 0.0, 0.01, 0.0, 0.0 });
+    ASSERT_DOUBLE_EQ(view.GetYStep(), 0.001);
+    view.SetCurvesVisible(0, 0, 0, 0, 0);
+    view.SetXGridStep(3499.0 / 20000.0);
+    const QImage image = Render();
+    const QPoint o = view.GetOrigin();
+    const QPoint xe = view.GetXAxisEnd();
+    const QPoint ye = view.GetYAxisEnd();
+    for (int y = ye.y() + 1; y <= o.y(); ++y)
+        EXPECT_EQ(image.pixel(xe.x() - 1, y), kGrid) << "y " << y;
+    for (int x = o.x() + 1; x < xe.x(); ++x)
+        EXPECT_EQ(image.pixel(x, ye.y() + 1), kGrid) << "x " << x;
+
+    const platform::Font& font = *graph::SharedTickLabelFont();
+    const int h = font.Metrics().height();
+    const int w = font.Metrics().horizontalAdvance(QStringLiteral("100.00"));
+    const int top = ye.y() + 1;
+    const platform::Rect rect { 4, top - h / 2 - 2, 4 + w, top + h / 2 + 2 };
+    const QImage alone = graph_test::TextAlone(m_size, font, "100.00", rect, platform::HAlign::Right);
+    EXPECT_TRUE(graph_test::SamePixels(image, alone, rect.ToQRect()));
+    EXPECT_GT(CountPixels(image, QRect(o.x(), o.y() + 1, xe.x() - o.x(), h + 2), kBlack), 0);
 }
 
 TEST_F(MainGraphPicture, OnlyEvenVerticalLinesCarryTheirValueAndEveryHorizontalLineItsOwn)
@@ -86,7 +202,7 @@ TEST_F(MainGraphPicture, OnlyEvenVerticalLinesCarryTheirValueAndEveryHorizontalL
     const QImage image = Render();
     const platform::Font& font = *graph::SharedTickLabelFont();
     const int h = font.Metrics().height();
-    const platform::Rect client = {0, 0, m_size.width(), m_size.height()};
+    const platform::Rect client = { 0, 0, m_size.width(), m_size.height() };
     const int bottom = std::min(client.bottom - 2, view.GetOrigin().y() + h + 2);
 
     const auto labelOf = [](double v) {
@@ -100,9 +216,10 @@ TEST_F(MainGraphPicture, OnlyEvenVerticalLinesCarryTheirValueAndEveryHorizontalL
         const std::string label = labelOf(v);
         const int w = font.Metrics().horizontalAdvance(QString::fromStdString(label));
         const int x = XOf(v);
-        const platform::Rect rect{x - w / 2 - 2, bottom - h, x + w / 2 + 2, bottom};
+        const platform::Rect rect { x - w / 2 - 2, bottom - h, x + w / 2 + 2, bottom };
         if (number % 2 == 0) {
-            const QImage alone = graph_test::TextAlone(m_size, font, label.c_str(), rect, platform::HAlign::Center);
+            const QImage alone
+                = graph_test::TextAlone(m_size, font, label.c_str(), rect, platform::HAlign::Center);
             EXPECT_TRUE(graph_test::SamePixels(image, alone, rect.ToQRect())) << label;
             EXPECT_GT(CountPixels(image, rect.ToQRect(), kBlack), 0) << label;
         } else {
@@ -112,19 +229,20 @@ TEST_F(MainGraphPicture, OnlyEvenVerticalLinesCarryTheirValueAndEveryHorizontalL
             EXPECT_EQ(CountPixels(image, middle, kBlack), 0) << label;
         }
     }
-    for (double v : {0.0, 120.0, 1080.0}) {
+    for (double v : { 0.0, 120.0, 1080.0 }) {
         const std::string label = labelOf(v);
         const int w = font.Metrics().horizontalAdvance(QString::fromStdString(label));
         const int y = YOf(v);
-        const platform::Rect rect{client.left + 4, y - h / 2 - 2, client.left + 4 + w, y + h / 2 + 2};
-        const QImage alone = graph_test::TextAlone(m_size, font, label.c_str(), rect, platform::HAlign::Right);
+        const platform::Rect rect { client.left + 4, y - h / 2 - 2, client.left + 4 + w, y + h / 2 + 2 };
+        const QImage alone
+            = graph_test::TextAlone(m_size, font, label.c_str(), rect, platform::HAlign::Right);
         EXPECT_TRUE(graph_test::SamePixels(image, alone, rect.ToQRect())) << label;
     }
 }
 
 TEST_F(MainGraphPicture, CurvesAreDrawnInTheirColourAndDottedOnesReallyDotted)
 {
-    Fill(0, 3500, -100.0, 1100.0, {500.0, 0.0, 200.0, 0.0});
+    Fill(0, 3500, -100.0, 1100.0, { 500.0, 0.0, 200.0, 0.0 });
     view.SetCurvesVisible(1, 0, 1, 0, 0);
     view.SetCurveColor(1, kBlue);
     view.SetCurveStyle(1, platform::PenDot);
@@ -145,7 +263,7 @@ TEST_F(MainGraphPicture, CurvesAreDrawnInTheirColourAndDottedOnesReallyDotted)
 
 TEST_F(MainGraphPicture, SkippedPointsJoinTheirNeighbours)
 {
-    Fill(0, 3500, -100.0, 1100.0, {500.0, 0.0, 0.0, 0.0});
+    Fill(0, 3500, -100.0, 1100.0, { 500.0, 0.0, 0.0, 0.0 });
     view.SetCurvesVisible(1, 0, 0, 0, 0);
     view.SetCurveColor(1, kBlue);
     // Outside the x range, and not a number: both left out, no spike.
@@ -156,7 +274,7 @@ TEST_F(MainGraphPicture, SkippedPointsJoinTheirNeighbours)
     const int y = YOf(500.0);
     for (int x = view.GetOrigin().x(); x < XOf(3499); ++x)
         EXPECT_EQ(image.pixel(x, y), Rgb(kBlue)) << "x " << x;
-    for (int point : {1000, 2000}) {
+    for (int point : { 1000, 2000 }) {
         const QRect column(XOf(point), 0, 1, m_size.height());
         EXPECT_EQ(CountPixels(image, column, Rgb(kBlue)), 1) << point;
     }
@@ -164,7 +282,7 @@ TEST_F(MainGraphPicture, SkippedPointsJoinTheirNeighbours)
 
 TEST_F(MainGraphPicture, HugeAndInfiniteValuesRunToTheEdgesOfTheControl)
 {
-    Fill(0, 3500, -100.0, 1100.0, {500.0, 0.0, 0.0, 0.0});
+    Fill(0, 3500, -100.0, 1100.0, { 500.0, 0.0, 0.0, 0.0 });
     view.SetCurvesVisible(1, 0, 0, 0, 0);
     view.SetCurveColor(1, kBlue);
     view.SetCurveValue(1, 1000, 1e300);
@@ -181,8 +299,8 @@ protected:
     void SetUp() override
     {
         // The curves lie low, out of the legend's way.
-        Fill(0, 3500, -100.0, 1100.0, {0.0, 0.0, 0.0, 0.0});
-        const platform::Color colors[4] = {kBlue, kGreen, kRed, kMagenta};
+        Fill(0, 3500, -100.0, 1100.0, { 0.0, 0.0, 0.0, 0.0 });
+        const platform::Color colors[4] = { kBlue, kGreen, kRed, kMagenta };
         for (int k = 1; k <= 4; ++k) {
             view.SetCurveColor(k, colors[k - 1]);
             view.SetCurveStyle(k, platform::PenSolid);
@@ -231,14 +349,15 @@ TEST_F(LegendPicture, CurvesOneAndThreeTakeTheFirstTwoRowsAndTheNoteFollows)
     EXPECT_EQ(CountPixels(image, QRect(x0 + 40 + width, 10, 10, height), Rgb(kBlue)), 0);
     EXPECT_GT(CountPixels(image, QRect(x0 + 45, second, width - 5, height), Rgb(kRed)), 0);
 
-    const int noteWidth = title->Metrics().horizontalAdvance(platform::FromCP932("その1スペクトルシフト表示中！"));
+    const int noteWidth
+        = title->Metrics().horizontalAdvance(platform::FromCP932("その1スペクトルシフト表示中！"));
     const int noteTop = 28 + 3 * height;
     const QRect note(m_size.width() - noteWidth - 10, noteTop, noteWidth + 10, height);
     EXPECT_GT(CountPixels(image, note, Rgb(kBlue)), 0);
     // Between the legend and the note stays one empty row.
     EXPECT_EQ(CountPixels(image, QRect(note.left(), second + height, note.width(), noteTop - second - height),
-                          Rgb(kBlue)),
-              0);
+                  Rgb(kBlue)),
+        0);
 }
 
 TEST_F(LegendPicture, CurveThreeAloneLeavesTheFirstRowEmpty)
@@ -252,7 +371,7 @@ TEST_F(LegendPicture, CurveThreeAloneLeavesTheFirstRowEmpty)
 
 TEST_F(MainGraphPicture, EmptyXRangeShowsOnlyFrameAxesAndTexts)
 {
-    Fill(0, 1, -100.0, 1100.0, {500.0, 500.0, 500.0, 500.0});
+    Fill(0, 1, -100.0, 1100.0, { 500.0, 500.0, 500.0, 500.0 });
     view.SetCurveColor(1, kBlue);
     view.SetLegendText(1, kLegend1);
     view.SetYTitle("[Count]");
@@ -283,17 +402,22 @@ TEST_F(MainGraphPicture, WarningWithoutYTitleStandsWhereTheTitleWouldBegin)
     const int h = graph::SharedTitleFont()->Metrics().height();
     const QRect cell(3, 3, w, h);
     EXPECT_GT(CountPixels(image, cell, Rgb(kRed)), 0);
-    EXPECT_EQ(CountPixels(image, QRect(0, 0, m_size.width(), 30), Rgb(kRed)), CountPixels(image, cell, Rgb(kRed)));
+    EXPECT_EQ(
+        CountPixels(image, QRect(0, 0, m_size.width(), 30), Rgb(kRed)), CountPixels(image, cell, Rgb(kRed)));
 }
 
 TEST_F(MainGraphPicture, StepsThatCannotMakeAGridDrawNoVerticalLines)
 {
-    for (double step : {0.0, -250.0, 1e-9, std::numeric_limits<double>::quiet_NaN()}) {
+    for (double step : { 0.0, -250.0, 1e-9, std::numeric_limits<double>::quiet_NaN() }) {
         FillGrid();
         view.SetXGridStep(step);
         const QImage image = Render();
         const int topRow = view.GetYAxisEnd().y() + 1;
-        EXPECT_EQ(CountPixels(image, QRect(view.GetOrigin().x() + 1, topRow, view.GetXAxisEnd().x() - view.GetOrigin().x() - 1, 1), kGrid), 0)
+        EXPECT_EQ(
+            CountPixels(image,
+                QRect(view.GetOrigin().x() + 1, topRow, view.GetXAxisEnd().x() - view.GetOrigin().x() - 1, 1),
+                kGrid),
+            0)
             << step;
     }
 }

@@ -10,10 +10,7 @@
 
 namespace graph_test {
 
-inline QRgb Rgb(platform::Color color)
-{
-    return platform::ToQColor(color).rgb();
-}
+inline QRgb Rgb(platform::Color color) { return platform::ToQColor(color).rgb(); }
 
 inline int CountPixels(const QImage& image, const QRect& area, QRgb color)
 {
@@ -29,7 +26,7 @@ inline int CountPixels(const QImage& image, const QRect& area, QRgb color)
 // The text as the surface draws it alone on white: the pixels a label in
 // rect must show.
 inline QImage TextAlone(QSize size, const platform::Font& font, const char* text, const platform::Rect& rect,
-                        platform::HAlign hAlign)
+    platform::HAlign hAlign)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -61,9 +58,11 @@ protected:
         view.SetPointMarks(0);
     }
 
-    QImage Render()
+    // At a device pixel ratio of 2 the image has twice as many pixels each way.
+    QImage Render(int pixelRatio = 1)
     {
-        QImage image(m_size, QImage::Format_RGB32);
+        QImage image(m_size * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
         platform::DrawSurface dc(&image);
         view.Render(dc, m_size);
         return image;

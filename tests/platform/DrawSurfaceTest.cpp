@@ -1,10 +1,14 @@
-// The drawing surface: dash patterns, line ends, wide lines, rectangles,
-// clipping and texts in rectangles, read back from the pixels of an image.
+// The drawing surface: dash patterns, the pixels of lines for every pen and
+// direction, rectangles, clipping and texts in rectangles, read back from the
+// pixels of an image.
 #include "platform/DrawSurface.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,7 +36,7 @@ struct DashCase {
     std::vector<int> pattern; // on, off, on, ... in pixels; empty for solid
 };
 
-class PenStyleTest : public ::testing::TestWithParam<DashCase> {};
+class PenStyleTest : public ::testing::TestWithParam<DashCase> { };
 
 // A horizontal line then a vertical one in one polyline: the dashes run on
 // across the corner, and neither the last point nor anything past it is drawn.
@@ -45,7 +49,7 @@ TEST_P(PenStyleTest, DashesRunInPixelsAcrossPolylineSegments)
         DrawSurface dc(&image);
         const Pen pen(c.style, 1, color);
         dc.SelectPen(pen);
-        const QPoint points[] = {{2, 3}, {62, 3}, {62, 33}};
+        const QPoint points[] = { { 2, 3 }, { 62, 3 }, { 62, 33 } };
         dc.Polyline(points, 3);
     }
     int period = 0;
@@ -72,35 +76,154 @@ TEST_P(PenStyleTest, DashesRunInPixelsAcrossPolylineSegments)
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveStyles, PenStyleTest,
-                         ::testing::Values(DashCase{platform::PenSolid, {}}, DashCase{platform::PenDash, {18, 6}},
-                                           DashCase{platform::PenDot, {3, 3}},
-                                           DashCase{platform::PenDashDot, {9, 6, 3, 6}},
-                                           DashCase{platform::PenDashDotDot, {9, 3, 3, 3, 3, 3}},
-                                           DashCase{7, {}}));
+    ::testing::Values(DashCase { platform::PenSolid, {} }, DashCase { platform::PenDash, { 18, 6 } },
+        DashCase { platform::PenDot, { 3, 3 } }, DashCase { platform::PenDashDot, { 9, 6, 3, 6 } },
+        DashCase { platform::PenDashDotDot, { 9, 3, 3, 3, 3, 3 } }, DashCase { 7, {} }));
 
-TEST(DrawSurfaceTest, LineStopsShortOfItsEndAndAWidePenAddsTheColumnToTheLeft)
+struct LinePen {
+    const char* name;
+    int style;
+    int width;
+    std::vector<int> pattern; // on, off, on, ... in pixels; empty for solid
+};
+
+// The pixels a pen must set, built step by step: step i of a line from a in
+// the unit direction u lies at a + i u; a w-pixel pen covers, across the
+// longer axis, the w pixels from w/2 before it; dashes count every step.
+class ExpectedLines {
+public:
+    ExpectedLines(const LinePen& pen, QSize size)
+        : m_pen(pen)
+        , m_image(Blank(size.width(), size.height()))
+    {
+    }
+
+    // The line from a to b, which must run along one of the eight directions.
+    void Add(QPoint a, QPoint b)
+    {
+        const QPoint d = b - a;
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+        const QPoint u(d.x() / steps, d.y() / steps);
+        const bool alongX = u.x() != 0;
+        for (int i = 0; i < steps; ++i, ++m_step) {
+            if (!On(m_step))
+                continue;
+            const QPoint p = a + i * u;
+            for (int k = 0; k < m_pen.width; ++k) {
+                const int across = k - m_pen.width / 2;
+                m_image.setPixel(alongX ? p + QPoint(0, across) : p + QPoint(across, 0), kBlack);
+            }
+        }
+    }
+
+    const QImage& Image() const { return m_image; }
+
+private:
+    bool On(int step) const
+    {
+        int period = 0;
+        for (int length : m_pen.pattern)
+            period += length;
+        if (period == 0)
+            return true;
+        int position = step % period;
+        for (std::size_t i = 0; i < m_pen.pattern.size(); ++i) {
+            if (position < m_pen.pattern[i])
+                return i % 2 == 0;
+            position -= m_pen.pattern[i];
+        }
+        return false;
+    }
+
+    const LinePen& m_pen;
+    QImage m_image;
+    int m_step = 0;
+};
+
+void ExpectSamePixels(const QImage& actual, const QImage& expected, const std::string& what)
 {
-    QImage image = Blank(20, 20);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                ADD_FAILURE() << what << ": pixel " << x << "," << y << " is "
+                              << (actual.pixel(x, y) == kBlack ? "set" : "clear");
+                return;
+            }
+        }
+    }
+}
+
+class LinePixelsTest : public ::testing::TestWithParam<LinePen> { };
+
+// A line from a to b sets a and stops short of b whichever way it runs, for
+// every pen; so does each segment of a polyline that falls, rises and turns
+// back, with the dashes running on across its corners.
+TEST_P(LinePixelsTest, FromTheStartUpToButNotIncludingTheEnd)
+{
+    const LinePen& pen = GetParam();
+    const Pen drawn(pen.style, pen.width, MakeColor(0, 0, 0));
+    const QSize size(64, 64);
+    const QPoint centre(32, 32);
+    const QPoint directions[]
+        = { { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 }, { -1, -1 }, { 0, -1 }, { 1, -1 } };
+    for (QPoint u : directions) {
+        QImage image = Blank(size.width(), size.height());
+        {
+            DrawSurface dc(&image);
+            dc.SelectPen(drawn);
+            dc.Line(centre, centre + 25 * u);
+        }
+        ExpectedLines expected(pen, size);
+        expected.Add(centre, centre + 25 * u);
+        ExpectSamePixels(
+            image, expected.Image(), "direction " + std::to_string(u.x()) + "," + std::to_string(u.y()));
+    }
+
+    // Down to a valley, up, right, down, back left and up again.
+    const QPoint points[]
+        = { { 4, 10 }, { 20, 26 }, { 36, 10 }, { 50, 10 }, { 50, 40 }, { 30, 40 }, { 30, 30 } };
+    QImage image = Blank(size.width(), size.height());
     {
         DrawSurface dc(&image);
-        const Pen thin(platform::PenSolid, 1, MakeColor(0, 0, 0));
-        dc.SelectPen(thin);
-        dc.Line(QPoint(2, 2), QPoint(8, 2));
-        const Pen wide(platform::PenSolid, 2, MakeColor(0, 0, 0));
-        dc.SelectPen(wide);
-        dc.Line(QPoint(10, 18), QPoint(10, 8));
+        dc.SelectPen(drawn);
+        dc.Polyline(points, 7);
     }
-    for (int x = 2; x < 8; ++x)
-        EXPECT_EQ(image.pixel(x, 2), kBlack) << x;
-    EXPECT_EQ(image.pixel(8, 2), kWhite);
+    ExpectedLines expected(pen, size);
+    for (int i = 1; i < 7; ++i)
+        expected.Add(points[i - 1], points[i]);
+    ExpectSamePixels(image, expected.Image(), "polyline");
+}
 
-    for (int y = 9; y <= 18; ++y) {
-        EXPECT_EQ(image.pixel(9, y), kBlack) << y;
-        EXPECT_EQ(image.pixel(10, y), kBlack) << y;
-        EXPECT_EQ(image.pixel(8, y), kWhite) << y;
-        EXPECT_EQ(image.pixel(11, y), kWhite) << y;
+INSTANTIATE_TEST_SUITE_P(SolidDashedDotted, LinePixelsTest,
+    ::testing::Values(LinePen { "Solid1", platform::PenSolid, 1, {} },
+        LinePen { "Solid2", platform::PenSolid, 2, {} }, LinePen { "Dash1", platform::PenDash, 1, { 18, 6 } },
+        LinePen { "Dash2", platform::PenDash, 2, { 18, 6 } },
+        LinePen { "Dot1", platform::PenDot, 1, { 3, 3 } }, LinePen { "Dot2", platform::PenDot, 2, { 3, 3 } }),
+    [](const ::testing::TestParamInfo<LinePen>& testCase) { return testCase.param.name; });
+
+// Lines off the eight directions: one pixel per step along the longer axis,
+// the start set, the end not.
+TEST(DrawSurfaceTest, SlopedLinesSetOnePixelPerStepAndStopShortOfTheirEnd)
+{
+    const QPoint ends[][2] = { { { 5, 5 }, { 12, 8 } }, { { 12, 8 }, { 5, 5 } }, { { 20, 3 }, { 17, 15 } },
+        { { 17, 15 }, { 20, 3 } } };
+    for (const auto& line : ends) {
+        QImage image = Blank(30, 30);
+        {
+            DrawSurface dc(&image);
+            dc.Line(line[0], line[1]);
+        }
+        const QPoint d = line[1] - line[0];
+        const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+        EXPECT_EQ(image.pixel(line[0]), kBlack);
+        EXPECT_EQ(image.pixel(line[1]), kWhite);
+        int set = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x)
+                set += image.pixel(x, y) == kBlack;
+        }
+        EXPECT_EQ(set, steps) << line[0].x() << "," << line[0].y();
     }
-    EXPECT_EQ(image.pixel(10, 8), kWhite);
 }
 
 TEST(DrawSurfaceTest, RectangleFillsWithTheBrushAndOutlinesInsideItsEdges)
@@ -111,7 +234,7 @@ TEST(DrawSurfaceTest, RectangleFillsWithTheBrushAndOutlinesInsideItsEdges)
         const Pen pen(platform::PenSolid, 1, MakeColor(255, 0, 0));
         dc.SelectPen(pen);
         dc.SelectBrush(MakeColor(0, 0, 255));
-        dc.Rectangle(Rect{2, 3, 12, 15});
+        dc.Rectangle(Rect { 2, 3, 12, 15 });
     }
     EXPECT_EQ(image.pixel(2, 3), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(11, 3), qRgb(255, 0, 0));
@@ -127,9 +250,9 @@ TEST(DrawSurfaceTest, ClippingKeepsEverythingOutsideTheRectangle)
     QImage image = Blank(30, 30);
     {
         DrawSurface dc(&image);
-        dc.SetClipRect(Rect{5, 5, 20, 20});
+        dc.SetClipRect(Rect { 5, 5, 20, 20 });
         dc.SelectFont(platform::Font(12, platform::FontBlack, true, "ＭＳ ゴシック"));
-        dc.DrawText(platform::CP932Text("WWWWWW"), Rect{0, 0, 30, 30}, HAlign::Left, VAlign::Top);
+        dc.DrawText(platform::CP932Text("WWWWWW"), Rect { 0, 0, 30, 30 }, HAlign::Left, VAlign::Top);
         // After the text, whose opaque cell would cover it.
         dc.Line(QPoint(0, 10), QPoint(30, 10));
     }
@@ -152,7 +275,7 @@ struct TextCase {
     platform::BkMode bkMode;
 };
 
-class TextPlacementTest : public ::testing::TestWithParam<TextCase> {};
+class TextPlacementTest : public ::testing::TestWithParam<TextCase> { };
 
 // On a grey image, the opaque cell shows exactly where the text went: the
 // text's own cell, placed by the alignments, cut at the rectangle.
@@ -197,19 +320,19 @@ TEST_P(TextPlacementTest, CellLiesWhereTheAlignmentPutsItAndIsCutAtTheRectangle)
     EXPECT_GT(glyphPixels, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, TextPlacementTest,
-    ::testing::Values(TextCase{"LeftTop", Rect{10, 5, 100, 40}, HAlign::Left, VAlign::Top, platform::BkMode::Opaque},
-                      TextCase{"CenterBottom", Rect{10, 5, 101, 40}, HAlign::Center, VAlign::Bottom,
-                               platform::BkMode::Opaque},
-                      TextCase{"RightBottom", Rect{10, 5, 100, 40}, HAlign::Right, VAlign::Bottom,
-                               platform::BkMode::Opaque},
-                      TextCase{"CutLeftAndRight", Rect{30, 10, 36, 40}, HAlign::Center, VAlign::Bottom,
-                               platform::BkMode::Opaque},
-                      TextCase{"CutAtTheTop", Rect{10, 20, 100, 27}, HAlign::Left, VAlign::Bottom,
-                               platform::BkMode::Opaque},
-                      TextCase{"Transparent", Rect{10, 5, 100, 40}, HAlign::Left, VAlign::Top,
-                               platform::BkMode::Transparent}),
+INSTANTIATE_TEST_SUITE_P(Alignments, TextPlacementTest,
+    ::testing::Values(
+        TextCase { "LeftTop", Rect { 10, 5, 100, 40 }, HAlign::Left, VAlign::Top, platform::BkMode::Opaque },
+        TextCase { "CenterBottom", Rect { 10, 5, 101, 40 }, HAlign::Center, VAlign::Bottom,
+            platform::BkMode::Opaque },
+        TextCase {
+            "RightBottom", Rect { 10, 5, 100, 40 }, HAlign::Right, VAlign::Bottom, platform::BkMode::Opaque },
+        TextCase { "CutLeftAndRight", Rect { 30, 10, 36, 40 }, HAlign::Center, VAlign::Bottom,
+            platform::BkMode::Opaque },
+        TextCase {
+            "CutAtTheTop", Rect { 10, 20, 100, 27 }, HAlign::Left, VAlign::Bottom, platform::BkMode::Opaque },
+        TextCase { "Transparent", Rect { 10, 5, 100, 40 }, HAlign::Left, VAlign::Top,
+            platform::BkMode::Transparent }),
     [](const ::testing::TestParamInfo<TextCase>& testCase) { return testCase.param.name; });
 
 // The legends line up by padding with full-width and ASCII spaces, which
@@ -225,6 +348,30 @@ TEST(DrawSurfaceTest, GothicFaceIsFixedPitchWithDoubleWidthFullWidthCharacters)
     EXPECT_EQ(dc.MeasureText(platform::CP932Text("i ")).width(), 2 * halfWidth);
     EXPECT_EQ(dc.MeasureText(platform::CP932Text("測　")).width(), 4 * halfWidth);
     EXPECT_EQ(dc.MeasureText(platform::CP932Text("その1：測定　　　 ")).width(), 18 * halfWidth);
+}
+
+// The heavy weight thickens strokes sideways only: the bar and the dot of a
+// full-width exclamation mark keep an empty row between them.
+TEST(DrawSurfaceTest, HeavyGothicKeepsTheBarAndTheDotOfAnExclamationMarkApart)
+{
+    const platform::Font font(12, platform::FontBlack, true, "ＭＳ ゴシック");
+    QImage image = Blank(20, 20);
+    {
+        DrawSurface dc(&image);
+        dc.SelectFont(font);
+        dc.DrawText(platform::CP932Text("！"), Rect { 2, 2, 18, 18 }, HAlign::Left, VAlign::Top);
+    }
+    std::vector<bool> inked;
+    for (int y = 0; y < image.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < image.width(); ++x)
+            any = any || image.pixel(x, y) == kBlack;
+        inked.push_back(any);
+    }
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    ASSERT_LT(first, last);
+    EXPECT_NE(std::find(first, last, false), last);
 }
 
 } // namespace

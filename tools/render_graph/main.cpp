@@ -16,15 +16,19 @@ namespace {
 struct Picture {
     const char* file;
     samples::GraphKind kind;
-    QSize size;
+    QSize size; // logical pixels
+    int pixelRatio; // device pixels per logical pixel
 };
 
-// Sizes of the controls in the main window's template, and a large window.
+// Sizes of the controls in the main window's template, a large window, and
+// the template's sizes on a screen scaled to 2.
 const Picture kPictures[] = {
-    {"main.png", samples::GraphKind::Main, QSize(567, 312)},
-    {"main_large.png", samples::GraphKind::Main, QSize(1600, 700)},
-    {"low_zoom.png", samples::GraphKind::LowZoom, QSize(378, 401)},
-    {"potassium_zoom.png", samples::GraphKind::PotassiumZoom, QSize(186, 401)},
+    { "main.png", samples::GraphKind::Main, QSize(567, 312), 1 },
+    { "main_large.png", samples::GraphKind::Main, QSize(1600, 700), 1 },
+    { "low_zoom.png", samples::GraphKind::LowZoom, QSize(378, 401), 1 },
+    { "potassium_zoom.png", samples::GraphKind::PotassiumZoom, QSize(186, 401), 1 },
+    { "main@2x.png", samples::GraphKind::Main, QSize(567, 312), 2 },
+    { "low_zoom@2x.png", samples::GraphKind::LowZoom, QSize(378, 401), 2 },
 };
 
 } // namespace
@@ -40,7 +44,8 @@ int main(int argc, char* argv[])
         CGraphView view;
         view.resize(picture.size);
         samples::FillSampleGraph(view, picture.kind);
-        QImage image(picture.size, QImage::Format_RGB32);
+        QImage image(picture.size * picture.pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(picture.pixelRatio);
         {
             platform::DrawSurface dc(&image);
             view.Render(dc, picture.size);
