@@ -21,10 +21,11 @@ bool FitsInInt(std::int64_t value)
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// Edges, width and height all held by an int.
 bool Representable(const Box& box)
 {
-    return FitsInInt(box.left) && FitsInInt(box.top) && FitsInInt(box.left + box.width)
-        && FitsInInt(box.top + box.height);
+    return FitsInInt(box.left) && FitsInInt(box.top) && FitsInInt(box.width) && FitsInInt(box.height)
+        && FitsInInt(box.left + box.width) && FitsInInt(box.top + box.height);
 }
 
 bool ShowsOnAScreen(const Box& box, const std::vector<platform::Rect>& screens)

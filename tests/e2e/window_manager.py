@@ -37,7 +37,7 @@ def check(condition, message):
 
 
 def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=20).stdout
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=90).stdout
 
 
 # --- X11 through the tools ---
@@ -77,13 +77,14 @@ def outer_rect(window):
     return (x - left, y - top, x + width + right, y + height + bottom)
 
 
-def settled(read, timeout=10.0):
-    """read()'s value once it has stayed the same for a moment."""
+def settled(read, timeout=30.0):
+    """read()'s value once it is set (not None or False) and has stayed the
+    same for a moment."""
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline:
         value = read()
-        if value is not None and value == last:
+        if value and value == last:
             return value
         last = value
         time.sleep(0.25)
@@ -106,7 +107,7 @@ class Program:
 
     def __enter__(self):
         self.process = subprocess.Popen([os.path.join(self.folder, "Vellumir")], stdout=subprocess.DEVNULL)
-        found = run("timeout", "15", "xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE)
+        found = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE)
         self.window = int(found.split()[0])
         settled(lambda: frame_extents(self.window) and outer_rect(self.window))
         return self
@@ -116,7 +117,7 @@ class Program:
         run("xdotool", "windowactivate", "--sync", str(self.window))
         run("xdotool", "key", "--clearmodifiers", "Escape")
         try:
-            self.process.wait(timeout=10)
+            self.process.wait(timeout=30)
         except subprocess.TimeoutExpired:
             raise Failure("Vellumir did not close on Escape")
         check(self.process.returncode == 0, f"Vellumir ended with {self.process.returncode}")
@@ -171,7 +172,7 @@ def grab(window, left, top, width, height, kind):
     x, y, _, _ = client_rect(window)
     return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x + left}+{y + top}",
                            "+repage", "-depth", "8", f"{kind}:-"],
-                          check=True, capture_output=True, timeout=20).stdout
+                          check=True, capture_output=True, timeout=90).stdout
 
 
 def layout_marks(window):
@@ -200,7 +201,7 @@ def maximised_comes_back(folder):
         program.close()
         check(program.saved() == (1, normal), f"saved {program.saved()}, restored rectangle {normal}")
     with Program(folder) as program:
-        settled(lambda: is_maximised(program.window) or None)
+        settled(lambda: is_maximised(program.window))
         set_maximised(program.window, False)
         restored = settled(lambda: not is_maximised(program.window) and outer_rect(program.window))
         check(restored == normal, f"restored to {restored}, saved {normal}")

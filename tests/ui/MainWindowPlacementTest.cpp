@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, DamagedRectangleTest,
         DamagedCase { "RightAndBottomAtIntMin", { 100, 100, INT_MIN, INT_MIN }, true, {} },
         DamagedCase { "RightAtIntMin", { 0, 0, INT_MIN, 800 }, true, {} },
         DamagedCase { "SizeBeyondInt", { INT_MIN, INT_MIN, INT_MAX, INT_MAX }, true, {} },
+        DamagedCase { "WidthBeyondInt", { -200, -100, INT_MAX, INT_MAX }, true, {} },
         DamagedCase { "NoSize", { 0, 0, 0, 0 }, true, {} },
         // Partly visible: pulled back past the right and bottom edges only.
         DamagedCase { "FarOffBottomRight", { INT_MAX - 1000, INT_MAX - 800, INT_MAX, INT_MAX }, false,
