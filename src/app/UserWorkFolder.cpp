@@ -39,7 +39,7 @@ std::string InstalledFilterFile(const std::string& programFolder)
 
 std::string UserWorkFolder()
 {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules say.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::string base;
     if (dataHome != nullptr && dataHome[0] == '/') {

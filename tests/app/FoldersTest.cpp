@@ -227,7 +227,7 @@ TEST_P(DataHomeTest, WorkFolderFollowsTheUsersDataFolder)
 INSTANTIATE_TEST_SUITE_P(Folders, DataHomeTest,
     ::testing::Values(DataHomeCase { "Unset", nullptr, "/home/.local/share/Vellumir/work/" },
         DataHomeCase { "Absolute", "/data", "/data/Vellumir/work/" },
-        // The base directory specification ignores relative paths.
+        // The XDG base directory rules ignore relative paths.
         DataHomeCase { "RelativeIgnored", "data", "/home/.local/share/Vellumir/work/" }),
     [](const ::testing::TestParamInfo<DataHomeCase>& row) { return std::string(row.param.name); });
 
