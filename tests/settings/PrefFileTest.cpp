@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "app/Folders.h"
 #include "settings/PrefRecord.h"
 
@@ -7,8 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,24 +18,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
 
 Bytes ImageOf(const PrefRecord& record)
 {
     const auto* first = reinterpret_cast<const unsigned char*>(&record);
     return Bytes(first, first + sizeof record);
-}
-
-Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> Entries(const fs::path& folder)

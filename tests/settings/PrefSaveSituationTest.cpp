@@ -2,6 +2,7 @@
 // them: other owners, folders we may not write, links, leftovers of a killed
 // save. Cases that need a second user save as "nobody" in a child process
 // when the tests run as root.
+#include "FileBytes.h"
 #include "app/Folders.h"
 #include "settings/PrefRecord.h"
 
@@ -11,9 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <grp.h>
-#include <iterator>
 #include <ostream>
 #include <pwd.h>
 #include <string>
@@ -25,21 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
 
 const Bytes kOldFile(84, 0x5A);
-
-Bytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Every entry below folder, sorted, a link shown with its target.
 std::vector<std::string> Tree(const fs::path& folder)

@@ -1,0 +1,21 @@
+// Whole files as byte vectors, for tests that compare what was written.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+inline Bytes ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
