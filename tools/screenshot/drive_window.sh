@@ -1,10 +1,13 @@
 #!/bin/bash
-# Runs inside a virtual display (see take_screenshots.sh): starts the program
-# from PROGRAM_FOLDER, loads SAMPLE1 and SAMPLE2 through the two file buttons
-# and the open-file dialog, turns on "常にBGを表示する" and "主要マーカー表示",
-# photographs the window at its starting size (SHOT) and grown to fill the
-# screen (LARGE_SHOT), and closes it. The program runs under /usr/bin/time,
-# whose report (peak resident memory among it) goes to USAGE.
+# Runs inside a virtual display with a window manager (see
+# take_screenshots.sh): starts the program from PROGRAM_FOLDER with SAMPLE1
+# and SAMPLE2 on its command line, turns on "常にBGを表示する" and
+# "主要マーカー表示", and photographs the window with its frame at its
+# starting size (SHOT). Given the three further files, it then photographs
+# the window maximised by the window manager (LARGE_SHOT), the preferences
+# dialog (PREFERENCES_SHOT) and the about box (ABOUT_SHOT). The program runs
+# under /usr/bin/time, whose report (peak resident memory among it) goes to
+# USAGE.
 #
 # X11 widgets of Qt are not separate windows that xdotool could find, so the
 # controls are reached by the keyboard: Tab walks the tab stops in template
@@ -12,65 +15,87 @@
 #   1029 測定spシフト, 1016 その1表示, 1017 その2表示, 1008 常にBGを表示する,
 #   1033 縦軸, 1027 スケール正規化, 1030 主要マーカー表示,
 #   1009 atsファイルその1選択..., 1010 atsファイルその2選択...
+# The "Vellumir" menu has no mnemonic; it is reached from "ファイル(&F)"
+# with the Left key.
 set -euo pipefail
 
-if [[ $# -ne 6 ]]; then
-    echo "usage: drive_window.sh PROGRAM_FOLDER SAMPLE1 SAMPLE2 SHOT LARGE_SHOT USAGE" >&2
+if [[ $# -ne 5 && $# -ne 8 ]]; then
+    echo "usage: drive_window.sh PROGRAM_FOLDER SAMPLE1 SAMPLE2 USAGE SHOT" \
+        "[LARGE_SHOT PREFERENCES_SHOT ABOUT_SHOT]" >&2
     exit 2
 fi
-program_folder=$1 sample1=$2 sample2=$3 shot=$4 large_shot=$5 usage=$6
+program_folder=$1 sample1=$2 sample2=$3 usage=$4 shot=$5
+large_shot=${6:-} preferences_shot=${7:-} about_shot=${8:-}
 
 # Each key waits for the window to handle the one before: a check box's
 # click redraws every graph, and keys sent meanwhile can land out of order.
 press() { xdotool key --delay 150 "$@"; sleep 0.3; }
 
-# The open-file dialog: its name field has the focus; a full path and Enter
-# choose the file. The load converts the file first (about 0.6 s), so wait
-# for the dialog to go and the graphs to be redrawn.
-choose_file() {
-    xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
-    sleep 0.5
-    xdotool type --delay 20 "$1"
-    press Return
-    while xdotool search --onlyvisible --name '^Open$' >/dev/null; do sleep 0.1; done
-    sleep 1.5
+# Waits until two looks at the window, a second apart, see the same picture.
+wait_until_still() {
+    local before after=
+    while :; do
+        before=$after
+        sleep 1
+        after=$(import -window root -crop "$(frame_geometry "$1")" +repage rgb:- | md5sum)
+        [[ $after == "$before" ]] && return
+    done
 }
 
-photograph() {
-    local X Y WIDTH HEIGHT WINDOW SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+# The window's frame on the screen as WxH+X+Y: the client's place and size
+# grown by the frame extents the window manager puts on the client. The
+# place comes from xwininfo, as xdotool counts the client's offset in its
+# frame twice.
+frame_geometry() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p')
+    echo "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))"
 }
 
-# Its standard output is a diagnostic listing of every load.
-/usr/bin/time -v -o "$usage" "$program_folder/Vellumir" >/dev/null &
+photograph() { # window, file
+    wait_until_still "$1"
+    import -window root -crop "$(frame_geometry "$1")" +repage "$2"
+}
+
+# Its standard output, a diagnostic listing of every load, is line-buffered
+# so that the loads can be counted as they finish.
+listing=$(mktemp)
+/usr/bin/time -v -o "$usage" stdbuf -oL "$program_folder/Vellumir" "$sample1" "$sample2" >"$listing" &
 program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+trap 'kill "$program" 2>/dev/null || true; rm -f "$listing"' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name '^Vellumir' | head -n 1)
+until (($(grep -c ATOMTEXSPECTRUM "$listing") == 2)); do sleep 0.2; done
 xdotool windowfocus --sync "$window"
-sleep 0.5
+wait_until_still "$window"
 
 press Tab Tab Tab Tab space   # 常にBGを表示する
 press Tab Tab Tab space       # 主要マーカー表示
-press Tab space               # atsファイルその1選択...
-choose_file "$sample1"
-xdotool windowfocus --sync "$window"
-press Tab space               # atsファイルその2選択...
-choose_file "$sample2"
-
 xdotool mousemove 0 0
-photograph "$shot"
+photograph "$window" "$shot"
 
-# No window manager runs in the virtual display to maximise the window, so
-# it is moved to the corner and sized to the whole screen instead.
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-xdotool windowmove --sync "$window" 0 0
-xdotool windowsize --sync "$window" "$screen_width" "$screen_height"
-sleep 1.5
-photograph "$large_shot"
+if [[ -n $large_shot ]]; then
+    "$(dirname "$0")/../xvfb/wm-maximise" "$window" on
+    photograph "$window" "$large_shot"
+    "$(dirname "$0")/../xvfb/wm-maximise" "$window" off
+    wait_until_still "$window"
+
+    press alt+f Left Up Return    # Vellumir > 環境設定...
+    dialog=$(xdotool search --sync --onlyvisible --name '環境設定' | head -n 1)
+    photograph "$dialog" "$preferences_shot"
+    press Escape
+    xdotool windowfocus --sync "$window"
+    press alt+f Left a            # Vellumir > Vellumir について(&A)...
+    dialog=$(xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1)
+    photograph "$dialog" "$about_shot"
+    press Escape
+    xdotool windowfocus --sync "$window"
+fi
 
 # Escape cancels the main window, which ends the program.
 press Escape
 wait "$program"
-trap - EXIT
