@@ -1,13 +1,12 @@
 #include "spectrum/WindowDefFile.h"
 
 #include "app/Folders.h"
+#include "settings/FileReplace.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -102,23 +101,9 @@ int WriteWindowDef(const EnergyWindow windows[kNuclideLineCount])
 {
     if (workFolder[0] == '\0')
         return -1;
-    const std::string path = FilePath();
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < kNuclideLineCount; ++i) {
-            file << Number(kNuclideLines[i].energy) << ' ' << Number(windows[i].low) << ' '
-                 << Number(windows[i].high) << '\n';
-        }
-        file.close();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return -1;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return -1;
-    }
-    return 0;
+    std::string text;
+    for (int i = 0; i < kNuclideLineCount; ++i)
+        text += Number(kNuclideLines[i].energy) + ' ' + Number(windows[i].low) + ' ' + Number(windows[i].high)
+            + '\n';
+    return ReplaceFileContents(FilePath(), text.data(), text.size()) ? 0 : -1;
 }

@@ -4,15 +4,18 @@
 
 #include "CaseName.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -219,7 +222,10 @@ TEST_F(WindowDefFileTest, WrittenWindowsReadBack)
     std::string first;
     std::getline(file, first);
     EXPECT_EQ("365 ", first.substr(0, 4)); // one line per line energy, in order
-    EXPECT_FALSE(std::ifstream(Path() + ".new").good()); // no temporary left behind
+    std::vector<std::string> entries; // the file alone: no temporary left behind
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_THAT(entries, testing::ElementsAre(kWindowDefFileName));
 }
 
 } // namespace
