@@ -2,12 +2,10 @@
 
 #include "app/Folders.h"
 #include "platform/ControlWrappers.h"
-#include "platform/SaveFileDialog.h"
 #include "platform/Text.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/GraphExport.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -27,7 +25,6 @@ constexpr char kNotDetected[] = "不検出";
 constexpr char kPlusMinus[] = " ± ";
 constexpr char kSlotNames[2][8] = { "その1", "その2" };
 constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
-constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
 constexpr char kCsvName[] = "ATSWindowCount.csv";
 
 constexpr const char* kHeaders[CNuclideWindowDlg::ColumnCount] = { "測定", "核種", "E [keV]", "下限 [keV]",
@@ -199,11 +196,4 @@ CsvTable CNuclideWindowDlg::TableAsCsv() const
     return table;
 }
 
-void CNuclideWindowDlg::OnSaveCsv()
-{
-    std::string path;
-    if (!platform::ShowSaveFileDialog(this, kCsvFilter, kCsvName, path))
-        return;
-    if (!WriteFileWhole(QFile::decodeName(QByteArray::fromStdString(path)), CsvBytes(TableAsCsv())))
-        ShowWriteFailure(this, path);
-}
+void CNuclideWindowDlg::OnSaveCsv() { SaveCsvAs(this, kCsvName, TableAsCsv()); }

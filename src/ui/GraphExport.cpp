@@ -22,13 +22,6 @@ constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
 
 QString DecodePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-// Asks where to save, proposing slot 1's name with extension.
-bool ChooseSavePath(CTesseloDlg& window, const char* filter, const char* extension, std::string& path)
-{
-    return platform::ShowSaveFileDialog(
-        &window, filter, ProposedExportPath(window.m_slot1FileName, extension), path);
-}
-
 } // namespace
 
 QImage GraphsPicture(const QWidget& window, const std::vector<CGraphView*>& graphs)
@@ -96,7 +89,8 @@ void ShowWriteFailure(QWidget* owner, const std::string& path)
 void SaveGraphsPicture(CTesseloDlg& window)
 {
     std::string path;
-    if (!ChooseSavePath(window, kPngFilter, "png", path))
+    if (!platform::ShowSaveFileDialog(
+            &window, kPngFilter, ProposedExportPath(window.m_slot1FileName, "png"), path))
         return;
     const QImage picture
         = GraphsPicture(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom });
@@ -104,11 +98,17 @@ void SaveGraphsPicture(CTesseloDlg& window)
         ShowWriteFailure(&window, path);
 }
 
-void SaveDisplayedSpectra(CTesseloDlg& window)
+void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& table)
 {
     std::string path;
-    if (!ChooseSavePath(window, kCsvFilter, "csv", path))
+    if (!platform::ShowSaveFileDialog(owner, kCsvFilter, proposedPath, path))
         return;
-    if (!WriteFileWhole(DecodePath(path), CsvBytes(DisplayedSpectraTable(*window.m_pMainGraph))))
-        ShowWriteFailure(&window, path);
+    if (!WriteFileWhole(DecodePath(path), CsvBytes(table)))
+        ShowWriteFailure(owner, path);
+}
+
+void SaveDisplayedSpectra(CTesseloDlg& window)
+{
+    SaveCsvAs(&window, ProposedExportPath(window.m_slot1FileName, "csv"),
+        DisplayedSpectraTable(*window.m_pMainGraph));
 }

@@ -32,6 +32,10 @@ std::string ProposedExportPath(const std::string& slot1File, const char* extensi
 // Tells the user that path (file-system bytes) could not be written.
 void ShowWriteFailure(QWidget* owner, const std::string& path);
 
+// Asks where to save table as CSV, proposing proposedPath (file-system
+// bytes), writes it and tells the user when that failed.
+void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& table);
+
 // The commands of the "ファイル(&F)" menu.
 void SaveGraphsPicture(CTesseloDlg& window);
 void SaveDisplayedSpectra(CTesseloDlg& window);
