@@ -1,17 +1,16 @@
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "app/Folders.h"
 #include "settings/PrefRecord.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -185,29 +184,6 @@ TEST_F(PrefFileTest, WithoutWorkFolderNothingIsReadOrWritten)
     EXPECT_EQ(stray, ReadBytes(prefPath));
     EXPECT_THAT(Entries(folder), ::testing::ElementsAre("Vellumir.pref"));
 }
-
-// Lowers the largest file this process may write, so that writing fails
-// (with EFBIG rather than the default signal) whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit lowered = old;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old;
-    void (*oldHandler)(int);
-};
 
 // A save that cannot be completed: how the folder is spoilt, and whether
 // the write itself fails.

@@ -1,5 +1,6 @@
 // The export: CSV and PNG writers, the picture of the graphs, and the
 // "ファイル(&F)" menu of the main window driven through the modal seam.
+#include "FileSizeLimit.h"
 #include "MainWindowTestBase.h"
 
 #include "graph/CGraphView.h"
@@ -15,9 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,29 +25,6 @@ QByteArray ReadAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Keeps every file this process writes below limit bytes for as long as it
-// lives, so that a write fails part-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
 
 // Three points of which curves 1 and 3 are shown; 2 and 4 have legends only.
 void FillSmallGraph(CGraphView& graph)
