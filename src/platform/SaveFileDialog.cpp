@@ -2,6 +2,7 @@
 
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/WaitCursor.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@ namespace platform {
 bool ShowSaveFileDialog(
     QWidget* owner, const char* filter, const std::string& proposedPath, std::string& path)
 {
+    const ScopedNormalCursor normalCursor;
     if (ModalAnswerer* answerer = CurrentModalAnswerer())
         return answerer->AnswerSaveFile({ filter, proposedPath }, path);
 

@@ -5,6 +5,7 @@
 
 #include "platform/ColorChooser.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/SaveFileDialog.h"
 #include "platform/WaitCursor.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,11 @@ public:
     {
         Note();
         return ScriptedAnswerer::AnswerOpenFile(request, path);
+    }
+    bool AnswerSaveFile(const platform::SaveFileRequest& request, std::string& path) override
+    {
+        Note();
+        return ScriptedAnswerer::AnswerSaveFile(request, path);
     }
     int AnswerDialog(platform::CDialog& dialog) override
     {
@@ -71,6 +77,11 @@ TEST(ModalCursorTest, ModalInteractionsShowTheNormalCursorAndTheBusyOnesComeBack
             [] {
                 std::string path;
                 platform::ShowOpenFileDialog(nullptr, "a|*.a||", path);
+            } },
+        { "SaveFile",
+            [] {
+                std::string path;
+                platform::ShowSaveFileDialog(nullptr, "a|*.a||", "x.a", path);
             } },
         { "Dialog",
             [] {
