@@ -53,6 +53,15 @@ WindowCount CountWindow(const ATSInfo& record, int nChannels, int shift, double 
     return count;
 }
 
+int NuclideLineIndex(double energy)
+{
+    for (int i = 0; i < kNuclideLineCount; ++i) {
+        if (energy == kNuclideLines[i].energy)
+            return i;
+    }
+    return -1;
+}
+
 EnergyWindow DefaultWindow(double energy)
 {
     const double fwhm = 0.085 * std::sqrt(662.0 * energy);

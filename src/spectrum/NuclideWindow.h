@@ -32,6 +32,9 @@ constexpr int kNuclideLineCount = 5;
 inline constexpr NuclideLine kNuclideLines[kNuclideLineCount]
     = { { 365, "131I" }, { 605, "134Cs" }, { 662, "137Cs" }, { 796, "134Cs" }, { 1460, "40K" } };
 
+// The index into kNuclideLines of the line of that energy; -1 for none.
+int NuclideLineIndex(double energy);
+
 struct EnergyWindow {
     double low; // keV
     double high; // keV

@@ -1,20 +1,17 @@
 #include "spectrum/NuclideWindow.h"
-#include "app/Folders.h"
 #include "spectrum/WindowDefFile.h"
 
 #include "CaseName.h"
+#include "TemporaryWorkFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -141,26 +138,8 @@ TEST(DefaultWindow, IsWidthOfResolutionAroundTheLine)
     EXPECT_FALSE(WindowsOverlap(DefaultWindow(662), DefaultWindow(796)));
 }
 
-// A temporary work folder for the window file; the process-wide one is
-// restored afterwards.
-class WindowDefFileTest : public ::testing::Test {
+class WindowDefFileTest : public TemporaryWorkFolder {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vellumir-windowdef-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        folder = std::string(pattern) + "/";
-        std::memcpy(saved, workFolder, sizeof workFolder);
-        std::strcpy(workFolder, folder.c_str());
-    }
-
-    void TearDown() override
-    {
-        std::remove(Path().c_str());
-        rmdir(folder.c_str());
-        std::memcpy(workFolder, saved, sizeof workFolder);
-    }
-
     std::string Path() const { return folder + kWindowDefFileName; }
 
     void Write(const char* text) const { std::ofstream(Path(), std::ios::binary) << text; }
@@ -172,9 +151,6 @@ protected:
             EXPECT_DOUBLE_EQ(DefaultWindow(kNuclideLines[i].energy).high, windows[i].high);
         }
     }
-
-    std::string folder;
-    char saved[kFolderPathSize];
 };
 
 TEST_F(WindowDefFileTest, MissingFileGivesDefaults)

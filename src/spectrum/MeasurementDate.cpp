@@ -1,0 +1,64 @@
+#include "spectrum/MeasurementDate.h"
+
+#include <cstring>
+
+namespace {
+
+// The digits of text[first .. first + count - 1] as a number; false when one
+// of them is not a digit.
+bool Digits(const char* text, int first, int count, int& value)
+{
+    value = 0;
+    for (int i = first; i < first + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+bool OnlyBlanksFrom(const char* text)
+{
+    for (; *text != '\0'; ++text) {
+        if (*text != ' ' && *text != '\t')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseMeasurementDate(const char* text, std::time_t& when)
+{
+    constexpr char kPattern[] = "dddd/dd/dd dd:dd:dd";
+    constexpr int kLength = sizeof kPattern - 1;
+    if (std::strlen(text) < kLength || !OnlyBlanksFrom(text + kLength))
+        return false;
+    for (int i = 0; i < kLength; ++i) {
+        if (kPattern[i] != 'd' && text[i] != kPattern[i])
+            return false;
+    }
+    int year, month, day, hour, minute, second;
+    if (!Digits(text, 0, 4, year) || !Digits(text, 5, 2, month) || !Digits(text, 8, 2, day)
+        || !Digits(text, 11, 2, hour) || !Digits(text, 14, 2, minute) || !Digits(text, 17, 2, second))
+        return false;
+    if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+        return false;
+
+    std::tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    const std::time_t moment = std::mktime(&fields);
+    // mktime carries 2012/02/30 over into March; such a date is no date.
+    if (moment == static_cast<std::time_t>(-1) || fields.tm_mday != day || fields.tm_mon != month - 1)
+        return false;
+    when = moment;
+    return true;
+}
+
+double ElapsedSeconds(std::time_t since, std::time_t until) { return std::difftime(until, since); }

@@ -1,0 +1,99 @@
+#include "spectrum/PeakCount.h"
+
+#include "spectrum/CoverageFactor.h"
+#include "spectrum/DerivedSpectra.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Spectrum = std::array<double, kATSChannels>;
+
+double FiniteOr0(double value) { return std::isfinite(value) ? value : 0; }
+
+double RootOfVariance(double variance) { return std::sqrt(std::max(0.0, variance)); }
+
+Spectrum FiniteCopy(const double* values, int n)
+{
+    Spectrum copy {};
+    std::transform(values, values + n, copy.begin(), FiniteOr0);
+    return copy;
+}
+
+double Sum(const Spectrum& spectrum, int first, int last)
+{
+    double sum = 0;
+    for (int i = first; i <= last; ++i)
+        sum += spectrum[i];
+    return sum;
+}
+
+// One spectrum's peak in the channels a .. b: the window's gross counts, the
+// side bands' counts and f = |W| / 2m.
+struct Peak {
+    double gross, sides, f;
+    double Continuum() const { return f * sides; }
+    double Net() const { return gross - Continuum(); }
+    double Variance() const { return gross + f * f * sides; }
+};
+
+Peak PeakOf(const Spectrum& spectrum, int a, int b)
+{
+    return { Sum(spectrum, a, b),
+        Sum(spectrum, a - kSideChannels, a - 1) + Sum(spectrum, b + 1, b + kSideChannels),
+        (b - a + 1) / (2.0 * kSideChannels) };
+}
+
+} // namespace
+
+PeakCount CountPeak(const ATSInfo& info, int nChannels, int shift, double lowKeV, double highKeV)
+{
+    const int n = std::clamp(nChannels, 0, kATSChannels);
+    PeakCount count {};
+    count.hasBackground = info.bgndTime > 0;
+
+    int a = n, b = -1;
+    for (int i = 0; i < n; ++i) {
+        const double energy = info.eCalibration[i];
+        if (!(energy >= lowKeV && energy <= highKeV))
+            continue;
+        ++count.channels;
+        a = std::min(a, i);
+        b = std::max(b, i);
+    }
+    count.valid = info.time > 0 && count.channels > 0 && b - a + 1 == count.channels && a - kSideChannels >= 0
+        && b + kSideChannels <= n - 1;
+    if (!count.valid)
+        return count;
+
+    Spectrum measured = FiniteCopy(info.spectr, n);
+    ShiftChannels(measured.data(), n, shift);
+    const Peak sample = PeakOf(measured, a, b);
+    count.gross = sample.gross;
+    count.continuum = sample.Continuum();
+    count.peak = sample.Net();
+    const double peakVariance = sample.Variance();
+    count.peakUncertainty = RootOfVariance(peakVariance);
+
+    double ratio = 0, backgroundVariance = 0;
+    if (count.hasBackground) {
+        const Peak background = PeakOf(FiniteCopy(info.bgndSpectr, n), a, b);
+        ratio = static_cast<double>(info.time) / info.bgndTime;
+        count.backgroundPeak = background.Net();
+        backgroundVariance = background.Variance();
+        count.backgroundPeakUncertainty = RootOfVariance(backgroundVariance);
+    }
+
+    count.net = count.peak - ratio * count.backgroundPeak;
+    count.netUncertainty = RootOfVariance(peakVariance + ratio * ratio * backgroundVariance);
+    // The variance of the net count were the true peak 0: the continuum and
+    // the background's peak are then all the window holds.
+    const double varianceAtZero = std::max(0.0, count.continuum + ratio * count.backgroundPeak)
+        + sample.f * sample.f * sample.sides + ratio * ratio * backgroundVariance;
+    count.decisionThreshold = kCoverageFactor * RootOfVariance(varianceAtZero);
+    count.detectionLimit = kCoverageFactor * kCoverageFactor + 2 * count.decisionThreshold;
+    count.detected = count.net > count.decisionThreshold;
+    return count;
+}
