@@ -2,6 +2,7 @@
 
 #include "spectrum/CoverageFactor.h"
 #include "spectrum/DerivedSpectra.h"
+#include "spectrum/WindowChannels.h"
 
 #include <algorithm>
 #include <array>
@@ -54,15 +55,9 @@ PeakCount CountPeak(const ATSInfo& info, int nChannels, int shift, double lowKeV
     PeakCount count {};
     count.hasBackground = info.bgndTime > 0;
 
-    int a = n, b = -1;
-    for (int i = 0; i < n; ++i) {
-        const double energy = info.eCalibration[i];
-        if (!(energy >= lowKeV && energy <= highKeV))
-            continue;
-        ++count.channels;
-        a = std::min(a, i);
-        b = std::max(b, i);
-    }
+    const WindowChannels window = FindWindowChannels(info.eCalibration, n, lowKeV, highKeV);
+    count.channels = window.count;
+    const int a = window.first, b = window.last;
     count.valid = info.time > 0 && count.channels > 0 && b - a + 1 == count.channels && a - kSideChannels >= 0
         && b + kSideChannels <= n - 1;
     if (!count.valid)

@@ -1,0 +1,50 @@
+#include "spectrum/WindowChannels.h"
+
+#include "spectrum/DerivedSpectra.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+WindowChannels FindWindowChannels(const double* energies, int nChannels, double lowKeV, double highKeV)
+{
+    WindowChannels channels { 0, nChannels, -1 };
+    for (int i = 0; i < nChannels; ++i) {
+        if (!(energies[i] >= lowKeV && energies[i] <= highKeV))
+            continue;
+        ++channels.count;
+        channels.first = std::min(channels.first, i);
+        channels.last = std::max(channels.last, i);
+    }
+    return channels;
+}
+
+namespace {
+
+// The first axis position, in keV, at which the resampled channel number
+// reaches channel; the ends of the axis when it never does or always has.
+double AxisPositionOf(const std::vector<double>& channelAt, double channel)
+{
+    if (channelAt.empty() || channelAt.front() >= channel)
+        return 0;
+    for (size_t i = 1; i < channelAt.size(); ++i) {
+        if (channelAt[i] >= channel) {
+            const double rise = channelAt[i] - channelAt[i - 1];
+            return i - 1 + (channel - channelAt[i - 1]) / rise;
+        }
+    }
+    return static_cast<double>(channelAt.size() - 1);
+}
+
+} // namespace
+
+KeVSpan ChannelsOnGraph(const double* energies, int nChannels, double first, double last)
+{
+    const int n = std::clamp(nChannels, 0, kATSChannels);
+    // Resampling the channel numbers themselves gives the channel drawn at
+    // every sample of the axis.
+    std::vector<double> numbers(static_cast<size_t>(n));
+    std::iota(numbers.begin(), numbers.end(), 0.0);
+    const std::vector<double> channelAt = ResampleToKeV(numbers.data(), energies, n, kKeVSamples);
+    return { AxisPositionOf(channelAt, first - 0.5), AxisPositionOf(channelAt, last + 0.5) };
+}

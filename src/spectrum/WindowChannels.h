@@ -1,0 +1,22 @@
+// The channels an energy window takes, and where the graphs draw them.
+#pragma once
+
+#include "ats/ATSInfo.h"
+
+struct WindowChannels {
+    int count; // channels i < n with low <= eCalibration[i] <= high
+    int first, last; // the lowest and highest of them; first > last when there are none
+};
+
+WindowChannels FindWindowChannels(const double* energies, int nChannels, double lowKeV, double highKeV);
+
+// Where a run of channels lies on the graphs' energy axis, which places the
+// channels by the resampling onto whole-keV steps rather than by their
+// calibrated energies.
+struct KeVSpan {
+    double low, high; // keV on the axis
+};
+
+// The axis span of channels first .. last of a calibration of n channels:
+// from half a channel below first to half a channel above last.
+KeVSpan ChannelsOnGraph(const double* energies, int nChannels, double first, double last);
