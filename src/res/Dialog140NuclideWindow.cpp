@@ -1,5 +1,6 @@
-// Template 140: net counts in the nuclide windows. The table is placed over
-// the frame 1200 when the dialog is initialised.
+// Template 140: peak counts and activities in the nuclide windows. The table
+// is placed over the frame 1200 and the sampling date's editor over 1205
+// when the dialog is initialised.
 #include "platform/DialogTemplate.h"
 
 namespace platform {
@@ -7,15 +8,19 @@ namespace platform {
 const DialogTemplate& DialogTemplate140()
 {
     using namespace ctl;
-    static const DialogTemplate t { 140, "核種ウィンドウの計数", 470, 196, "MS Shell Dlg", 8,
+    static const DialogTemplate t { 140, "核種ウィンドウの計数", 600, 290, "MS Shell Dlg", 8,
         dlg::ModalFrame | dlg::Caption | dlg::WindowMenu,
         {
-            { 1200, ControlKind::Text, "", 7, 7, 456, 130, 0 },
-            { 1201, ControlKind::Text, "", 7, 142, 456, 24, 0 },
+            { 1200, ControlKind::Text, "", 7, 7, 586, 170, 0 },
+            { 1201, ControlKind::Text, "", 7, 181, 586, 56, 0 },
+            { 1204, ControlKind::CheckBox, "採取日に減衰補正:", 7, 244, 84, 10, TabStop },
+            { 1205, ControlKind::Text, "", 92, 242, 90, 13, 0 },
+            { 1206, ControlKind::CheckBox, "ウィンドウをグラフに表示", 194, 244, 120, 10, TabStop },
+            { 1207, ControlKind::PushButton, "効率の校正...", 529, 241, 64, 14, TabStop },
             { kNoId, ControlKind::Text, "下限・上限はセルを編集して変えられます（ATSWindowDef.txt に保存）。",
-                7, 177, 285, 10, 0 },
-            { 1202, ControlKind::PushButton, "CSVで保存...", 351, 175, 56, 14, TabStop },
-            { 2, ControlKind::PushButton, "閉じる", 413, 175, 50, 14, TabStop | DefaultButton },
+                7, 271, 285, 10, 0 },
+            { 1202, ControlKind::PushButton, "CSVで保存...", 475, 268, 60, 14, TabStop },
+            { 2, ControlKind::PushButton, "閉じる", 543, 268, 50, 14, TabStop | DefaultButton },
         } };
     return t;
 }

@@ -7,7 +7,8 @@
     X(102)                           \
     X(129)                           \
     X(130)                           \
-    X(140)
+    X(140)                           \
+    X(141)
 
 namespace platform {
 

@@ -1,27 +1,6 @@
-// Counts in an energy window around a gamma line: gross, background scaled
-// to the measuring time, net with its uncertainty, and the decision threshold
-// and detection limit for deciding whether the line is there.
+// The gamma lines that get an energy window in the nuclide dialog, and the
+// windows' defaults.
 #pragma once
-
-#include "ats/ATSInfo.h"
-
-struct WindowCount {
-    int channels; // channels whose energy lies in [lowKeV, highKeV]
-    double gross; // G: measured counts in those channels
-    double background; // b = B * t / tb: background counts there, scaled to the measuring time
-    double net; // G - b
-    double netUncertainty; // sqrt(G + B * (t / tb)^2), one standard deviation
-    double decisionThreshold; // k * sqrt(b * (1 + t / tb)), k = 1.645
-    double detectionLimit; // k * k + 2 * decisionThreshold
-    bool hasBackground; // tb > 0
-    bool detected; // hasBackground && net > decisionThreshold
-};
-
-// The window [lowKeV, highKeV] over the first nChannels channels of record
-// (kept within 0 to 512). The measured spectrum is shifted by shift channels
-// as the display shifts it and never smoothed; the background is taken as it
-// stands. Every number in the result is finite.
-WindowCount CountWindow(const ATSInfo& record, int nChannels, int shift, double lowKeV, double highKeV);
 
 // The gamma lines that get a window, in the order they are listed.
 struct NuclideLine {

@@ -1,8 +1,10 @@
 #include "spectrum/WindowChannels.h"
 
 #include "spectrum/DerivedSpectra.h"
+#include "spectrum/PeakCount.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -47,4 +49,28 @@ KeVSpan ChannelsOnGraph(const double* energies, int nChannels, double first, dou
     std::iota(numbers.begin(), numbers.end(), 0.0);
     const std::vector<double> channelAt = ResampleToKeV(numbers.data(), energies, n, kKeVSamples);
     return { AxisPositionOf(channelAt, first - 0.5), AxisPositionOf(channelAt, last + 0.5) };
+}
+
+bool PlaceWindowOnGraph(
+    const double* energies, int nChannels, double lowKeV, double highKeV, WindowOnGraph& place)
+{
+    const WindowChannels run = FindWindowChannels(energies, nChannels, lowKeV, highKeV);
+    if (run.count == 0)
+        return false;
+    place.window = ChannelsOnGraph(energies, nChannels, run.first, run.last);
+    place.left = ChannelsOnGraph(energies, nChannels, run.first - kSideChannels, run.first - 1);
+    place.right = ChannelsOnGraph(energies, nChannels, run.last + 1, run.last + kSideChannels);
+    return true;
+}
+
+bool IsWholeKeVFromZero(const double* energies, int nChannels)
+{
+    if (nChannels > 0 && energies[0] != 0)
+        return false;
+    for (int k = 0; k + 1 < nChannels; ++k) {
+        const double step = energies[k + 1] - energies[k];
+        if (step != std::trunc(step))
+            return false;
+    }
+    return true;
 }

@@ -20,3 +20,17 @@ struct KeVSpan {
 // The axis span of channels first .. last of a calibration of n channels:
 // from half a channel below first to half a channel above last.
 KeVSpan ChannelsOnGraph(const double* energies, int nChannels, double first, double last);
+
+// A window's channels and its side bands of kSideChannels on the axis.
+struct WindowOnGraph {
+    KeVSpan window, left, right;
+};
+
+// false when the window holds no channel.
+bool PlaceWindowOnGraph(
+    const double* energies, int nChannels, double lowKeV, double highKeV, WindowOnGraph& place);
+
+// true when channel 0 lies at 0 keV and every step between the n channels is
+// a whole number of keV: only then does the graphs' axis show each channel at
+// its calibrated energy.
+bool IsWholeKeVFromZero(const double* energies, int nChannels);

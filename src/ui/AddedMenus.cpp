@@ -57,8 +57,10 @@ void RunNuclideWindowDialog(CTesseloDlg& window)
         platform::ShowMessageBox(
             &window, kWindowDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     const auto shiftOf = [](int on, int shift) { return on ? shift : 0; };
-    CNuclideWindowDlg dialog({ &window.m_slot1, shiftOf(window.m_bShiftOn1, window.m_nShift1) },
-        { &window.m_slot2, shiftOf(window.m_bShiftOn2, window.m_nShift2) }, window.m_nChannels, windows,
-        &window);
+    CNuclideWindowDlg dialog(
+        { &window.m_slot1, shiftOf(window.m_bShiftOn1, window.m_nShift1), window.m_slot1FileName },
+        { &window.m_slot2, shiftOf(window.m_bShiftOn2, window.m_nShift2), window.m_slot2FileName },
+        window.m_nChannels, windows, &window);
+    dialog.ShowWindowsOn({ window.m_pMainGraph, window.m_pLowZoom });
     dialog.DoModal();
 }

@@ -2,10 +2,20 @@
 
 #include "app/Folders.h"
 #include "platform/ControlWrappers.h"
+#include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "spectrum/MeasurementDate.h"
+#include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
+#include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/GraphExport.h"
+#include "ui/WindowBandOverlay.h"
 
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -16,33 +26,29 @@
 namespace {
 
 constexpr int kTableFrameId = 1200;
-constexpr int kOverlapNoteId = 1201;
+constexpr int kNotesId = 1201;
 constexpr int kSaveCsvId = 1202;
+constexpr int kDecayCorrectionId = 1204;
+constexpr int kSamplingDateFrameId = 1205;
+constexpr int kShowOnGraphsId = 1206;
+constexpr int kCalibrateId = 1207;
 
-constexpr char kNotApplicable[] = "—";
-constexpr char kDetected[] = "検出";
-constexpr char kNotDetected[] = "不検出";
-constexpr char kPlusMinus[] = " ± ";
-constexpr char kSlotNames[2][8] = { "その1", "その2" };
 constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
 constexpr char kCsvName[] = "ATSWindowCount.csv";
 
-constexpr const char* kHeaders[CNuclideWindowDlg::ColumnCount] = { "測定", "核種", "E [keV]", "下限 [keV]",
-    "上限 [keV]", "ch数", "グロス", "BG", "正味 ± 1σ", "正味 [cps]", "決定しきい値", "検出限界", "判定" };
-// The CSV splits the net and its uncertainty into two columns.
-constexpr const char* kCsvNet = "正味";
-constexpr const char* kCsvUncertainty = "1σ";
+QAbstractButton* Button(const platform::CDialog& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
 
-QString Text(const char* cp932) { return platform::FromCP932(cp932); }
-
-QString Counts(double value) { return QString::number(value, 'f', 1); }
-
-QString Rate(double value) { return QString::number(value, 'f', 4); }
-
-QString Kev(double value) { return QString::number(value, 'f', 1); }
-
-// The net rate exists only with a measuring time.
-bool HasRate(const ATSInfo& record) { return record.time > 0; }
+// The CSV goes beside the measurement of slot 1 (or of slot 2 alone).
+std::string ProposedCsvPath(const std::string& measurement)
+{
+    if (measurement.empty())
+        return kCsvName;
+    const QFileInfo file(QFile::decodeName(measurement.c_str()));
+    return QFile::encodeName(file.dir().filePath(QString::fromLatin1(kCsvName))).toStdString();
+}
 
 } // namespace
 
@@ -54,7 +60,15 @@ CNuclideWindowDlg::CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, int n
 {
     std::copy(windows, windows + kNuclideLineCount, m_windows);
     MapClicked(kSaveCsvId, [this] { OnSaveCsv(); });
+    MapClicked(kCalibrateId, [this] { OnCalibrate(); });
+    MapClicked(kDecayCorrectionId, [this] {
+        Recount();
+        FillTable();
+    });
+    MapClicked(kShowOnGraphsId, [this] { ShowOverlays(); });
 }
+
+CNuclideWindowDlg::~CNuclideWindowDlg() = default;
 
 bool CNuclideWindowDlg::OnInitDialog()
 {
@@ -63,10 +77,7 @@ bool CNuclideWindowDlg::OnInitDialog()
     m_table = new QTableWidget(0, ColumnCount, frame->parentWidget());
     m_table->setGeometry(frame->geometry());
     frame->hide();
-    QStringList headers;
-    for (const char* header : kHeaders)
-        headers << Text(header);
-    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setHorizontalHeaderLabels(ResultHeaders());
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -75,79 +86,140 @@ bool CNuclideWindowDlg::OnInitDialog()
     connect(
         m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { OnWindowEdited(item); });
 
+    // The sampling date starts at slot 1's measurement date, or now.
+    QWidget* dateFrame = GetDlgItem(kSamplingDateFrameId);
+    m_samplingDate = new QDateTimeEdit(QDateTime::currentDateTime(), dateFrame->parentWidget());
+    m_samplingDate->setGeometry(dateFrame->geometry());
+    m_samplingDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm"));
+    m_samplingDate->setCalendarPopup(true);
+    dateFrame->hide();
+    for (const Slot& slot : m_slots) {
+        std::time_t measured = 0;
+        if (slot.record->loaded && ParseMeasurementDate(slot.record->date, measured)) {
+            m_samplingDate->setDateTime(QDateTime::fromSecsSinceEpoch(measured));
+            break;
+        }
+    }
+    m_samplingDate->show();
+    connect(m_samplingDate, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (Button(*this, kDecayCorrectionId)->isChecked()) {
+            Recount();
+            FillTable();
+        }
+    });
+    Button(*this, kShowOnGraphsId)->setChecked(true);
+
+    ReadEfficiencies();
     Recount();
     FillTable();
+    ShowOverlays();
     return true;
 }
 
-const ATSInfo& CNuclideWindowDlg::Record(const Row& row) const { return *m_slots[row.slot - 1].record; }
+void CNuclideWindowDlg::OnDestroy()
+{
+    m_overlays.clear();
+    platform::CDialog::OnDestroy();
+}
+
+void CNuclideWindowDlg::ReadEfficiencies()
+{
+    m_efficienciesDamaged = ReadEfficiencyDef(m_efficiencies) == -1;
+    if (m_efficienciesDamaged)
+        platform::ShowMessageBox(
+            this, kEfficiencyDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+}
 
 void CNuclideWindowDlg::Recount()
 {
+    AnalysisSettings settings {};
+    std::copy(m_windows, m_windows + kNuclideLineCount, settings.windows);
+    settings.efficiencies = m_efficienciesDamaged ? nullptr : &m_efficiencies;
+    settings.decayCorrection = m_samplingDate != nullptr && Button(*this, kDecayCorrectionId)->isChecked();
+    settings.samplingTime = m_samplingDate == nullptr ? 0 : m_samplingDate->dateTime().toSecsSinceEpoch();
+
+    m_results.clear();
     m_rows.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const Slot& s = m_slots[slot - 1];
         if (!s.record->loaded)
             continue;
-        for (int line = 0; line < kNuclideLineCount; ++line) {
-            const EnergyWindow& window = m_windows[line];
-            m_rows.push_back(
-                { slot, line, CountWindow(*s.record, m_nChannels, s.shift, window.low, window.high) });
-        }
+        m_results.push_back({ slot, s.fileName, s.shift, s.record,
+            AnalyseSample(*s.record, m_nChannels, s.shift, settings) });
+        const int index = static_cast<int>(m_results.size()) - 1;
+        for (int line = 0; line < kNuclideLineCount; ++line)
+            m_rows.push_back({ index, line });
+        m_rows.push_back({ index, -1 });
     }
 }
 
 void CNuclideWindowDlg::FillTable()
 {
     const QSignalBlocker quiet(m_table);
+    m_table->clearSpans();
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const Row& row = m_rows[r];
-        const WindowCount& c = row.count;
-        const NuclideLine& line = kNuclideLines[row.line];
-        const QString none = Text(kNotApplicable);
-        QString cells[ColumnCount];
-        cells[Measurement] = Text(kSlotNames[row.slot - 1]);
-        cells[Nuclide] = Text(line.label);
-        cells[Energy] = QString::number(line.energy);
-        cells[Low] = Kev(m_windows[row.line].low);
-        cells[High] = Kev(m_windows[row.line].high);
-        cells[Channels] = QString::number(c.channels);
-        cells[Gross] = Counts(c.gross);
-        cells[Background] = c.hasBackground ? Counts(c.background) : none;
-        cells[NetWithUncertainty] = Counts(c.net) + Text(kPlusMinus) + Counts(c.netUncertainty);
-        cells[NetRate] = HasRate(Record(row)) ? Rate(c.net / Record(row).time) : none;
-        cells[Threshold] = c.hasBackground ? Counts(c.decisionThreshold) : none;
-        cells[Limit] = c.hasBackground ? Counts(c.detectionLimit) : none;
-        cells[Decision] = c.hasBackground ? Text(c.detected ? kDetected : kNotDetected) : none;
+        const SlotResults& results = m_results[row.slot];
+        const QStringList cells
+            = row.line < 0 ? SummaryCells(results) : LineCells(results, row.line, m_windows[row.line]);
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            if (column != Low && column != High)
+            if (row.line < 0 || (column != Low && column != High))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (column >= Energy && column != Decision)
+            if (column >= Energy && column != Decision && row.line >= 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, column, item);
         }
     }
     m_table->resizeColumnsToContents();
-    ShowOverlaps();
+    // The summary's screening note takes the cells from the window to the
+    // detection limit, after the columns have their widths.
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (m_rows[r].line < 0)
+            m_table->setSpan(r, Low, 1, Limit - Low + 1);
+    }
+    ShowNotes();
+    ShowOverlays();
 }
 
-// Names every pair of windows that overlap.
-void CNuclideWindowDlg::ShowOverlaps()
+// Names every pair of windows that overlap, then what the results lack.
+void CNuclideWindowDlg::ShowNotes()
 {
-    std::string note;
+    std::string overlaps;
     for (int i = 0; i < kNuclideLineCount; ++i) {
         for (int j = i + 1; j < kNuclideLineCount; ++j) {
-            if (!WindowsOverlap(m_windows[i], m_windows[j]))
-                continue;
-            if (!note.empty())
-                note += '\n';
-            note += std::to_string(kNuclideLines[i].energy) + " keV / "
-                + std::to_string(kNuclideLines[j].energy) + kOverlapNote;
+            if (WindowsOverlap(m_windows[i], m_windows[j]))
+                overlaps += std::to_string(kNuclideLines[i].energy) + " keV / "
+                    + std::to_string(kNuclideLines[j].energy) + kOverlapNote + '\n';
         }
     }
-    platform::SetWindowTextOf(GetDlgItem(kOverlapNoteId), note.c_str());
+    const QString notes
+        = platform::FromCP932(overlaps.c_str()) + ResultNotes(m_results, m_nChannels, m_efficienciesDamaged);
+    platform::SetWindowTextOf(GetDlgItem(kNotesId), platform::ToCP932(notes.trimmed()).c_str());
+}
+
+// The windows at the channels of the first loaded slot's calibration, on
+// every graph given, while "ウィンドウをグラフに表示" is on.
+void CNuclideWindowDlg::ShowOverlays()
+{
+    if (!IsCreated() || m_results.empty() || !Button(*this, kShowOnGraphsId)->isChecked()) {
+        m_overlays.clear();
+        return;
+    }
+    std::vector<WindowOnGraph> bands;
+    const ATSInfo& record = *m_results.front().record;
+    for (const EnergyWindow& window : m_windows) {
+        WindowOnGraph place {};
+        if (PlaceWindowOnGraph(record.eCalibration, m_nChannels, window.low, window.high, place))
+            bands.push_back(place);
+    }
+    if (m_overlays.empty()) {
+        for (CGraphView* graph : m_graphs)
+            m_overlays.push_back(std::make_unique<WindowBandOverlay>(*graph));
+    }
+    for (const auto& overlay : m_overlays)
+        overlay->SetBands(bands);
 }
 
 // A valid edit sets the window of that line for every slot and is saved at
@@ -155,9 +227,10 @@ void CNuclideWindowDlg::ShowOverlaps()
 void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
 {
     const int column = item->column();
-    if (column != Low && column != High)
+    const Row& row = m_rows[item->row()];
+    if ((column != Low && column != High) || row.line < 0)
         return;
-    EnergyWindow& window = m_windows[m_rows[item->row()].line];
+    EnergyWindow& window = m_windows[row.line];
     bool ok = false;
     const double value = item->text().trimmed().toDouble(&ok);
     EnergyWindow edited = window;
@@ -171,29 +244,21 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
     FillTable();
 }
 
-CsvTable CNuclideWindowDlg::TableAsCsv() const
+CsvTable CNuclideWindowDlg::TableAsCsv() const { return ResultsCsv(m_results, m_windows); }
+
+void CNuclideWindowDlg::OnSaveCsv()
 {
-    CsvTable table;
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (column == NetWithUncertainty)
-            table.header << Text(kCsvNet) << Text(kCsvUncertainty);
-        else
-            table.header << Text(kHeaders[column]);
-    }
-    for (const Row& row : m_rows) {
-        const WindowCount& c = row.count;
-        const NuclideLine& line = kNuclideLines[row.line];
-        const auto ifBackground
-            = [&c](double value) { return c.hasBackground ? CsvNumber(value) : QString(); };
-        table.rows.push_back(QStringList { Text(kSlotNames[row.slot - 1]), Text(line.label),
-            QString::number(line.energy), CsvNumber(m_windows[row.line].low),
-            CsvNumber(m_windows[row.line].high), QString::number(c.channels), CsvNumber(c.gross),
-            ifBackground(c.background), CsvNumber(c.net), CsvNumber(c.netUncertainty),
-            HasRate(Record(row)) ? CsvNumber(c.net / Record(row).time) : QString(),
-            ifBackground(c.decisionThreshold), ifBackground(c.detectionLimit),
-            c.hasBackground ? Text(c.detected ? kDetected : kNotDetected) : QString() });
-    }
-    return table;
+    const std::string& measurement = m_slots[0].record->loaded ? m_slots[0].fileName : m_slots[1].fileName;
+    SaveCsvAs(this, ProposedCsvPath(measurement), TableAsCsv());
 }
 
-void CNuclideWindowDlg::OnSaveCsv() { SaveCsvAs(this, kCsvName, TableAsCsv()); }
+void CNuclideWindowDlg::OnCalibrate()
+{
+    CEfficiencyCalibrationDlg calibration(m_slots[0], m_slots[1], m_nChannels, m_windows, this);
+    calibration.DoModal();
+    if (!calibration.Saved())
+        return;
+    ReadEfficiencies();
+    Recount();
+    FillTable();
+}

@@ -1,18 +1,28 @@
-// Net counts in the nuclide windows: one row per loaded slot and marker
-// line with its window, gross, background, net, decision threshold,
-// detection limit and decision. The windows can be edited in the table and
-// are kept in "ATSWindowDef.txt"; the table can be saved as CSV.
+// Peak counts and activities in the nuclide windows: one row per loaded slot
+// and marker line with its window, gross, continuum, net, decision threshold,
+// detection limit, activity per mass and decision, and per slot a summary
+// row of radiocaesium against the food limit. The windows can be edited in
+// the table and are kept in "ATSWindowDef.txt"; efficiencies come from
+// "ATSEfficiencyDef.txt" and can be calibrated here; the table can be saved
+// as CSV, and the windows shown on the graphs while the dialog is open.
 #pragma once
 
 #include "ats/ATSInfo.h"
 #include "platform/Dialog.h"
+#include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/NuclideWindow.h"
 #include "ui/CsvFile.h"
+#include "ui/NuclideResults.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
+class CGraphView;
+class QDateTimeEdit;
 class QTableWidget;
 class QTableWidgetItem;
+class WindowBandOverlay;
 
 class CNuclideWindowDlg : public platform::CDialog {
     Q_OBJECT
@@ -22,54 +32,53 @@ public:
     struct Slot {
         const ATSInfo* record;
         int shift; // channels, as the display shifts the measured spectrum
+        std::string fileName = {}; // the measurement's path, file-system bytes
     };
 
-    // Columns of the table.
-    enum Column {
-        Measurement,
-        Nuclide,
-        Energy,
-        Low,
-        High,
-        Channels,
-        Gross,
-        Background,
-        NetWithUncertainty,
-        NetRate,
-        Threshold,
-        Limit,
-        Decision,
-        ColumnCount
-    };
+    using Column = ResultColumn;
 
     CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, int nChannels,
         const EnergyWindow windows[kNuclideLineCount], QWidget* parent = nullptr);
+    ~CNuclideWindowDlg() override;
+
+    // The graphs that show the windows while the dialog is open.
+    void ShowWindowsOn(std::vector<CGraphView*> graphs) { m_graphs = std::move(graphs); }
 
     QTableWidget* Table() const { return m_table; }
     const EnergyWindow* Windows() const { return m_windows; }
+    QDateTimeEdit* SamplingDate() const { return m_samplingDate; }
+    const std::vector<std::unique_ptr<WindowBandOverlay>>& Overlays() const { return m_overlays; }
     // The table as the CSV button writes it.
     CsvTable TableAsCsv() const;
 
 protected:
     bool OnInitDialog() override;
+    void OnDestroy() override;
 
 private:
     struct Row {
-        int slot; // 1 or 2
-        int line; // index into kNuclideLines
-        WindowCount count;
+        int slot; // index into m_results
+        int line; // index into kNuclideLines; -1 for the summary row
     };
 
+    void ReadEfficiencies();
     void Recount();
     void FillTable();
-    void ShowOverlaps();
+    void ShowNotes();
+    void ShowOverlays();
     void OnWindowEdited(QTableWidgetItem* item);
     void OnSaveCsv();
-    const ATSInfo& Record(const Row& row) const;
+    void OnCalibrate();
 
     Slot m_slots[2];
     int m_nChannels;
     EnergyWindow m_windows[kNuclideLineCount];
+    EfficiencyTable m_efficiencies {};
+    bool m_efficienciesDamaged = false;
+    std::vector<SlotResults> m_results;
     std::vector<Row> m_rows;
+    std::vector<CGraphView*> m_graphs;
+    std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;
     QTableWidget* m_table = nullptr;
+    QDateTimeEdit* m_samplingDate = nullptr;
 };

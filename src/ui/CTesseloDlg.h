@@ -62,7 +62,10 @@ public:
     // State (read by the tests and the benchmarks too).
     ATSInfo m_slot1;
     ATSInfo m_slot2;
-    std::string m_slot1FileName; // the file in slot 1 (file-system bytes), for the export's proposals
+    // The files in the slots (file-system bytes), for the export's proposals
+    // and headers; empty while a slot is.
+    std::string m_slot1FileName;
+    std::string m_slot2FileName;
     int m_nChannels = 512;
     CGraphView* m_pMainGraph = nullptr;
     CGraphView* m_pLowZoom = nullptr;

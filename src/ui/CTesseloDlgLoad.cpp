@@ -79,6 +79,8 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     destination = working;
     if (&destination == &m_slot1)
         m_slot1FileName = path;
+    else if (&destination == &m_slot2)
+        m_slot2FileName = path;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -50,6 +51,17 @@ TEST(FindWindowChannels, LowestAndHighestInTheWindow)
     const WindowChannels none = FindWindowChannels(energies, 6, 41, 50);
     EXPECT_EQ(0, none.count);
     EXPECT_GT(none.first, none.last);
+}
+
+TEST(IsWholeKeVFromZero, ChannelsAtTheirCalibratedEnergies)
+{
+    const double whole[] = { 0, 7, 14, 21 }, offset[] = { 3, 10, 17, 24 },
+                 fractional[] = { 0, 6.75, 13.5, 20.25 }, nan[] = { 0, 7, std::nan(""), 21 };
+    EXPECT_TRUE(IsWholeKeVFromZero(whole, 4));
+    EXPECT_FALSE(IsWholeKeVFromZero(offset, 4));
+    EXPECT_FALSE(IsWholeKeVFromZero(fractional, 4));
+    EXPECT_TRUE(IsWholeKeVFromZero(fractional, 1)); // only channel 0 counts
+    EXPECT_FALSE(IsWholeKeVFromZero(nan, 4));
 }
 
 } // namespace

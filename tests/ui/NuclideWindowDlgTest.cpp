@@ -2,12 +2,17 @@
 // and the "解析(&A)" command with a damaged window file.
 #include "MainWindowTestBase.h"
 
+#include "UiAnswerer.h"
 #include "app/Folders.h"
 #include "platform/Text.h"
+#include "spectrum/Activity.h"
+#include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
+#include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CNuclideWindowDlg.h"
 
 #include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -22,18 +28,23 @@ namespace {
 
 using Col = CNuclideWindowDlg::Column;
 
-// 2 keV per channel; 400 counts at 662 keV over a background of 100 counts
-// there, measured for 3600 s against 7200 s.
+// 2 keV per channel over a flat continuum of 20 counts, with 400 counts at
+// 662 keV; the background is a flat 10 counts per channel. 800 g in the
+// 1000 ml container, measured for 3600 s against 7200 s.
 ATSInfo WorkedExample(int bgndTime)
 {
     ATSInfo record {};
     record.loaded = 1;
-    for (int i = 0; i < kATSChannels; ++i)
+    for (int i = 0; i < kATSChannels; ++i) {
         record.eCalibration[i] = 2.0 * i;
-    record.spectr[331] = 400;
-    record.bgndSpectr[331] = 100;
+        record.spectr[i] = 20;
+        record.bgndSpectr[i] = 10;
+    }
+    record.spectr[331] += 400;
     record.time = 3600;
     record.bgndTime = bgndTime;
+    record.weight = 800;
+    std::strcpy(record.date, "2012/10/03 09:41:27");
     return record;
 }
 
@@ -49,11 +60,19 @@ protected:
 
     QString Cell(int row, int column) const { return dialog->Table()->item(row, column)->text(); }
     QString Expected(const char* cp932) const { return platform::FromCP932(cp932); }
+    std::string Notes() const { return platform::GetWindowTextOf(dialog->GetDlgItem(1201)); }
 
-    void Open()
+    void WriteEfficiencies(const char* text) const
+    {
+        std::ofstream(std::string(workFolder) + kEfficiencyDefFileName, std::ios::binary) << text;
+    }
+
+    void Open(int shift1 = 0)
     {
         dialog = std::make_unique<CNuclideWindowDlg>(
-            CNuclideWindowDlg::Slot { &slot1, 0 }, CNuclideWindowDlg::Slot { &slot2, 0 }, 512, windows);
+            CNuclideWindowDlg::Slot {
+                &slot1, shift1, folder.filePath(QStringLiteral("rice.ats")).toStdString() },
+            CNuclideWindowDlg::Slot { &slot2, 0 }, 512, windows);
         ASSERT_TRUE(dialog->Create());
     }
 
@@ -65,45 +84,112 @@ protected:
     std::unique_ptr<CNuclideWindowDlg> dialog;
 };
 
-TEST_F(NuclideWindowDlgTest, RowsShowTheWorkedExample)
+// Window 628.2 .. 695.8 keV: channels 315 .. 347 (f = 33 / 6), side bands
+// of 3 x 20 counts each. Activities with 0.02 ± 5 % at 662 keV and 0.018 ±
+// 5 % at 796 keV; the numbers were worked out apart from the program.
+TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
 {
+    WriteEfficiencies("0 662 0.02 0.05\n0 796 0.018 0.05\n");
     Open();
-    ASSERT_EQ(10, dialog->Table()->rowCount()); // five lines for each loaded slot
+    ASSERT_EQ(12, dialog->Table()->rowCount()); // five lines and a summary for each loaded slot
     const int row = 2; // slot 1, 662 keV
-    EXPECT_EQ(Expected("その1"), Cell(row, Col::Measurement));
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::Measurement));
     EXPECT_EQ(Expected("137Cs"), Cell(row, Col::Nuclide));
-    EXPECT_EQ(QStringLiteral("662"), Cell(row, Col::Energy));
-    EXPECT_EQ(QStringLiteral("400.0"), Cell(row, Col::Gross));
-    EXPECT_EQ(QStringLiteral("50.0"), Cell(row, Col::Background));
-    EXPECT_EQ(Expected("350.0 ± 20.6"), Cell(row, Col::NetWithUncertainty));
-    EXPECT_EQ(QStringLiteral("0.0972"), Cell(row, Col::NetRate));
-    EXPECT_EQ(QStringLiteral("14.2"), Cell(row, Col::Threshold));
-    EXPECT_EQ(QStringLiteral("31.2"), Cell(row, Col::Limit));
+    EXPECT_EQ(QStringLiteral("33"), Cell(row, Col::Channels));
+    EXPECT_EQ(QStringLiteral("1060.0"), Cell(row, Col::Gross));
+    EXPECT_EQ(QStringLiteral("660.0"), Cell(row, Col::Continuum));
+    EXPECT_EQ(Expected("400.0 ± 72.3"), Cell(row, Col::NetWithUncertainty));
+    EXPECT_EQ(QStringLiteral("114.3"), Cell(row, Col::Threshold));
+    EXPECT_EQ(QStringLiteral("231.3"), Cell(row, Col::Limit));
+    EXPECT_EQ(Expected("8.2 ± 1.5"), Cell(row, Col::ActivityWithUncertainty));
+    EXPECT_EQ(QStringLiteral("2.3"), Cell(row, Col::ActivityThreshold));
+    EXPECT_EQ(QStringLiteral("4.8"), Cell(row, Col::ActivityLimit));
     EXPECT_EQ(Expected("検出"), Cell(row, Col::Decision));
-    EXPECT_EQ(Expected("不検出"), Cell(3, Col::Decision)); // 796 keV: nothing there
+    EXPECT_EQ(Expected("不検出"), Cell(3, Col::Decision)); // 796 keV: continuum only
+    EXPECT_EQ(Expected("—"), Cell(0, Col::ActivityWithUncertainty)); // no efficiency at 365 keV
 
-    // Slot 2 has no background time: no background, threshold, limit or decision.
-    EXPECT_EQ(Expected("その2"), Cell(7, Col::Measurement));
-    EXPECT_EQ(Expected("400.0 ± 20.0"), Cell(7, Col::NetWithUncertainty));
-    for (int column : { Col::Background, Col::Threshold, Col::Limit, Col::Decision })
-        EXPECT_EQ(Expected("—"), Cell(7, column));
+    // 134Cs (796 keV) + 137Cs = 8.16 + 0 Bq/kg, 1σ = √(1.53² + 1.74²).
+    EXPECT_EQ(Expected("134Cs+137Cs"), Cell(5, Col::Nuclide));
+    EXPECT_EQ(Expected("8.2 ± 2.3"), Cell(5, Col::ActivityWithUncertainty));
+    EXPECT_EQ(Expected("基準値以下"), Cell(5, Col::Decision));
+    EXPECT_NE(-1, Cell(5, Col::Low).indexOf(Expected("134Cs 満たす、137Cs 満たす")));
+
+    // Slot 2 has no background: the peak over its continuum alone.
+    EXPECT_EQ(Expected("その2"), Cell(8, Col::Measurement));
+    EXPECT_EQ(Expected("400.0 ± 68.5"), Cell(8, Col::NetWithUncertainty));
+    EXPECT_NE(std::string::npos,
+        Notes().find("その2: BGの測定時間がないため、環境由来のピークは差し引かれていません。"));
+    EXPECT_EQ(std::string::npos, Notes().find("その1: BG"));
 }
 
-TEST_F(NuclideWindowDlgTest, SaysWhichWindowsShareChannels)
+TEST_F(NuclideWindowDlgTest, InvalidWindowsShowDashes)
 {
+    slot1.time = 0;
+    windows[4] = { 1100, 1200 }; // the table ends at 1022 keV: an empty window
     Open();
-    const std::string note = platform::GetWindowTextOf(dialog->GetDlgItem(1201));
-    EXPECT_EQ(0u, note.find("605 keV / 662 keV")) << note;
-    EXPECT_EQ(std::string::npos, note.find('\n')); // the defaults overlap there only
+    for (int column :
+        { Col::Gross, Col::NetWithUncertainty, Col::Limit, Col::ActivityWithUncertainty, Col::Decision })
+        EXPECT_EQ(Expected("—"), Cell(2, column)) << column; // no measuring time
+    EXPECT_EQ(QStringLiteral("0"), Cell(10, Col::Channels));
+    EXPECT_EQ(Expected("—"), Cell(10, Col::Decision));
+    EXPECT_EQ(Expected("—"), Cell(5, Col::Decision)); // no sum without activities
+}
+
+TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
+{
+    WriteEfficiencies("0 662 0.02 0.05\n");
+    slot1.eCalibration[0] = 1; // not whole keV from 0
+    slot1.weight = 0;
+    Open();
+    const std::string notes = Notes();
+    EXPECT_EQ(0u, notes.find("605 keV / 662 keV")) << notes; // the default windows overlap there
+    for (const char* note : { "その1: 校正のエネルギーが 0 keV から整数 keV の刻みではありません。",
+             "その1: 重量 (WEIGHT) がないため", "その2: 効率が登録されていない線があります",
+             "「効率の校正...」" })
+        EXPECT_NE(std::string::npos, notes.find(note)) << note;
+    EXPECT_EQ(std::string::npos, notes.find("その2: 校正")); // 2 keV steps from 0
+}
+
+TEST_F(NuclideWindowDlgTest, DamagedEfficiencyFileStopsActivities)
+{
+    UiAnswerer answerer;
+    const platform::ScopedModalAnswerer scoped(answerer);
+    WriteEfficiencies("0 662 0.02\n");
+    Open();
+    ASSERT_EQ(1u, answerer.messages.size());
+    EXPECT_EQ(std::string(kEfficiencyDefErrorMessage), answerer.messages[0].text);
+    EXPECT_EQ(platform::MessageIcon::Stop, answerer.messages[0].icon);
+    EXPECT_EQ(Expected("—"), Cell(2, Col::ActivityWithUncertainty));
+    EXPECT_NE(std::string::npos, Notes().find("ATSEfficiencyDef.txt の記述に間違いがある"));
+}
+
+TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
+{
+    WriteEfficiencies("0 365 0.05 0\n");
+    slot1.spectr[182] += 1000; // a 364 keV peak
+    Open();
+    const QString atMeasurement = Cell(0, Col::ActivityWithUncertainty);
+    dialog->SamplingDate()->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
+    // 8.0252 days before the measurement the iodine was twice as active.
+    const double before = atMeasurement.section(QLatin1Char(' '), 0, 0).toDouble();
+    const double after = Cell(0, Col::ActivityWithUncertainty).section(QLatin1Char(' '), 0, 0).toDouble();
+    EXPECT_NEAR(before * std::pow(2.0, 8.0 / 8.0252), after, 0.2);
+
+    std::strcpy(slot1.date, "10/03/2012 09:41");
+    Open();
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
+    EXPECT_EQ(Expected("—"), Cell(0, Col::ActivityWithUncertainty));
+    EXPECT_NE(std::string::npos, Notes().find("その1: DATE が「yyyy/mm/dd hh:mm:ss」の形でないため"));
 }
 
 TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
 {
     Open();
-    dialog->Table()->item(7, Col::High)->setText(QStringLiteral("661")); // slot 2's 662 keV row
+    dialog->Table()->item(8, Col::High)->setText(QStringLiteral("661")); // slot 2's 662 keV row
     EXPECT_EQ(661, dialog->Windows()[2].high);
     EXPECT_EQ(QStringLiteral("661.0"), Cell(2, Col::High)); // the same window for slot 1
-    EXPECT_EQ(QStringLiteral("0.0"), Cell(2, Col::Gross));
+    EXPECT_EQ(QStringLiteral("16"), Cell(2, Col::Channels)); // 630 .. 660 keV
     EnergyWindow read[kNuclideLineCount];
     ASSERT_EQ(0, ReadWindowDef(read));
     EXPECT_EQ(661, read[2].high);
@@ -113,35 +199,95 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
     EXPECT_EQ(QString::number(windows[2].low, 'f', 1), Cell(2, Col::Low));
 }
 
-TEST_F(NuclideWindowDlgTest, CsvButtonWritesTheTable)
+TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
 {
     ScriptedAnswerer answerer;
     const platform::ScopedModalAnswerer scoped(answerer);
+    WriteEfficiencies("0 662 0.02 0.05\n0 796 0.018 0.05\n");
     const QString path = folder.filePath(QStringLiteral("windows.csv"));
     answerer.savePaths.push_back(path.toStdString());
-    Open();
+    Open(3);
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::Measurement));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1202))->click();
+    ASSERT_EQ(1u, answerer.saveRequests.size()); // proposed beside slot 1's measurement
+    EXPECT_EQ(folder.filePath(QStringLiteral("ATSWindowCount.csv")).toStdString(),
+        answerer.saveRequests[0].proposedPath);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    ASSERT_EQ(12, lines.size());
+    ASSERT_EQ(14, lines.size()); // header, 2 x 6 rows, nothing after the last line end
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral(u"測定,核種,E [keV],下限 [keV],上限 [keV],ch数,グロス,BG,正味,1σ,正味 [cps],"
-                             u"決定しきい値,検出限界,判定\r")
+            + QStringLiteral(
+                u"測定,ファイル,シフト [ch],核種,E [keV],下限 [keV],上限 [keV],ch数,グロス,連続部,"
+                u"ピーク,ピーク 1σ,BGピーク,BGピーク 1σ,正味,正味 1σ,決定しきい値,検出限界,"
+                u"放射能濃度 [Bq/kg],放射能濃度 1σ [Bq/kg],決定しきい値 [Bq/kg],検出限界 [Bq/kg],判定\r")
                   .toUtf8(),
         lines[0]);
-    const QString low = CsvNumber(windows[2].low), high = CsvNumber(windows[2].high);
-    EXPECT_EQ((QStringLiteral(u"その1,137Cs,662,") + low + QLatin1Char(',') + high
-                  + QStringLiteral(u",33,400,50,350,") + CsvNumber(std::sqrt(425.0)) + QLatin1Char(',')
-                  + CsvNumber(350.0 / 3600) + QLatin1Char(',') + CsvNumber(1.645 * std::sqrt(75.0))
-                  + QLatin1Char(',') + CsvNumber(1.645 * 1.645 + 2 * 1.645 * std::sqrt(75.0))
-                  + QStringLiteral(u",検出\r"))
-                  .toUtf8(),
-        lines[3]);
-    EXPECT_EQ(QStringLiteral(u"その2,137Cs,662,") + low + QLatin1Char(',') + high
-            + QStringLiteral(u",33,400,,400,20,0.1111111111111111,,,\r"),
-        QString::fromUtf8(lines[8]));
+    const PeakCount c = CountPeak(slot1, 512, 3, windows[2].low, windows[2].high);
+    const ActivityResult a = ToActivity(c, 3600, { 0.02, 0.05, 0.851, 0.8, 1 });
+    QStringList expected { QStringLiteral(u"その1"), QStringLiteral("rice.ats"), QStringLiteral("3"),
+        QStringLiteral("137Cs"), QStringLiteral("662"), CsvNumber(windows[2].low), CsvNumber(windows[2].high),
+        QStringLiteral("33") };
+    for (double value : { c.gross, c.continuum, c.peak, c.peakUncertainty, c.backgroundPeak,
+             c.backgroundPeakUncertainty, c.net, c.netUncertainty, c.decisionThreshold, c.detectionLimit,
+             a.value, a.uncertainty, a.decisionThreshold, a.detectionLimit })
+        expected << CsvNumber(value);
+    expected << QStringLiteral(u"検出");
+    EXPECT_EQ(expected.join(QLatin1Char(',')) + QLatin1Char('\r'), QString::fromUtf8(lines[3]));
+    EXPECT_TRUE(
+        QString::fromUtf8(lines[6]).startsWith(QStringLiteral(u"その1,rice.ats,3,134Cs+137Cs,796+662,")));
+    EXPECT_TRUE(QString::fromUtf8(lines[6]).endsWith(QStringLiteral(u",,基準値以下\r")));
+    // Slot 2 without a file, efficiency entries or background.
+    EXPECT_TRUE(QString::fromUtf8(lines[12]).startsWith(QStringLiteral(u"その2,,0,134Cs+137Cs,")));
+}
+
+TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
+{
+    UiAnswerer answerer;
+    const platform::ScopedModalAnswerer scoped(answerer);
+    WriteEfficiencies("1 662 0.03 0.1\n0 1460 0.01 0.2\n");
+    Open();
+    std::vector<std::string> refusals;
+    const auto fill = [](CEfficiencyCalibrationDlg& calibration, int line, const char* bq, const char* date) {
+        calibration.Table()
+            ->item(line, CEfficiencyCalibrationDlg::ReferenceBq)
+            ->setText(QString::fromLatin1(bq));
+        calibration.Table()
+            ->item(line, CEfficiencyCalibrationDlg::ReferenceUncertainty)
+            ->setText(QStringLiteral("3"));
+        calibration.Table()
+            ->item(line, CEfficiencyCalibrationDlg::ReferenceDate)
+            ->setText(QString::fromLatin1(date));
+    };
+    answerer.onDialog = [&](platform::CDialog& d) {
+        auto& calibration = static_cast<CEfficiencyCalibrationDlg&>(d);
+        fill(calibration, 3, "500", ""); // 796 keV: no peak there
+        qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
+        refusals = answerer.MessageTexts();
+        calibration.Table()->item(3, CEfficiencyCalibrationDlg::ReferenceBq)->setText(QString());
+        fill(calibration, 2, "5000", "2011/10/03 09:41:27"); // 366 days before the measurement
+        qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
+        return calibration.GetModalResult();
+    };
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click();
+
+    ASSERT_EQ(1u, refusals.size());
+    EXPECT_NE(std::string::npos, refusals[0].find("134Cs 796 keV: ピークが検出されないため"));
+    EfficiencyTable table;
+    ASSERT_EQ(0, ReadEfficiencyDef(table));
+    ASSERT_NE(nullptr, FindEfficiency(table, 0, 2));
+    // ε = y · 2^(Δt / T½) / (t · p · A), u = √((u(y) / y)² + 0.03²).
+    const PeakCount c = CountPeak(slot1, 512, 0, windows[2].low, windows[2].high);
+    const double decay = std::pow(2.0, 366 * 86400.0 / (30.08 * 365.25 * 86400));
+    EXPECT_NEAR(c.net * decay / (3600 * 0.851 * 5000), FindEfficiency(table, 0, 2)->value, 1e-12);
+    EXPECT_NEAR(
+        std::hypot(c.netUncertainty / c.net, 0.03), FindEfficiency(table, 0, 2)->relativeUncertainty, 1e-12);
+    EXPECT_EQ(nullptr, FindEfficiency(table, 0, 3)); // refused before, empty now
+    EXPECT_NE(nullptr, FindEfficiency(table, 1, 2)); // other containers and lines are kept
+    EXPECT_NE(nullptr, FindEfficiency(table, 0, 4));
+    // The dialog counts with the new efficiency at once.
+    EXPECT_NE(Expected("—"), Cell(2, Col::ActivityWithUncertainty));
 }
 
 class AnalysisMenuTest : public MainWindowTestBase {
@@ -150,6 +296,15 @@ protected:
     {
         std::remove((std::string(workFolder) + kWindowDefFileName).c_str());
         MainWindowTestBase::TearDown();
+    }
+
+    QAction* NuclideCommand() const
+    {
+        for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
+            if (menu->text() == platform::FromCP932("解析(&A)"))
+                return menu->menu()->actions().value(0);
+        }
+        return nullptr;
     }
 };
 
@@ -166,11 +321,7 @@ TEST_F(AnalysisMenuTest, DamagedWindowFileGivesDefaultsAndAMessage)
         std::copy(windowsDialog.Windows(), windowsDialog.Windows() + kNuclideLineCount, shown);
         return platform::IDOK;
     };
-    QAction* command = nullptr;
-    for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
-        if (menu->text() == platform::FromCP932("解析(&A)"))
-            command = menu->menu()->actions().value(0);
-    }
+    QAction* command = NuclideCommand();
     ASSERT_NE(nullptr, command);
     EXPECT_EQ(platform::FromCP932("核種ウィンドウの計数..."), command->text());
     command->trigger();
@@ -178,8 +329,36 @@ TEST_F(AnalysisMenuTest, DamagedWindowFileGivesDefaultsAndAMessage)
     ASSERT_EQ(1u, answerer.messages.size());
     EXPECT_EQ(kWindowDefErrorMessage, answerer.messages[0].text);
     EXPECT_EQ(platform::MessageIcon::Stop, answerer.messages[0].icon);
-    EXPECT_EQ(5, rows); // slot 1 only
+    EXPECT_EQ(6, rows); // slot 1 only
     EXPECT_EQ(DefaultWindow(662).low, shown[2].low);
+}
+
+// The sample's 7 keV channels: the 662 keV window takes channels 90 .. 99,
+// drawn from 626.5 to 696.5 keV, its side bands 605.5 .. 626.5 and
+// 696.5 .. 717.5 keV.
+TEST_F(AnalysisMenuTest, WindowsShowOnTheGraphsWhileTheDialogIsOpen)
+{
+    Start();
+    ChooseFile(1, MakeFile("sample.ats"));
+    const QImage before = Main().grab().toImage();
+    QImage during, unchecked;
+    answerer.onDialog = [&](platform::CDialog& dialog) {
+        during = Main().grab().toImage();
+        qobject_cast<QAbstractButton*>(dialog.GetDlgItem(1206))->click();
+        unchecked = Main().grab().toImage();
+        return platform::IDOK;
+    };
+    ASSERT_NE(nullptr, NuclideCommand());
+    NuclideCommand()->trigger();
+
+    const int y = Main().GetYAxisEnd().y() + 5; // above the curves
+    const auto x = [this](double energy) { return Main().DataToPoint(energy, 0).x(); };
+    EXPECT_NE(before.pixel(x(660), y), during.pixel(x(660), y));
+    EXPECT_NE(before.pixel(x(612), y), during.pixel(x(612), y));
+    EXPECT_NE(during.pixel(x(612), y), during.pixel(x(660), y)); // the side band is lighter
+    EXPECT_EQ(before.pixel(x(2000), y), during.pixel(x(2000), y));
+    EXPECT_EQ(before, unchecked); // off: the graph's own pixels
+    EXPECT_EQ(before, Main().grab().toImage()); // closed
 }
 
 } // namespace

@@ -1,0 +1,245 @@
+#include "ui/CEfficiencyCalibrationDlg.h"
+
+#include "app/Folders.h"
+#include "platform/ControlWrappers.h"
+#include "platform/ModalSeam.h"
+#include "platform/Text.h"
+#include "spectrum/Activity.h"
+#include "spectrum/EfficiencyDefFile.h"
+#include "spectrum/MeasurementDate.h"
+#include "spectrum/NuclideData.h"
+#include "ui/GraphExport.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTableFrameId = 1300;
+constexpr int kSlotIds[2] = { 1301, 1302 };
+constexpr int kSlotInfoId = 1303;
+constexpr int kSaveId = 1304;
+
+constexpr const char* kHeaders[CEfficiencyCalibrationDlg::ColumnCount] = { "核種", "E [keV]", "放射能 [Bq]",
+    "相対標準不確かさ [%]", "基準日", "正味 ± 1σ", "効率 (相対不確かさ)" };
+constexpr const char* kContainers[kGeometryCount] = { "1000 ml", "500 ml", "100 ml" };
+constexpr char kContainer[] = "容器 ";
+constexpr char kUnknownContainer[] = "(unknown)";
+
+constexpr char kBadActivity[] = "放射能が正の数ではありません。";
+constexpr char kBadUncertainty[] = "相対標準不確かさが 0 以上の数ではありません。";
+constexpr char kBadDate[] = "基準日が yyyy/mm/dd の形ではありません。";
+constexpr char kNoMeasurementDate[] = "測定の DATE を読めないため、減衰を補正できません。";
+constexpr char kNotDetected[] = "ピークが検出されないため、効率は求められません。";
+constexpr char kNoEfficiency[] = "効率は求められません (測定時間を確認してください)。";
+constexpr char kUnknownGeometry[] = "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。";
+constexpr char kNothingEntered[] = "放射能が入力された線がありません。";
+constexpr char kNotSaved[] = "\n\n効率は保存されませんでした。";
+constexpr char kReplaceDamaged[] = "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n"
+                                   "この測定の効率だけを記したファイルに置き換えますか？";
+
+QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+
+std::string LineName(int line)
+{
+    return std::string(kNuclideLines[line].label) + ' ' + std::to_string(kNuclideLines[line].energy)
+        + " keV: ";
+}
+
+// A cell's number; false when the cell holds something else.
+bool CellNumber(const QTableWidgetItem* item, double& value)
+{
+    bool ok = false;
+    value = item == nullptr ? 0 : item->text().trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+QString CellText(const QTableWidgetItem* item)
+{
+    return item == nullptr ? QString() : item->text().trimmed();
+}
+
+} // namespace
+
+CEfficiencyCalibrationDlg::CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Slot& slot1,
+    const CNuclideWindowDlg::Slot& slot2, int nChannels, const EnergyWindow windows[kNuclideLineCount],
+    QWidget* parent)
+    : platform::CDialog(141, parent)
+    , m_slots { slot1, slot2 }
+    , m_nChannels(nChannels)
+{
+    std::copy(windows, windows + kNuclideLineCount, m_windows);
+    m_slot = slot1.record->loaded ? 0 : 1;
+    for (int slot = 0; slot < 2; ++slot)
+        MapClicked(kSlotIds[slot], [this, slot] {
+            m_slot = slot;
+            ShowSlot();
+        });
+    MapClicked(kSaveId, [this] { OnSave(); });
+}
+
+bool CEfficiencyCalibrationDlg::OnInitDialog()
+{
+    platform::CDialog::OnInitDialog();
+    QWidget* frame = GetDlgItem(kTableFrameId);
+    m_table = new QTableWidget(kNuclideLineCount, ColumnCount, frame->parentWidget());
+    m_table->setGeometry(frame->geometry());
+    frame->hide();
+    QStringList headers;
+    for (const char* header : kHeaders)
+        headers << Text(header);
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem;
+            if (column != ReferenceBq && column != ReferenceUncertainty && column != ReferenceDate)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_table->setItem(line, column, item);
+        }
+        m_table->item(line, Nuclide)->setText(Text(kNuclideLines[line].label));
+        m_table->item(line, Energy)->setText(QString::number(kNuclideLines[line].energy));
+    }
+    m_table->show();
+    connect(m_table, &QTableWidget::itemChanged, this, [this] { ShowResults(); });
+    for (int slot = 0; slot < 2; ++slot) {
+        auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(kSlotIds[slot]));
+        button->setEnabled(m_slots[slot].record->loaded != 0);
+        button->setChecked(slot == m_slot);
+    }
+    ShowSlot();
+    return true;
+}
+
+const CNuclideWindowDlg::Slot& CEfficiencyCalibrationDlg::Chosen() const { return m_slots[m_slot]; }
+
+PeakCount CEfficiencyCalibrationDlg::Count(int line) const
+{
+    return CountPeak(
+        *Chosen().record, m_nChannels, Chosen().shift, m_windows[line].low, m_windows[line].high);
+}
+
+void CEfficiencyCalibrationDlg::ShowSlot()
+{
+    const ATSInfo& record = *Chosen().record;
+    const bool known = record.geometry >= 0 && record.geometry < kGeometryCount;
+    const std::string info = std::string(kContainer)
+        + (known ? kContainers[record.geometry] : kUnknownContainer) + " (GEOMETRY "
+        + std::to_string(record.geometry) + ")";
+    platform::SetWindowTextOf(GetDlgItem(kSlotInfoId), info.c_str());
+    ShowResults();
+}
+
+CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line) const
+{
+    Outcome outcome;
+    const QTableWidgetItem* activityCell = m_table->item(line, ReferenceBq);
+    outcome.entered = !CellText(activityCell).isEmpty();
+    if (!outcome.entered)
+        return outcome;
+    double activity = 0, uncertainty = 0;
+    if (!CellNumber(activityCell, activity) || !(activity > 0)) {
+        outcome.refusal = kBadActivity;
+        return outcome;
+    }
+    const QTableWidgetItem* uncertaintyCell = m_table->item(line, ReferenceUncertainty);
+    if (!CellText(uncertaintyCell).isEmpty()
+        && (!CellNumber(uncertaintyCell, uncertainty) || uncertainty < 0)) {
+        outcome.refusal = kBadUncertainty;
+        return outcome;
+    }
+    double decay = 1;
+    QString date = CellText(m_table->item(line, ReferenceDate));
+    if (!date.isEmpty()) {
+        if (date.size() == 10)
+            date += QStringLiteral(" 00:00:00");
+        std::time_t reference = 0, measured = 0;
+        if (!ParseMeasurementDate(date.toLatin1().constData(), reference)) {
+            outcome.refusal = kBadDate;
+            return outcome;
+        }
+        if (!ParseMeasurementDate(Chosen().record->date, measured)) {
+            outcome.refusal = kNoMeasurementDate;
+            return outcome;
+        }
+        decay = DecayFactor(kNuclideData[line].halfLife, ElapsedSeconds(reference, measured));
+    }
+    const PeakCount count = Count(line);
+    if (!count.detected) {
+        outcome.refusal = kNotDetected;
+        return outcome;
+    }
+    outcome.efficiency = EfficiencyFromReference(count, Chosen().record->time,
+        kNuclideData[line].emissionProbability, { activity, uncertainty / 100, decay });
+    if (!outcome.efficiency.valid)
+        outcome.refusal = kNoEfficiency;
+    return outcome;
+}
+
+void CEfficiencyCalibrationDlg::ShowResults()
+{
+    const QSignalBlocker quiet(m_table);
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        const PeakCount count = Count(line);
+        m_table->item(line, Net)->setText(count.valid ? QString::number(count.net, 'f', 1)
+                    + platform::FromCP932(" ± ") + QString::number(count.netUncertainty, 'f', 1)
+                                                      : Text("—"));
+        const Outcome outcome = Evaluate(line);
+        QString result;
+        if (!outcome.refusal.empty())
+            result = Text(outcome.refusal.c_str());
+        else if (outcome.entered)
+            result = QString::number(outcome.efficiency.efficiency, 'g', 4) + QStringLiteral(" (")
+                + QString::number(100 * outcome.efficiency.relativeUncertainty, 'f', 1)
+                + QStringLiteral(" %)");
+        m_table->item(line, Result)->setText(result);
+    }
+    m_table->resizeColumnsToContents();
+}
+
+// Saves only when every entered line gives an efficiency, so that a file
+// never holds half of one calibration.
+void CEfficiencyCalibrationDlg::OnSave()
+{
+    const auto stop = [this](const std::string& text) {
+        platform::ShowMessageBox(
+            this, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    };
+    const int geometry = Chosen().record->geometry;
+    if (geometry < 0 || geometry >= kGeometryCount)
+        return stop(kUnknownGeometry);
+    std::string refusals;
+    bool any = false;
+    Outcome outcomes[kNuclideLineCount];
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        outcomes[line] = Evaluate(line);
+        any = any || outcomes[line].entered;
+        if (!outcomes[line].refusal.empty())
+            refusals += LineName(line) + outcomes[line].refusal + '\n';
+    }
+    if (!refusals.empty())
+        return stop(refusals + kNotSaved);
+    if (!any)
+        return stop(kNothingEntered);
+
+    EfficiencyTable table;
+    if (ReadEfficiencyDef(table) == -1
+        && platform::ShowMessageBox(
+               this, kReplaceDamaged, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+            != platform::IDOK)
+        return;
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        if (outcomes[line].entered)
+            table.entries[geometry][line] = { true, outcomes[line].efficiency.efficiency,
+                outcomes[line].efficiency.relativeUncertainty };
+    }
+    if (WriteEfficiencyDef(table) != 0)
+        return ShowWriteFailure(this, std::string(workFolder) + kEfficiencyDefFileName);
+    m_saved = true;
+    EndDialog(platform::IDOK);
+}

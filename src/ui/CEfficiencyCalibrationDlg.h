@@ -1,0 +1,61 @@
+// Efficiencies from a reference measurement of known activity: pick the slot
+// holding it, enter each line's reference activity, its relative standard
+// uncertainty and its reference date; "保存" writes the efficiencies of that
+// slot's container code into "ATSEfficiencyDef.txt" and keeps all others.
+#pragma once
+
+#include "platform/Dialog.h"
+#include "spectrum/EfficiencyCalibration.h"
+#include "ui/CNuclideWindowDlg.h"
+
+#include <string>
+
+class QTableWidget;
+
+class CEfficiencyCalibrationDlg : public platform::CDialog {
+    Q_OBJECT
+
+public:
+    enum Column {
+        Nuclide,
+        Energy,
+        ReferenceBq,
+        ReferenceUncertainty,
+        ReferenceDate,
+        Net,
+        Result,
+        ColumnCount
+    };
+
+    CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Slot& slot1, const CNuclideWindowDlg::Slot& slot2,
+        int nChannels, const EnergyWindow windows[kNuclideLineCount], QWidget* parent = nullptr);
+
+    QTableWidget* Table() const { return m_table; }
+    bool Saved() const { return m_saved; }
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    // One line's row worked out: empty when no activity is entered; refusal
+    // (CP932) when it cannot be used.
+    struct Outcome {
+        bool entered = false;
+        std::string refusal;
+        EfficiencyResult efficiency {};
+    };
+
+    const CNuclideWindowDlg::Slot& Chosen() const;
+    PeakCount Count(int line) const;
+    Outcome Evaluate(int line) const;
+    void ShowSlot();
+    void ShowResults();
+    void OnSave();
+
+    CNuclideWindowDlg::Slot m_slots[2];
+    int m_nChannels;
+    EnergyWindow m_windows[kNuclideLineCount];
+    int m_slot = 0; // index into m_slots
+    bool m_saved = false;
+    QTableWidget* m_table = nullptr;
+};
