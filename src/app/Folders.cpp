@@ -24,6 +24,12 @@ bool CopyPath(char* destination, const std::string& text)
     return true;
 }
 
+bool IsFolder(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 } // namespace
 
 int PrepareFoldersFor(const char* executablePath)
@@ -54,6 +60,9 @@ int PrepareFoldersFor(const char* executablePath)
             return -1;
         FillUserWorkFolder(work, installedFilter);
     }
+    // Anything else by that name, a plain file say, holds no files.
+    if (!IsFolder(work))
+        return -1;
     CopyPath(workFolder, work + "/");
     return 0;
 }

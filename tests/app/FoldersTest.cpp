@@ -17,6 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // A temporary program folder; the process-wide paths are restored afterwards.
 class FoldersTest : public ::testing::Test {
 protected:
@@ -71,11 +77,15 @@ TEST_F(FoldersTest, CreatesWorkFolderOnFirstStartAndReusesItAfter)
     EXPECT_TRUE(fs::exists(m_root + "/work/Vellumir.pref"));
 }
 
-TEST_F(FoldersTest, PlainFileNamedWorkCountsAsExisting)
+// Regression: a plain file named "work" counted as the work folder, and every
+// save and conversion failed later without the start-up message.
+TEST_F(FoldersTest, PlainFileNamedWorkFails)
 {
     std::ofstream(m_root + "/work") << "not a folder";
-    EXPECT_EQ(0, PrepareFoldersFor((m_root + "/Vellumir").c_str()));
-    EXPECT_EQ(m_root + "/work/", workFolder);
+    std::strcpy(workFolder, "/stale/");
+    EXPECT_EQ(-1, PrepareFoldersFor((m_root + "/Vellumir").c_str()));
+    EXPECT_STREQ("", workFolder);
+    EXPECT_EQ("not a folder", ReadAll(m_root + "/work"));
 }
 
 // Works even for root: nothing can be created below a plain file.
@@ -171,12 +181,6 @@ protected:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnvironment;
 };
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(InstalledFoldersTest, FirstStartFillsTheUsersWorkFolderAndLeavesTheInstallationAlone)
 {
     const std::vector<std::string> before = InstalledEntries();
@@ -189,6 +193,14 @@ TEST_F(InstalledFoldersTest, FirstStartFillsTheUsersWorkFolderAndLeavesTheInstal
     ASSERT_TRUE(fs::is_symlink(work + "nkf"));
     EXPECT_EQ(0, access((work + "nkf").c_str(), X_OK)) << "the link leads to the system's converter";
     EXPECT_EQ(before, InstalledEntries());
+}
+
+TEST_F(InstalledFoldersTest, PlainFileWhereTheUsersWorkFolderGoesFails)
+{
+    fs::create_directories(m_root + "/home/.local/share/Vellumir");
+    std::ofstream(m_root + "/home/.local/share/Vellumir/work") << "not a folder";
+    EXPECT_EQ(-1, PrepareFoldersFor(m_executable.c_str()));
+    EXPECT_STREQ("", workFolder);
 }
 
 TEST_F(InstalledFoldersTest, LaterStartsKeepTheUsersFiles)
