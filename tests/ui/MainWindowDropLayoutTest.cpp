@@ -1,11 +1,14 @@
 // Files dropped onto the main window, and its layout when it is resized.
 #include "MainWindowTestBase.h"
 
+#include "app/StartupFiles.h"
+#include "ui/GraphExport.h"
 #include "ui/MainLayout.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -74,6 +77,27 @@ TEST_F(MainWindowDropTest, DropOntoTheSecondInfoAreaFillsSlotTwoEvenWithSlotOneE
     EXPECT_EQ(Window().m_slot2.loaded, 1);
     EXPECT_EQ(Text(1014).find("\nA\n"), Text(1014).find('\n'));
     EXPECT_TRUE(Main().IsCurveVisible(3));
+}
+
+// Regression: a file dropped into slot 1 was loaded into a record of its own,
+// and the exports went on proposing the name of the file slot 1 held before.
+// The proposal follows every load into slot 1: by button, drop or command line.
+TEST_F(MainWindowDropTest, ExportsProposeTheNameOfTheFileInSlotOne)
+{
+    const auto proposed = [this] {
+        answerer.saveRequests.clear();
+        SaveGraphsPicture(Window()); // cancelled once the proposal is seen
+        return QFileInfo(QString::fromStdString(answerer.saveRequests.at(0).proposedPath)).fileName();
+    };
+    ChooseFile(1, File("button.ats", "B"));
+    EXPECT_EQ(proposed(), QStringLiteral("button.png"));
+    Drop({ File("dropped.ats", "D") }, CentreOf(1011));
+    EXPECT_EQ(proposed(), QStringLiteral("dropped.png"));
+    Drop({ File("other.ats", "O") }, CentreOf(1012));
+    EXPECT_EQ(proposed(), QStringLiteral("dropped.png")) << "a drop into slot 2 keeps slot 1's name";
+    LoadStartupFiles(Window(), { File("command.ats", "C") });
+    EXPECT_EQ(proposed(), QStringLiteral("command.png"));
+    EXPECT_TRUE(answerer.messages.empty());
 }
 
 // Onto the graphs: empty slots fill in order, then the user is asked. The
