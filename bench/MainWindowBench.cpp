@@ -3,7 +3,8 @@
 // smoothing, the difference spectra, the background curves and the markers.
 // Timed: the update pipeline alone, the update followed by a repaint of the
 // three graphs (at the template's size and at 1920 x 1080 logical pixels),
-// and loading one file, conversion included. Run with QT_SCALE_FACTOR=2 for
+// loading one file, conversion included, and a load as the user sees it:
+// from the click on the file button to the three graphs painted again. Run with QT_SCALE_FACTOR=2 for
 // a screen scaled to 2: the graphs then paint at twice the resolution each
 // way (3840 x 2160 device pixels for the window at 1920 x 1080).
 #include "BenchApplication.h"
@@ -12,7 +13,9 @@
 #include "platform/ModalSeam.h"
 #include "ui/CTesseloDlg.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@ namespace {
 
 // Any message box during the benchmarks means a load failed; it is answered
 // at once and remembered, so the run reports an error instead of hanging.
+// The open-file dialog is answered with chosenFile.
 class RememberingAnswerer : public platform::ModalAnswerer {
 public:
     int AnswerMessageBox(const platform::MessageBoxRequest&) override
@@ -32,7 +36,13 @@ public:
         ++shown;
         return platform::IDOK;
     }
+    bool AnswerOpenFile(const platform::OpenFileRequest&, std::string& path) override
+    {
+        path = chosenFile;
+        return true;
+    }
     int shown = 0;
+    std::string chosenFile;
 };
 
 struct LoadedWindow {
@@ -156,6 +166,37 @@ void BM_LoadATSFile(benchmark::State& state)
     }
 }
 
+// The file button of slot 1 clicked and its dialog answered with a sample
+// file of about 16 KB; the load refreshes the panels and the graphs, which
+// are then painted, each into an image of its own size.
+void BM_LoadByButtonAndRepaint(benchmark::State& state)
+{
+    CTesseloDlg* dialog = SizedWindow(state);
+    if (dialog == nullptr)
+        return;
+    LoadedWindow& window = Window();
+    window.answerer.chosenFile = window.file1;
+    state.counters["file_bytes"]
+        = static_cast<double>(QFileInfo(QFile::decodeName(window.file1.c_str())).size());
+    auto* button = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1009));
+    const std::array<CGraphView*, 3> graphs
+        = { dialog->m_pMainGraph, dialog->m_pLowZoom, dialog->m_pPotassiumZoom };
+    std::array<QImage, 3> targets;
+    for (size_t i = 0; i < graphs.size(); ++i)
+        targets[i] = QImage(graphs[i]->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        button->click();
+        for (size_t i = 0; i < graphs.size(); ++i) {
+            graphs[i]->render(&targets[i]);
+            benchmark::DoNotOptimize(targets[i].constBits());
+        }
+        if (window.answerer.shown != 0) {
+            state.SkipWithError("loading failed");
+            return;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_MainWindowUpdate)
@@ -169,3 +210,9 @@ BENCHMARK(BM_MainWindowUpdateAndRepaint)
     ->Args({ 1920, 1080 })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadATSFile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadByButtonAndRepaint)
+    ->ArgNames({ "w", "h" })
+    ->Args({ 0, 0 })
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

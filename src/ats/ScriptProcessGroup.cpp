@@ -1,16 +1,25 @@
 #include "ats/ScriptProcessGroup.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kExitPoll { 2 };
+constexpr std::chrono::milliseconds kEndLimit { 1000 };
+constexpr std::chrono::milliseconds kEndPoll { 10 };
 
 // Starts /bin/sh scriptPath in a new process group; its signals as a fresh
 // program expects them, whatever this process blocks or ignores.
@@ -43,6 +52,59 @@ bool Spawn(const char* scriptPath, pid_t& pid)
     return started;
 }
 
+// Reaps every ended member of group that is a child of this process; true
+// when no process of the group is left.
+bool ReapGroup(pid_t group)
+{
+    for (;;) {
+        const pid_t reaped = waitpid(-group, nullptr, WNOHANG);
+        if (reaped == 0 || (reaped < 0 && errno != EINTR))
+            break;
+    }
+    return kill(-group, 0) == -1 && errno == ESRCH;
+}
+
+// The groups that outlived End. While there is one, or while End runs, this
+// process is a subreaper: members whose parent dies (the converter below the
+// script) become its children instead of init's, so they are reaped here and
+// not left to whatever init does. At exit the ended ones are reaped once more.
+class LeftGroups {
+public:
+    ~LeftGroups() { Reap(); }
+
+    void Hold()
+    {
+        if (m_wasSubreaper < 0) {
+            int was = 0;
+            prctl(PR_GET_CHILD_SUBREAPER, &was);
+            m_wasSubreaper = was;
+            prctl(PR_SET_CHILD_SUBREAPER, 1);
+        }
+    }
+
+    void Keep(pid_t group) { m_groups.push_back(group); }
+
+    void Reap()
+    {
+        m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(), ReapGroup), m_groups.end());
+        ReleaseWhenNoneLeft();
+    }
+
+    void ReleaseWhenNoneLeft()
+    {
+        if (m_groups.empty() && m_wasSubreaper >= 0) {
+            prctl(PR_SET_CHILD_SUBREAPER, m_wasSubreaper);
+            m_wasSubreaper = -1;
+        }
+    }
+
+private:
+    std::vector<pid_t> m_groups;
+    int m_wasSubreaper = -1; // -1: not held
+};
+
+LeftGroups leftGroups;
+
 } // namespace
 
 ScriptProcessGroup::~ScriptProcessGroup() { End(); }
@@ -57,18 +119,41 @@ bool ScriptProcessGroup::Start(const char* scriptPath)
     return true;
 }
 
-void ScriptProcessGroup::End()
+bool ScriptProcessGroup::WaitForExit(Clock::time_point deadline)
 {
     if (m_group == 0)
-        return;
-    // While this process is a subreaper, the members whose parent dies here
-    // (the converter below the script) become its children instead of
-    // init's, so they are reaped below and not left to whatever init does.
-    int wasSubreaper = 0;
-    prctl(PR_GET_CHILD_SUBREAPER, &wasSubreaper);
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    kill(-m_group, SIGKILL);
-    while (waitpid(-m_group, nullptr, 0) > 0 || errno == EINTR) { }
-    prctl(PR_SET_CHILD_SUBREAPER, wasSubreaper);
-    m_group = 0;
+        return true;
+    for (;;) {
+        siginfo_t info {};
+        const int waited = waitid(P_PID, static_cast<id_t>(m_group), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (waited == 0 && info.si_pid == m_group)
+            return true;
+        if (waited != 0 && errno != EINTR)
+            return false;
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kExitPoll);
+    }
 }
+
+bool ScriptProcessGroup::End()
+{
+    if (m_group == 0)
+        return true;
+    const pid_t group = m_group;
+    m_group = 0;
+    leftGroups.Hold();
+    kill(-group, SIGKILL);
+    const Clock::time_point limit = Clock::now() + kEndLimit;
+    bool gone = ReapGroup(group);
+    while (!gone && Clock::now() < limit) {
+        std::this_thread::sleep_for(kEndPoll);
+        gone = ReapGroup(group);
+    }
+    if (!gone)
+        leftGroups.Keep(group);
+    leftGroups.ReleaseWhenNoneLeft();
+    return gone;
+}
+
+void ReapEndedScriptGroups() { leftGroups.Reap(); }

@@ -2,6 +2,7 @@
 #include "ui/CTesseloDlg.h"
 
 #include "app/Folders.h"
+#include "ats/ConversionLock.h"
 #include "ats/NkfConversion.h"
 #include "ats/RegularFile.h"
 #include "platform/ModalSeam.h"
@@ -57,6 +58,11 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     if (!IsRegularFile(path))
         return fail(kOpenFailedMessage);
 
+    // Other windows on the same work folder convert into the same files: the
+    // lock keeps them out from before the conversion until its output is parsed.
+    ConversionLock lock;
+    if (!LockNkfFiles(lock))
+        return fail(kLaunchFailedMessage);
     const std::string output = std::string(workFolder) + kConvertedName;
     const int converted = LaunchNKF(path, output.c_str());
     if (converted == kLaunchNKFMarkerKept)

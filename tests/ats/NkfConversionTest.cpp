@@ -13,12 +13,15 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -162,21 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HostileName>& row) { return row.param.label; });
 
 // A marker left by a timed-out conversion is removed before the launch; with
-// no converter no new marker appears, and the wait gives up past 5000 ms
-// after the first look, which itself comes 500 ms after the launch.
-TEST_F(NkfConversionTest, StaleMarkerWithoutConverterTimesOut)
+// no converter the script ends without a new one, and the conversion fails.
+TEST_F(NkfConversionTest, StaleMarkerWithoutConverterFails)
 {
     fs::remove(m_work + "nkf");
     WriteAll(Marker(), "ok\n");
     WriteAll(Output(), "stale\n");
 
-    const auto start = std::chrono::steady_clock::now();
-    const int result = Convert("in", "a.ats", kUtf8Text);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
-    EXPECT_EQ(-1, result);
-    EXPECT_GE(elapsed.count(), 5.5);
-    EXPECT_LT(elapsed.count(), 7.0);
+    EXPECT_EQ(-1, Convert("in", "a.ats", kUtf8Text));
     EXPECT_FALSE(fs::exists(Marker()));
     EXPECT_TRUE(m_answerer.requests.empty());
 }
@@ -195,6 +191,24 @@ TEST_F(NkfConversionTest, WithoutWorkFolderWritesNothing)
     EXPECT_THAT(entries, ::testing::UnorderedElementsAre(fs::path(m_root) / "in", source, fs::path(m_root) / "work",
                                                         fs::path(m_root) / "work" / "nkf"));
 }
+
+// Regression: a name starting with "-" reached nkf as options, and nkf read
+// its empty standard input instead. Such names, relative to the current
+// folder, convert like any other.
+class LeadingDashTest : public NkfConversionTest, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(LeadingDashTest, ConvertsTheNamedFile)
+{
+    const std::string name = GetParam();
+    fs::create_directories((fs::path(m_root) / name).parent_path());
+    WriteAll(fs::path(m_root) / name, kUtf8Text);
+    ASSERT_EQ(0, LaunchNKF(name.c_str(), Output().c_str()));
+    EXPECT_EQ(kShiftJisText, ReadAll(Output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(NkfConversion, LeadingDashTest,
+    ::testing::Values("-x.ats", "--help.ats", "-s.ats", "-folder/a.ats"),
+    [](const ::testing::TestParamInfo<const char*>& row) { return "Case" + std::to_string(row.index); });
 
 // A marker that cannot be removed (a non-empty folder by that name resists
 // even root) gives the third result; the loading step names it to the user.
@@ -263,6 +277,63 @@ TEST_F(NkfConversionTest, TimedOutConverterIsEndedBeforeTheNextConversion)
     std::this_thread::sleep_until(start + std::chrono::seconds(7));
     EXPECT_EQ(kShiftJisText, ReadAll(Output()));
     EXPECT_FALSE(fs::exists(Marker()));
+}
+
+// Zombie processes whose parent is this process.
+int ZombieChildren()
+{
+    int zombies = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %c %ld", &state, &parent) == 2 && state == 'Z'
+            && parent == getpid())
+            ++zombies;
+    }
+    return zombies;
+}
+
+// Reaped when it has become this process's child, watched otherwise.
+void WaitForEnd(pid_t pid)
+{
+    if (waitpid(pid, nullptr, 0) == pid)
+        return;
+    while (kill(pid, 0) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// Regression: after the time limit the group was killed and then waited for
+// without end, so a converter stuck in the kernel (on a stalled network
+// mount) froze the window for good. The stand-in leaves a group member that
+// SIGKILL cannot end until the test lets it go. The conversion fails and
+// returns while that member is still there; once it has ended, the next
+// conversion reaps it, and no zombie is left.
+TEST_F(NkfConversionTest, ConverterThatOutlivesTheKillIsReapedLater)
+{
+    fs::remove(m_work + "nkf");
+    fs::create_symlink(HELD_CONVERTER, m_work + "nkf");
+    ASSERT_EQ(-1, Convert("in", "stuck.ats", kUtf8Text));
+    if (fs::exists(m_work + "untraceable"))
+        GTEST_SKIP() << "processes cannot be traced here, so none can be held past SIGKILL";
+    std::ifstream held(m_work + "held");
+    pid_t group = 0;
+    pid_t member = 0;
+    pid_t holder = 0;
+    ASSERT_TRUE(held >> group >> member >> holder) << "the stand-in did not start its member";
+    EXPECT_EQ(0, kill(-group, 0)) << "the conversion returned only after the group had ended";
+
+    WriteAll(m_work + "release", "");
+    WaitForEnd(holder);
+    fs::remove(m_work + "nkf");
+    fs::create_symlink(NKF_EXECUTABLE, m_work + "nkf");
+    ASSERT_EQ(0, Convert("in", "good.ats", kUtf8Text));
+    EXPECT_EQ(kShiftJisText, ReadAll(Output()));
+    EXPECT_TRUE(kill(-group, 0) == -1 && errno == ESRCH) << "group " << group << " still there";
+    EXPECT_EQ(0, ZombieChildren());
 }
 
 TEST_F(NkfConversionTest, ShellOpenRefusesWhatItCannotStart)
