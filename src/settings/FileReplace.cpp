@@ -1,23 +1,53 @@
 #include "settings/FileReplace.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int kMaxLinksFollowed = 40; // as the kernel's own limit
-constexpr char kTemporarySuffix[] = ".XXXXXX"; // mkstemp's six letters or digits
+// A temporary is "." + the file's name + ".tmp-" + mkstemp's six letters or
+// digits: hidden, and no name a user would give a file of their own.
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr char kRandomPart[] = "XXXXXX";
 
 // The folder part of a path, up to and including its last separator.
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TemporaryPattern(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    return folder + '.' + target.substr(folder.size()) + kTemporaryInfix + kRandomPart;
+}
+
+bool IsOurTemporaryName(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = '.' + fileName + kTemporaryInfix;
+    const size_t randomLength = sizeof kRandomPart - 1;
+    if (name.size() != prefix.size() + randomLength || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The character device that discards whatever is written to it.
+bool IsNullDevice(const struct stat& file)
+{
+    struct stat null;
+    return S_ISCHR(file.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode)
+        && null.st_rdev == file.st_rdev;
 }
 
 // The usual permissions of a new file: 0666 less the umask (which can only
@@ -38,34 +68,74 @@ bool MayWrite(const std::string& path, const struct stat& file)
         && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Writes all bytes, flushes them to disk and closes the descriptor in every
-// case.
+// Writes size bytes from the start of the file; written tells how many
+// reached it, also when the write fails part-way.
+bool WriteFromStart(int descriptor, const void* bytes, std::size_t size, std::size_t& written)
+{
+    const auto* first = static_cast<const unsigned char*>(bytes);
+    for (written = 0; written < size;) {
+        const ssize_t count
+            = pwrite(descriptor, first + written, size - written, static_cast<off_t>(written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+bool ReadFromStart(int descriptor, std::vector<unsigned char>& bytes)
+{
+    for (std::size_t read = 0; read < bytes.size();) {
+        const ssize_t count
+            = pread(descriptor, bytes.data() + read, bytes.size() - read, static_cast<off_t>(read));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        read += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Writes all bytes into a new temporary, flushes them to disk and closes the
+// descriptor in every case.
 bool WriteSyncClose(int descriptor, const void* bytes, std::size_t size)
 {
-    bool written = write(descriptor, bytes, size) == static_cast<ssize_t>(size) && fsync(descriptor) == 0;
-    written = close(descriptor) == 0 && written;
-    return written;
+    std::size_t written = 0;
+    bool saved = WriteFromStart(descriptor, bytes, size, written) && fsync(descriptor) == 0;
+    saved = close(descriptor) == 0 && saved;
+    return saved;
 }
 
 // Without a temporary the file is rewritten where it is: not proof against a
-// crash, but the only way to save beside a folder we may not write.
+// crash, but the only way to save beside a folder we may not write. Nothing
+// is cut before the whole write has succeeded, and a write that fails puts
+// back the old bytes it overwrote and the old length, so a failed save leaves
+// the old contents.
 bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size)
 {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return descriptor >= 0 && WriteSyncClose(descriptor, bytes, size);
-}
-
-bool IsOurTemporaryName(const std::string& name, const std::string& fileName)
-{
-    const size_t randomPart = sizeof kTemporarySuffix - 2; // less the dot and the terminator
-    if (name.size() != fileName.size() + 1 + randomPart || name.compare(0, fileName.size(), fileName) != 0
-        || name[fileName.size()] != '.')
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
         return false;
-    for (size_t i = fileName.size() + 1; i < name.size(); ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
+    struct stat file;
+    if (fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        close(descriptor);
+        return false;
     }
-    return true;
+    std::vector<unsigned char> old(std::min(size, static_cast<std::size_t>(file.st_size)));
+    std::size_t written = 0;
+    const bool saved = ReadFromStart(descriptor, old) && WriteFromStart(descriptor, bytes, size, written)
+        && fsync(descriptor) == 0 && ftruncate(descriptor, static_cast<off_t>(size)) == 0
+        && fsync(descriptor) == 0;
+    if (!saved) {
+        std::size_t restored = 0;
+        WriteFromStart(descriptor, old.data(), std::min(written, old.size()), restored);
+        if (ftruncate(descriptor, file.st_size) == 0)
+            fsync(descriptor);
+    }
+    return close(descriptor) == 0 && saved;
 }
 
 } // namespace
@@ -89,10 +159,13 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
     const std::string target = FollowLinks(path);
     struct stat existing;
     const bool exists = stat(target.c_str(), &existing) == 0;
+    // A link to /dev/null switches saving off: the bytes are dropped.
+    if (exists && !S_ISREG(existing.st_mode))
+        return IsNullDevice(existing);
     if (exists && !MayWrite(target, existing))
         return false;
 
-    std::string temporary = target + kTemporarySuffix;
+    std::string temporary = TemporaryPattern(target);
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return WriteInPlace(target, bytes, size);
@@ -116,11 +189,12 @@ void RemoveLeftoverTemporaries(const std::string& path)
     DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
     if (directory == nullptr)
         return;
+    const uid_t user = geteuid();
     while (const dirent* entry = readdir(directory)) {
         struct stat leftover;
         if (IsOurTemporaryName(entry->d_name, fileName)
             && fstatat(dirfd(directory), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(leftover.st_mode))
+            && S_ISREG(leftover.st_mode) && leftover.st_uid == user)
             unlinkat(dirfd(directory), entry->d_name, 0);
     }
     closedir(directory);

@@ -15,11 +15,15 @@ std::string FollowLinks(const std::string& path);
 // following links), keeping its permissions. A file this process may not
 // write, or one without any write bit (which root could otherwise write),
 // is left alone. Where no temporary file can be made beside it, the file is
-// rewritten in place. false when nothing or not everything was written.
+// rewritten in place, and put back as it was when that write fails. A target
+// that exists but is no regular file gets nothing created or renamed beside
+// it: /dev/null (saving switched off) takes the bytes and counts as saved,
+// anything else (a FIFO, a folder, a socket, another device) fails. false
+// when nothing or not everything was written.
 bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t size);
 
 // Removes the temporary files that a save killed before its rename left
 // beside the file that path names (after following links): exactly the
-// names ReplaceFileContents makes, the file's name, a dot and six letters
-// or digits.
+// names ReplaceFileContents makes, "." + the file's name + ".tmp-" and six
+// letters or digits, and only regular files of this process's own user.
 void RemoveLeftoverTemporaries(const std::string& path);

@@ -3,6 +3,7 @@
 // save. Cases that need a second user save as "nobody" in a child process
 // when the tests run as root.
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "app/Folders.h"
 #include "settings/PrefRecord.h"
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <grp.h>
+#include <optional>
 #include <ostream>
 #include <pwd.h>
 #include <string>
@@ -94,6 +96,7 @@ struct Situation {
     const char* savedFile; // relative to the folder
     bool holdsNewRecord;
     std::vector<std::string> tree;
+    rlim_t fileSizeLimit = 0; // the largest file the save may write; 0: no limit
 };
 
 std::ostream& operator<<(std::ostream& out, const Situation& situation) { return out << situation.name; }
@@ -142,7 +145,11 @@ TEST_P(PrefSaveSituationTest, LeavesTheFileAndTheResultAsExpected)
     struct stat before;
     ASSERT_EQ(0, stat(saved.c_str(), &before));
 
+    std::optional<FileSizeLimit> limit;
+    if (situation.fileSizeLimit != 0)
+        limit.emplace(situation.fileSizeLimit);
     const int result = place.nobodySaves ? StartChangeAndSaveAs(*nobody) : StartChangeAndSave();
+    limit.reset(); // before any check can write a report
 
     EXPECT_EQ(situation.result, result);
     const PrefRecord changed = ChangedRecord();
@@ -186,14 +193,48 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
             },
             0, "elsewhere/real.pref", true,
             { "Vellumir.pref -> elsewhere/real.pref", "elsewhere", "elsewhere/real.pref" } },
-        // A killed save's temporary goes; a name that only looks like one stays.
+        // A killed save's temporary goes; names a user may give a copy of
+        // the file stay, and so do a link and a name one letter short.
         Situation { "LeftoverTemporary", Saver::Us,
             [](const Place& place) {
-                WriteBytes(place.folder / "Vellumir.pref.a1B2c3", Bytes(40, 0x11));
-                WriteBytes(place.folder / "Vellumir.pref.a1B2c", Bytes(40, 0x22));
-                WriteBytes(place.folder / "Vellumir.pref.a1-2c3", Bytes(40, 0x33));
+                WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c3", Bytes(40, 0x11));
+                WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c", Bytes(40, 0x22));
+                WriteBytes(place.folder / "Vellumir.pref.backup", Bytes(40, 0x33));
+                WriteBytes(place.folder / "Vellumir.pref.2024v1", Bytes(40, 0x44));
+                fs::create_symlink("Vellumir.pref.backup", place.folder / ".Vellumir.pref.tmp-Link12");
             },
-            0, "Vellumir.pref", true, { "Vellumir.pref", "Vellumir.pref.a1-2c3", "Vellumir.pref.a1B2c" } },
+            0, "Vellumir.pref", true,
+            { ".Vellumir.pref.tmp-Link12 -> Vellumir.pref.backup", ".Vellumir.pref.tmp-a1B2c",
+                "Vellumir.pref", "Vellumir.pref.2024v1", "Vellumir.pref.backup" } },
+        // Through a link the clean-up happens in the target's folder.
+        Situation { "LeftoverTemporaryBesideTheLinkTarget", Saver::Us,
+            [](const Place& place) {
+                fs::create_directory(place.folder / "elsewhere");
+                fs::rename(place.prefPath, place.folder / "elsewhere" / "real.pref");
+                fs::create_symlink("elsewhere/real.pref", place.prefPath);
+                WriteBytes(place.folder / "elsewhere" / ".real.pref.tmp-Zz9Yy8", Bytes(40, 0x11));
+                WriteBytes(place.folder / "elsewhere" / "real.pref.backup", Bytes(40, 0x22));
+            },
+            0, "elsewhere/real.pref", true,
+            { "Vellumir.pref -> elsewhere/real.pref", "elsewhere", "elsewhere/real.pref",
+                "elsewhere/real.pref.backup" } },
+        // Another user's file of the temporaries' form is not ours to remove.
+        Situation { "AnotherUsersLeftoverTemporary", Saver::Nobody,
+            [](const Place& place) {
+                fs::permissions(place.folder, fs::perms::all);
+                ASSERT_EQ(0, chown(place.prefPath.c_str(), place.nobodyUid, static_cast<gid_t>(-1)));
+                WriteBytes(place.folder / ".Vellumir.pref.tmp-R00t12", Bytes(40, 0x11));
+            },
+            0, "Vellumir.pref", true, { ".Vellumir.pref.tmp-R00t12", "Vellumir.pref" } },
+        // In place, the write fails part-way: the old bytes are put back.
+        Situation { "ReadOnlyFolderWriteFails", Saver::NobodyIfRoot,
+            [](const Place& place) {
+                if (place.nobodySaves) {
+                    ASSERT_EQ(0, chown(place.prefPath.c_str(), place.nobodyUid, static_cast<gid_t>(-1)));
+                }
+                fs::permissions(place.folder, kReadAndSearch);
+            },
+            -1, "Vellumir.pref", false, { "Vellumir.pref" }, 10 },
         // No write bit at all: read-only, even for root, who may write anything.
         Situation { "ReadOnlyFileEvenForRoot", Saver::Us,
             [](const Place& place) { fs::permissions(place.prefPath, kReadOnly); }, -1, "Vellumir.pref",
