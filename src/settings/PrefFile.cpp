@@ -1,8 +1,9 @@
 #include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/PrefRecord.h"
+#include "settings/SettingsFile.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -18,13 +19,10 @@ void ReadPrefFile()
         return;
     const std::string path = PrefFilePath();
     RemoveLeftoverTemporaries(path);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return;
-    unsigned char image[sizeof prefRecord];
-    const size_t length = std::fread(image, 1, sizeof image, file);
-    std::fclose(file);
-    std::memcpy(&prefRecord, image, length);
+    // A file that is missing, unreadable or no regular file leaves the defaults.
+    const SettingsFile file = ReadSettingsFile(path);
+    if (file.state == SettingsFile::Read)
+        std::memcpy(&prefRecord, file.bytes.data(), std::min(file.bytes.size(), sizeof prefRecord));
 }
 
 int WritePrefFile()

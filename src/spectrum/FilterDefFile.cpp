@@ -1,17 +1,31 @@
 #include "app/Folders.h"
+#include "settings/SettingsFile.h"
 #include "spectrum/Smoothing.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <string>
 
 namespace {
 
 // One read delivers at most 1022 characters; the rest of a longer line
 // arrives as lines of its own.
-constexpr int kLineBufferSize = 1023;
+constexpr std::size_t kLineBufferSize = 1023;
 constexpr long kLargestWeight = 128;
+
+// The next line of bytes from position into line, as one read of at most
+// 1022 characters gives it: up to and including its line end.
+void NextLine(const std::string& bytes, std::size_t& position, char (&line)[kLineBufferSize])
+{
+    std::size_t length = std::min(kLineBufferSize - 1, bytes.size() - position);
+    const std::size_t lineEnd = bytes.find('\n', position);
+    if (lineEnd != std::string::npos && lineEnd - position < length)
+        length = lineEnd - position + 1;
+    std::memcpy(line, bytes.data() + position, length);
+    line[length] = '\0';
+    position += length;
+}
 
 } // namespace
 
@@ -20,14 +34,16 @@ int ReadFilterDef(int values[kFilterDefValueCount])
     // Without a work folder the file is skipped, never looked for elsewhere.
     if (workFolder[0] == '\0')
         return 1;
-    const std::string path = std::string(workFolder) + "ATSFilterDef.txt";
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
+    const SettingsFile file = ReadSettingsFile(std::string(workFolder) + "ATSFilterDef.txt");
+    if (file.state == SettingsFile::Missing)
         return 1;
+    if (file.state == SettingsFile::Damaged)
+        return -1;
 
     int stored = 0;
     char line[kLineBufferSize];
-    while (std::fgets(line, kLineBufferSize, file.get()) != nullptr) {
+    for (std::size_t position = 0; position < file.bytes.size();) {
+        NextLine(file.bytes, position, line);
         if (line[0] < '0' || line[0] > '9')
             continue;
         // atoi's leading integer; strtol saturates where atoi would overflow,

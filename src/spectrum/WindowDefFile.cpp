@@ -2,13 +2,16 @@
 
 #include "app/Folders.h"
 #include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 namespace {
+
+// A line is three numbers; one far longer than that is damage, not data.
+constexpr std::size_t kMaxLineLength = 256;
 
 std::string FilePath() { return std::string(workFolder) + kWindowDefFileName; }
 
@@ -43,16 +46,25 @@ int ReadWindowDef(EnergyWindow windows[kNuclideLineCount])
     SetDefaultWindows(windows);
     if (workFolder[0] == '\0')
         return 1;
-    std::ifstream file(FilePath(), std::ios::binary);
-    if (!file)
+    const std::string path = FilePath();
+    RemoveLeftoverTemporaries(path);
+    const SettingsFile file = ReadSettingsFile(path);
+    if (file.state == SettingsFile::Missing)
         return 1;
+    if (file.state == SettingsFile::Damaged || !file.complete)
+        return -1;
 
     EnergyWindow read[kNuclideLineCount];
     SetDefaultWindows(read);
     bool seen[kNuclideLineCount] = {};
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
+    const std::string_view bytes = file.bytes;
+    for (std::size_t position = 0; position < bytes.size();) {
+        const std::size_t lineEnd = std::min(bytes.find('\n', position), bytes.size());
+        const std::string_view line = bytes.substr(position, lineEnd - position);
+        position = lineEnd + 1;
+        if (line.size() > kMaxLineLength)
+            return -1;
+        if (OnlyBlanksFrom(line, 0))
             continue;
         if (!ReadLine(line, read, seen))
             return -1;

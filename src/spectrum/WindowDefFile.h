@@ -10,13 +10,23 @@ inline constexpr char kWindowDefFileName[] = "ATSWindowDef.txt";
 inline constexpr char kWindowDefErrorMessage[]
     = "ATSWindowDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。";
 
+// Said in the nuclide-window dialog while a damaged file stands unreplaced.
+inline constexpr char kWindowDefDamagedNote[]
+    = "ATSWindowDef.txt の記述に間違いがあるため、初期設定値を使っています。";
+
+// Asked at the first edit before a damaged file is replaced.
+inline constexpr char kWindowDefReplaceQuestion[]
+    = "ATSWindowDef.txt の記述に間違いがあります。\n\nこのファイルを編集したウィンドウで置き換えますか？";
+
 // The windows of kNuclideLines, in that order, as the defaults give them.
 void SetDefaultWindows(EnergyWindow windows[kNuclideLineCount]);
 
 // Reads the file into windows; a line energy the file leaves out keeps its
 // default. 0 when the file was read; 1 when there is no file (defaults);
-// -1 when it is damaged: a line that is not three numbers, an energy that is
-// not one of the lines or comes twice, or low above high (defaults).
+// -1 when it is damaged: a line that is not three numbers or is longer than
+// a line of three numbers can be, an energy that is not one of the lines or
+// comes twice, low above high, a file over 64 KiB, no regular file or a read
+// error (defaults). Clears away first the temporaries of a killed save.
 int ReadWindowDef(EnergyWindow windows[kNuclideLineCount]);
 
 // Writes all windows; a temporary file beside it replaces the old file only

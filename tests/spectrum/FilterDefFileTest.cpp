@@ -49,7 +49,7 @@ protected:
         std::fclose(file);
     }
 
-    std::vector<int> Values() const { return {std::begin(values), std::end(values)}; }
+    std::vector<int> Values() const { return { std::begin(values), std::end(values) }; }
 
     std::string folder;
     char savedWorkFolder[kFolderPathSize];
@@ -76,20 +76,24 @@ TEST_P(FilterDefFileCaseTest, StoresAcceptedValuesInFileOrder)
 }
 
 const FileCase kFileCases[] = {
-    {"Defaults", "1\n3\n9\n3\n1\n1\n2\n4\n12\n4\n2\n1\n", 0, {1, 3, 9, 3, 1, 1, 2, 4, 12, 4, 2, 1}},
-    {"SkippedLinesMoveLaterValuesUp",
-     "# weights\n 7\n200\n129\n-2\n+3\n\n0\r\n128 the largest\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n", 0,
-     {0, 128, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-    {"ThirteenthNumberIsNotUsed", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n", 0,
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-    {"ElevenNumbersAreWrong", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", -1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    { "Defaults", "1\n3\n9\n3\n1\n1\n2\n4\n12\n4\n2\n1\n", 0, { 1, 3, 9, 3, 1, 1, 2, 4, 12, 4, 2, 1 } },
+    { "SkippedLinesMoveLaterValuesUp",
+        "# weights\n 7\n200\n129\n-2\n+3\n\n0\r\n128 the largest\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n", 0,
+        { 0, 128, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 } },
+    { "ThirteenthNumberIsNotUsed", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n", 0,
+        { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } },
+    { "ElevenNumbersAreWrong", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", -1,
+        { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } },
     // 4294967297 wraps to 1 in 32 bits; the other is beyond any integer type.
-    {"OverflowingNumbersAreOutOfRange",
-     "4294967297\n99999999999999999999\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", -1,
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    { "OverflowingNumbersAreOutOfRange",
+        "4294967297\n99999999999999999999\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n", -1,
+        { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } },
     // One read takes 1022 characters; the rest of the line is read as a line of its own.
-    {"LongLineIsReadInPieces", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n" + std::string(1022, 'x') + "12\n", 0,
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    { "LongLineIsReadInPieces", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n" + std::string(1022, 'x') + "12\n", 0,
+        { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 } },
+    // Nothing beyond the first 64 KiB is read.
+    { "ValuesPast64KiBAreNotRead", std::string(64 * 1024, '\n') + "1\n3\n9\n3\n1\n1\n2\n4\n12\n4\n2\n1\n", -1,
+        {} },
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FilterDefFileCaseTest, ::testing::ValuesIn(kFileCases), CaseName());

@@ -28,7 +28,7 @@ class WindowDefFileTest : public TemporaryWorkFolder {
 protected:
     std::string Path() const { return folder + kWindowDefFileName; }
 
-    void Write(const char* text) const { std::ofstream(Path(), std::ios::binary) << text; }
+    void Write(const std::string& text) const { std::ofstream(Path(), std::ios::binary) << text; }
 
     static void ExpectDefaults(const EnergyWindow (&windows)[kNuclideLineCount])
     {
@@ -59,13 +59,33 @@ TEST_F(WindowDefFileTest, ReadsLinesAndKeepsDefaultsOfTheOthers)
 
 TEST_F(WindowDefFileTest, DamagedFileGivesDefaults)
 {
-    for (const char* text : { "662 700 600\n", "999 1 2\n", "662 600\n", "662 600 700 x\n", "662,0 600 700\n",
-             "662 600 700\n662 610 700\n", "# windows\n" }) {
+    const std::string good = "662 600 700\n";
+    for (const std::string& text : { good.substr(0, 4) + "700 600\n", std::string("999 1 2\n"),
+             std::string("662 600\n"), std::string("662 600 700 x\n"), std::string("662,0 600 700\n"),
+             good + "662 610 700\n", std::string("# windows\n"), "\xEF\xBB\xBF" + good,
+             // a line longer than three numbers can be, and a file over 64 KiB
+             "662 600 700" + std::string(300, ' ') + "\n", good + std::string(64 * 1024, '\n') }) {
         Write(text);
         EnergyWindow windows[kNuclideLineCount];
-        EXPECT_EQ(-1, ReadWindowDef(windows)) << text;
+        EXPECT_EQ(-1, ReadWindowDef(windows)) << text.substr(0, 40);
         ExpectDefaults(windows);
     }
+}
+
+TEST_F(WindowDefFileTest, ReadingClearsAwayOnlyAKilledSavesTemporaries)
+{
+    const std::string temporary = folder + ".ATSWindowDef.txt.tmp-Q1w2E3";
+    const std::string usersCopy = Path() + ".backup";
+    std::ofstream(temporary) << "662 600";
+    std::ofstream(usersCopy) << "662 600 700\n";
+    EnergyWindow windows[kNuclideLineCount];
+
+    EXPECT_EQ(1, ReadWindowDef(windows));
+
+    EXPECT_NE(0, access(temporary.c_str(), F_OK));
+    EXPECT_EQ(0, access(usersCopy.c_str(), F_OK));
+    std::remove(temporary.c_str());
+    std::remove(usersCopy.c_str());
 }
 
 TEST_F(WindowDefFileTest, WrittenWindowsReadBack)
