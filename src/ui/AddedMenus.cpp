@@ -53,7 +53,8 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 void RunNuclideWindowDialog(CTesseloDlg& window)
 {
     EnergyWindow windows[kNuclideLineCount];
-    if (ReadWindowDef(windows) == -1)
+    const bool damaged = ReadWindowDef(windows) == -1;
+    if (damaged)
         platform::ShowMessageBox(
             &window, kWindowDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     const auto shiftOf = [](int on, int shift) { return on ? shift : 0; };
@@ -62,5 +63,7 @@ void RunNuclideWindowDialog(CTesseloDlg& window)
         { &window.m_slot2, shiftOf(window.m_bShiftOn2, window.m_nShift2), window.m_slot2FileName },
         window.m_nChannels, windows, &window);
     dialog.ShowWindowsOn({ window.m_pMainGraph, window.m_pLowZoom });
+    if (damaged)
+        dialog.SetWindowFileDamaged();
     dialog.DoModal();
 }

@@ -183,10 +183,11 @@ void CNuclideWindowDlg::FillTable()
     ShowOverlays();
 }
 
-// Names every pair of windows that overlap, then what the results lack.
+// The notice of a damaged window file that still stands, every pair of
+// windows that overlap, then what the results lack.
 void CNuclideWindowDlg::ShowNotes()
 {
-    std::string overlaps;
+    std::string overlaps = m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n';
     for (int i = 0; i < kNuclideLineCount; ++i) {
         for (int j = i + 1; j < kNuclideLineCount; ++j) {
             if (WindowsOverlap(m_windows[i], m_windows[j]))
@@ -237,11 +238,23 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
     (column == Low ? edited.low : edited.high) = value;
     if (ok && std::isfinite(value) && edited.low <= edited.high) {
         window = edited;
-        if (WriteWindowDef(m_windows) != 0)
-            ShowWriteFailure(this, std::string(workFolder) + kWindowDefFileName);
+        SaveWindows();
     }
     Recount();
     FillTable();
+}
+
+// A damaged file is replaced only when the user agrees, asked once.
+void CNuclideWindowDlg::SaveWindows()
+{
+    if (m_fileSaving == FileSaving::AsksFirst) {
+        const bool replace = platform::ShowMessageBox(this, kWindowDefReplaceQuestion,
+                                 platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+            == platform::IDOK;
+        m_fileSaving = replace ? FileSaving::Saves : FileSaving::Declined;
+    }
+    if (m_fileSaving == FileSaving::Saves && WriteWindowDef(m_windows) != 0)
+        ShowWriteFailure(this, std::string(workFolder) + kWindowDefFileName);
 }
 
 CsvTable CNuclideWindowDlg::TableAsCsv() const { return ResultsCsv(m_results, m_windows); }

@@ -44,6 +44,11 @@ public:
     // The graphs that show the windows while the dialog is open.
     void ShowWindowsOn(std::vector<CGraphView*> graphs) { m_graphs = std::move(graphs); }
 
+    // The window file could not be read, so the table starts from the
+    // defaults: the dialog says so, and the first edit asks before the user's
+    // file is replaced; declined, edits count but are not saved.
+    void SetWindowFileDamaged() { m_fileSaving = FileSaving::AsksFirst; }
+
     QTableWidget* Table() const { return m_table; }
     const EnergyWindow* Windows() const { return m_windows; }
     QDateTimeEdit* SamplingDate() const { return m_samplingDate; }
@@ -61,12 +66,15 @@ private:
         int line; // index into kNuclideLines; -1 for the summary row
     };
 
+    enum class FileSaving { Saves, AsksFirst, Declined };
+
     void ReadEfficiencies();
     void Recount();
     void FillTable();
     void ShowNotes();
     void ShowOverlays();
     void OnWindowEdited(QTableWidgetItem* item);
+    void SaveWindows();
     void OnSaveCsv();
     void OnCalibrate();
 
@@ -80,5 +88,6 @@ private:
     std::vector<CGraphView*> m_graphs;
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;
     QTableWidget* m_table = nullptr;
+    FileSaving m_fileSaving = FileSaving::Saves;
     QDateTimeEdit* m_samplingDate = nullptr;
 };

@@ -18,11 +18,13 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -67,12 +69,14 @@ protected:
         std::ofstream(std::string(workFolder) + kEfficiencyDefFileName, std::ios::binary) << text;
     }
 
-    void Open(int shift1 = 0)
+    void Open(int shift1 = 0, bool damagedWindowFile = false)
     {
         dialog = std::make_unique<CNuclideWindowDlg>(
             CNuclideWindowDlg::Slot {
                 &slot1, shift1, folder.filePath(QStringLiteral("rice.ats")).toStdString() },
             CNuclideWindowDlg::Slot { &slot2, 0 }, 512, windows);
+        if (damagedWindowFile)
+            dialog->SetWindowFileDamaged();
         ASSERT_TRUE(dialog->Create());
     }
 
@@ -199,6 +203,43 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
     EXPECT_EQ(QString::number(windows[2].low, 'f', 1), Cell(2, Col::Low));
 }
 
+// A damaged file is replaced at the first edit only when the user agrees;
+// declined, the edits still count but the file is never written.
+TEST_F(NuclideWindowDlgTest, DamagedWindowFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    for (const bool agree : { false, true }) {
+        const std::string path = std::string(workFolder) + kWindowDefFileName;
+        const std::string damaged = "\xEF\xBB\xBF"
+                                    "662 600 700\n";
+        std::ofstream(path, std::ios::binary) << damaged;
+        UiAnswerer answerer;
+        answerer.messageAnswer = agree ? platform::IDOK : platform::IDCANCEL;
+        const platform::ScopedModalAnswerer scoped(answerer);
+        Open(0, true);
+        EXPECT_EQ(0u, Notes().find(kWindowDefDamagedNote)) << Notes();
+
+        dialog->Table()->item(2, Col::High)->setText(QStringLiteral("661"));
+        dialog->Table()->item(2, Col::Low)->setText(QStringLiteral("640"));
+
+        ASSERT_EQ(1u, answerer.messages.size()) << "asked once, at the first edit";
+        EXPECT_EQ(kWindowDefReplaceQuestion, answerer.messages[0].text);
+        EXPECT_EQ(platform::MessageButtons::OkCancel, answerer.messages[0].buttons);
+        EXPECT_EQ(640, dialog->Windows()[2].low);
+        EXPECT_EQ(661, dialog->Windows()[2].high);
+        std::ifstream file(path, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(file)), {});
+        EnergyWindow read[kNuclideLineCount];
+        if (agree) {
+            ASSERT_EQ(0, ReadWindowDef(read)) << kept;
+            EXPECT_EQ(640, read[2].low);
+            EXPECT_EQ(661, read[2].high);
+            EXPECT_EQ(std::string::npos, Notes().find(kWindowDefDamagedNote));
+        } else {
+            EXPECT_EQ(damaged, kept);
+        }
+    }
+}
+
 TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
 {
     ScriptedAnswerer answerer;
@@ -308,17 +349,31 @@ protected:
     }
 };
 
-TEST_F(AnalysisMenuTest, DamagedWindowFileGivesDefaultsAndAMessage)
+struct DamagedFile {
+    const char* name;
+    const char* text;
+};
+
+class DamagedWindowFileTest : public AnalysisMenuTest, public ::testing::WithParamInterface<DamagedFile> { };
+
+// Opened from the menu, a damaged file gives the defaults, a message and the
+// dialog's notice; an edit asks first and, declined, leaves the file alone.
+TEST_P(DamagedWindowFileTest, GivesDefaultsAndIsNotReplacedSilently)
 {
     Start();
     ChooseFile(1, MakeFile("sample.ats"));
-    std::ofstream(std::string(workFolder) + kWindowDefFileName) << "662 700 600\n";
+    const std::string path = std::string(workFolder) + kWindowDefFileName;
+    std::ofstream(path, std::ios::binary) << GetParam().text;
     int rows = -1;
     EnergyWindow shown[kNuclideLineCount] = {};
+    std::string notes;
     answerer.onDialog = [&](platform::CDialog& dialog) {
         auto& windowsDialog = static_cast<CNuclideWindowDlg&>(dialog);
         rows = windowsDialog.Table()->rowCount();
         std::copy(windowsDialog.Windows(), windowsDialog.Windows() + kNuclideLineCount, shown);
+        notes = platform::GetWindowTextOf(dialog.GetDlgItem(1201));
+        if (QTableWidgetItem* high = windowsDialog.Table()->item(0, Col::High))
+            high->setText(QStringLiteral("380"));
         return platform::IDOK;
     };
     QAction* command = NuclideCommand();
@@ -326,12 +381,24 @@ TEST_F(AnalysisMenuTest, DamagedWindowFileGivesDefaultsAndAMessage)
     EXPECT_EQ(platform::FromCP932("核種ウィンドウの計数..."), command->text());
     command->trigger();
 
-    ASSERT_EQ(1u, answerer.messages.size());
-    EXPECT_EQ(kWindowDefErrorMessage, answerer.messages[0].text);
+    // The scripted answerer declines the question.
+    EXPECT_THAT(
+        answerer.MessageTexts(), ::testing::ElementsAre(kWindowDefErrorMessage, kWindowDefReplaceQuestion));
     EXPECT_EQ(platform::MessageIcon::Stop, answerer.messages[0].icon);
     EXPECT_EQ(6, rows); // slot 1 only
     EXPECT_EQ(DefaultWindow(662).low, shown[2].low);
+    EXPECT_EQ(0u, notes.find(kWindowDefDamagedNote)) << notes;
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(GetParam().text), std::string(std::istreambuf_iterator<char>(file), {}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedWindowFileTest,
+    ::testing::Values(DamagedFile { "LowAboveHigh", "662 700 600\n" },
+        DamagedFile { "ByteOrderMark",
+            "\xEF\xBB\xBF"
+            "662 600 700\n" },
+        DamagedFile { "ExtraLine", "662 600 700\n662 610 700\n" }),
+    [](const ::testing::TestParamInfo<DamagedFile>& row) { return std::string(row.param.name); });
 
 // The sample's 7 keV channels: the 662 keV window takes channels 90 .. 99,
 // drawn from 626.5 to 696.5 keV, its side bands 605.5 .. 626.5 and
