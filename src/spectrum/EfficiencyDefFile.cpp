@@ -2,11 +2,10 @@
 
 #include "app/Folders.h"
 #include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -77,11 +76,14 @@ int ReadEfficiencyDef(EfficiencyTable& table)
     table = {};
     if (workFolder[0] == '\0')
         return 1;
-    std::ifstream file(FilePath(), std::ios::binary);
-    if (!file)
+    const std::string path = FilePath();
+    RemoveLeftoverTemporaries(path);
+    const SettingsFile file = ReadSettingsFile(path);
+    if (file.state == SettingsFile::Missing)
         return 1;
-    const std::string text { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-    return ParseEfficiencyDef(text, table);
+    if (file.state == SettingsFile::Damaged || !file.complete)
+        return -1;
+    return ParseEfficiencyDef(file.bytes, table);
 }
 
 int WriteEfficiencyDef(const EfficiencyTable& table)

@@ -41,7 +41,9 @@ int ParseEfficiencyDef(std::string_view text, EfficiencyTable& table);
 std::string FormatEfficiencyDef(const EfficiencyTable& table);
 
 // Reads the work folder's file. 0 when it was read; 1 when there is none
-// (empty table); -1 when it is damaged (empty table).
+// (empty table); -1 when it is damaged, also when it is over 64 KiB, no
+// regular file or unreadable part-way (empty table). Clears away first the
+// temporaries of a killed save.
 int ReadEfficiencyDef(EfficiencyTable& table);
 
 // Replaces the work folder's file by the table through a temporary file

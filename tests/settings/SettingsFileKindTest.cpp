@@ -5,6 +5,7 @@
 #include "app/Folders.h"
 #include "settings/PrefRecord.h"
 #include "spectrum/CaseName.h"
+#include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/Smoothing.h"
 #include "spectrum/WindowDefFile.h"
 
@@ -26,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSettingsFiles[] = { "Vellumir.pref", "ATSFilterDef.txt", kWindowDefFileName };
+constexpr const char* kSettingsFiles[]
+    = { "Vellumir.pref", "ATSFilterDef.txt", kWindowDefFileName, kEfficiencyDefFileName };
 
 bool MakeFifo(const fs::path& at) { return mkfifo(at.c_str(), 0644) == 0; }
 
@@ -124,7 +126,7 @@ protected:
 };
 
 // What each reader made of the file, as bits of a child's exit status.
-enum ReadOutcome { PrefKeptDefaults = 1, FilterDamaged = 2, WindowsDamaged = 4 };
+enum ReadOutcome { PrefKeptDefaults = 1, FilterDamaged = 2, WindowsDamaged = 4, EfficienciesDamaged = 8 };
 
 int ReadEverySettingsFile()
 {
@@ -142,6 +144,9 @@ int ReadEverySettingsFile()
     SetDefaultWindows(defaultWindows);
     if (ReadWindowDef(windows) == -1 && std::memcmp(windows, defaultWindows, sizeof windows) == 0)
         outcome |= WindowsDamaged;
+    EfficiencyTable efficiencies;
+    if (ReadEfficiencyDef(efficiencies) == -1)
+        outcome |= EfficienciesDamaged;
     return outcome;
 }
 
@@ -165,6 +170,7 @@ TEST_P(SettingsFileReadTest, CountsAsDamagedWithoutWaiting)
     EXPECT_TRUE(outcome & PrefKeptDefaults);
     EXPECT_TRUE(outcome & FilterDamaged);
     EXPECT_TRUE(outcome & WindowsDamaged);
+    EXPECT_TRUE(outcome & EfficienciesDamaged);
 }
 
 TEST_P(SettingsFileSaveTest, CreatesAndRenamesNothingBesideIt)
@@ -177,6 +183,7 @@ TEST_P(SettingsFileSaveTest, CreatesAndRenamesNothingBesideIt)
     const int expected = GetParam().saveDropped ? 0 : -1;
     EXPECT_EQ(expected, WritePrefFile());
     EXPECT_EQ(expected, WriteWindowDef(windows));
+    EXPECT_EQ(expected, WriteEfficiencyDef(EfficiencyTable {}));
 
     EXPECT_EQ(before, Tree(folder));
     struct stat after;
