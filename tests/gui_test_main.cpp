@@ -1,5 +1,6 @@
 // Window tests need a QApplication before any widget exists; failures reach
 // the exit code through RUN_ALL_TESTS.
+#include "PrivateProgramFolder.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -44,6 +45,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+    const int privateRun = private_program_folder::RunFromPrivateProgramFolder(argv);
+    if (privateRun != -1)
+        return privateRun;
     const TemporaryHome home; // outlives the application
     if (!home.Ready()) {
         std::perror("a temporary home for the tests");
@@ -53,5 +57,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     platform::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
+    private_program_folder::FreshenWorkFolderBeforeEachTest();
     return RUN_ALL_TESTS();
 }

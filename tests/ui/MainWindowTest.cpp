@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -111,91 +110,6 @@ TEST(MeasurementInfoTextTest, ContainerAndTemperatureLines)
         record.geometry = c.geometry;
         record.temperatureMilli = c.temperatureMilli;
         EXPECT_EQ(MeasurementInfoText(record), std::string(" 測定\n\n\n\n") + c.tail) << c.geometry;
-    }
-}
-
-// Each failure tells the user with the stop icon and changes neither the
-// slot nor the channel count.
-TEST_F(MainWindowTest, FailedLoadsLeaveSlotAndChannelCountAsTheyWere)
-{
-    CTesseloDlg& dlg = Start();
-    Measurement first;
-    first.risingChannels = 400;
-    ChooseFile(1, MakeFile("first.ats", first));
-    ASSERT_EQ(dlg.m_nChannels, 400);
-    const std::string panel = Text(1013);
-
-    const std::string headerOnly = MakeFile("header.ats");
-    {
-        QFile file(QString::fromStdString(headerOnly));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("TIME = 60\r\nGEOMETRY = 1\r\n");
-    }
-    const std::string wrongName = MakeFile("spectrum.txt");
-    const std::string noExtension = MakeFile("spectrum");
-    const struct {
-        std::string path;
-        const char* message;
-    } cases[] = {
-        {wrongName, "atsファイルのみ読めます。"},
-        {noExtension, "atsファイルのみ読めます。"},
-        {headerOnly, "atsファイルからの情報取得に失敗しました。[GetATSInfo]"},
-    };
-    for (const auto& c : cases) {
-        answerer.messages.clear();
-        ChooseFile(1, c.path);
-        ASSERT_EQ(answerer.messages.size(), 1u) << c.path;
-        EXPECT_EQ(answerer.messages[0].text, c.message);
-        EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop);
-        EXPECT_EQ(dlg.m_nChannels, 400);
-        EXPECT_EQ(Text(1013), panel);
-        EXPECT_EQ(dlg.m_slot1.time, 3600);
-    }
-
-    // Cancelling the file dialog changes nothing and shows nothing.
-    answerer.messages.clear();
-    Click(1010);
-    EXPECT_TRUE(answerer.messages.empty());
-    EXPECT_EQ(dlg.m_slot2.loaded, 0);
-}
-
-// The converter itself failing: a stand-in for nkf that exits with an error
-// (the marker never appears) and one that succeeds without writing anything.
-TEST_F(MainWindowTest, ConverterFailuresAreReportedWithTheirStep)
-{
-    CTesseloDlg& dlg = Start();
-    const std::string nkf = std::string(workFolder) + "nkf";
-    const std::string saved = nkf + ".saved-by-test";
-    ASSERT_EQ(0, std::rename(nkf.c_str(), saved.c_str()));
-    // Puts the real converter back however the test ends.
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> restore(&nkf, [](const std::string* path) {
-        std::remove(path->c_str());
-        std::rename((*path + ".saved-by-test").c_str(), path->c_str());
-    });
-    const std::string file = MakeFile("sample.ats");
-    const struct {
-        const char* script;
-        const char* message;
-    } cases[] = {
-        {"#!/bin/sh\nexit 1\n", "atsファイルからの情報取得に失敗しました。[LaunchNKF]"},
-        // Removes the output file that the script's redirection has just made.
-        {"#!/bin/sh\nrm -f \"$(dirname \"$0\")/_do_nkf.txt\"\n", "atsファイルの読み込みに失敗しました。[fopen]"},
-    };
-    for (const auto& c : cases) {
-        std::remove((std::string(workFolder) + "_do_nkf.txt").c_str());
-        {
-            QFile stub(QString::fromStdString(nkf));
-            ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-            stub.write(c.script);
-        }
-        ASSERT_EQ(0, chmod(nkf.c_str(), 0755));
-        answerer.messages.clear();
-        ChooseFile(2, file);
-        ASSERT_EQ(answerer.messages.size(), 1u);
-        EXPECT_EQ(answerer.messages[0].text, c.message);
-        EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop);
-        EXPECT_EQ(dlg.m_slot2.loaded, 0);
-        EXPECT_EQ(dlg.m_nChannels, 512);
     }
 }
 

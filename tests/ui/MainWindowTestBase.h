@@ -1,10 +1,17 @@
-// The main window as the program runs it, created offscreen in the test
-// binary's own program folder. The preference and filter files there are set
-// aside for each test and put back afterwards; modal boxes are answered by a
-// script.
+// The main window as the program runs it, created offscreen; modal boxes are
+// answered by a script.
+//
+// Program folder: every window test runs with the test binary in a private
+// temporary program folder whose work/ is made fresh before each test
+// (PrivateProgramFolder.h, set up by the window tests' main). The window
+// finds it as the program finds its own folder, so a test may write, replace
+// or delete the preference file, the filter file, the converter or anything
+// else in workFolder (PrefPath(), FilterPath()) and needs to put nothing
+// back. No test builds a path into the build tree's work/.
 #pragma once
 
 #include "MeasurementFile.h"
+#include "PrivateProgramFolder.h"
 #include "ScriptedAnswerer.h"
 
 #include "app/Folders.h"
@@ -28,21 +35,11 @@ protected:
     {
         ASSERT_EQ(0, PrepareFolders());
         m_work = workFolder;
-        for (const char* name : {kPrefName, kFilterName}) {
-            std::rename((m_work + name).c_str(), (m_work + name + ".saved-by-test").c_str());
-        }
+        ASSERT_EQ(private_program_folder::WorkFolder(), m_work) << "the window tests run from a private folder";
         ASSERT_TRUE(m_files.isValid());
     }
 
-    void TearDown() override
-    {
-        m_dialog.reset();
-        for (const char* name : {kPrefName, kFilterName}) {
-            const std::string path = m_work + name;
-            std::remove(path.c_str());
-            std::rename((path + ".saved-by-test").c_str(), path.c_str());
-        }
-    }
+    void TearDown() override { m_dialog.reset(); }
 
     // A newly constructed and initialised main window, as at a start.
     CTesseloDlg& Start()
