@@ -31,6 +31,24 @@ QImage Blank(int width, int height, QRgb fill = kWhite)
     return image;
 }
 
+// Whether step i of a line is drawn under a dash pattern (on, off, on, ...
+// in pixels; empty for solid), which runs on from line to line.
+bool DashOn(const std::vector<int>& pattern, int step)
+{
+    int period = 0;
+    for (int length : pattern)
+        period += length;
+    if (period == 0)
+        return true;
+    int position = step % period;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (position < pattern[i])
+            return i % 2 == 0;
+        position -= pattern[i];
+    }
+    return false;
+}
+
 struct DashCase {
     int style;
     std::vector<int> pattern; // on, off, on, ... in pixels; empty for solid
@@ -52,25 +70,11 @@ TEST_P(PenStyleTest, DashesRunInPixelsAcrossPolylineSegments)
         const QPoint points[] = { { 2, 3 }, { 62, 3 }, { 62, 33 } };
         dc.Polyline(points, 3);
     }
-    int period = 0;
-    for (int length : c.pattern)
-        period += length;
-    const auto expectedOn = [&](int step) {
-        if (period == 0)
-            return true;
-        int position = step % period;
-        for (std::size_t i = 0; i < c.pattern.size(); ++i) {
-            if (position < c.pattern[i])
-                return i % 2 == 0;
-            position -= c.pattern[i];
-        }
-        return false;
-    };
     int step = 0;
     for (int x = 2; x < 62; ++x, ++step)
-        EXPECT_EQ(image.pixel(x, 3) == qRgb(0x12, 0x34, 0x56), expectedOn(step)) << "x " << x;
+        EXPECT_EQ(image.pixel(x, 3) == qRgb(0x12, 0x34, 0x56), DashOn(c.pattern, step)) << "x " << x;
     for (int y = 3; y < 33; ++y, ++step)
-        EXPECT_EQ(image.pixel(62, y) == qRgb(0x12, 0x34, 0x56), expectedOn(step)) << "y " << y;
+        EXPECT_EQ(image.pixel(62, y) == qRgb(0x12, 0x34, 0x56), DashOn(c.pattern, step)) << "y " << y;
     EXPECT_EQ(image.pixel(62, 33), kWhite);
     EXPECT_EQ(image.pixel(63, 3), kWhite);
 }
@@ -106,7 +110,7 @@ public:
         const QPoint u(d.x() / steps, d.y() / steps);
         const bool alongX = u.x() != 0;
         for (int i = 0; i < steps; ++i, ++m_step) {
-            if (!On(m_step))
+            if (!DashOn(m_pen.pattern, m_step))
                 continue;
             const QPoint p = a + i * u;
             for (int k = 0; k < m_pen.width; ++k) {
@@ -119,22 +123,6 @@ public:
     const QImage& Image() const { return m_image; }
 
 private:
-    bool On(int step) const
-    {
-        int period = 0;
-        for (int length : m_pen.pattern)
-            period += length;
-        if (period == 0)
-            return true;
-        int position = step % period;
-        for (std::size_t i = 0; i < m_pen.pattern.size(); ++i) {
-            if (position < m_pen.pattern[i])
-                return i % 2 == 0;
-            position -= m_pen.pattern[i];
-        }
-        return false;
-    }
-
     const LinePen& m_pen;
     QImage m_image;
     int m_step = 0;

@@ -1,7 +1,7 @@
 // Every modal interaction shows the normal cursor, and the busy cursors that
 // were up come back in their order once it is over.
+#include "CursorWatchingAnswerer.h"
 #include "ProbeDialog.h"
-#include "ScriptedAnswerer.h"
 
 #include "platform/ColorChooser.h"
 #include "platform/OpenFileDialog.h"
@@ -12,49 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
-
-// Notes the override cursor that each modal interaction found.
-class CursorWatchingAnswerer : public ScriptedAnswerer {
-public:
-    int AnswerMessageBox(const platform::MessageBoxRequest& request) override
-    {
-        Note();
-        return ScriptedAnswerer::AnswerMessageBox(request);
-    }
-    bool AnswerOpenFile(const platform::OpenFileRequest& request, std::string& path) override
-    {
-        Note();
-        return ScriptedAnswerer::AnswerOpenFile(request, path);
-    }
-    bool AnswerSaveFile(const platform::SaveFileRequest& request, std::string& path) override
-    {
-        Note();
-        return ScriptedAnswerer::AnswerSaveFile(request, path);
-    }
-    int AnswerDialog(platform::CDialog& dialog) override
-    {
-        Note();
-        return ScriptedAnswerer::AnswerDialog(dialog);
-    }
-    bool AnswerColor(std::uint32_t& colour) override
-    {
-        Note();
-        return ScriptedAnswerer::AnswerColor(colour);
-    }
-
-    int shown = 0;
-    int shownBusy = 0;
-
-private:
-    void Note()
-    {
-        ++shown;
-        if (QGuiApplication::overrideCursor() != nullptr)
-            ++shownBusy;
-    }
-};
 
 Qt::CursorShape TopOverrideShape()
 {
@@ -97,7 +57,7 @@ TEST(ModalCursorTest, ModalInteractionsShowTheNormalCursorAndTheBusyOnesComeBack
     CursorWatchingAnswerer answerer;
     const platform::ScopedModalAnswerer scope(answerer);
     for (const auto& c : cases) {
-        answerer.shown = answerer.shownBusy = 0;
+        answerer.busyWhileShown.clear();
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
         {
             const platform::ScopedWaitCursor busy;
@@ -107,8 +67,7 @@ TEST(ModalCursorTest, ModalInteractionsShowTheNormalCursorAndTheBusyOnesComeBack
         EXPECT_EQ(TopOverrideShape(), Qt::CrossCursor) << c.name;
         QGuiApplication::restoreOverrideCursor();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.name;
-        EXPECT_EQ(answerer.shown, 1) << c.name;
-        EXPECT_EQ(answerer.shownBusy, 0) << c.name;
+        EXPECT_EQ(answerer.busyWhileShown, std::vector<bool> { false }) << c.name << ": shown once, not busy";
     }
 }
 

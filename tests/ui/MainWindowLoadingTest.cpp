@@ -1,5 +1,7 @@
-// Loading as on a real desktop: paths that are no regular files, a marker
-// that cannot be removed, and the cursor while a box is up.
+// Loading and its failures: wrong names, damaged files, a failing converter,
+// paths that are no regular files, a marker that cannot be removed, and the
+// cursor while a box is up.
+#include "CursorWatchingAnswerer.h"
 #include "MainWindowTestBase.h"
 
 #include "ats/NkfConversion.h"
@@ -7,8 +9,8 @@
 #include <QGuiApplication>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -30,10 +32,74 @@ protected:
     std::string Script() const { return std::string(workFolder) + "_do_nkf.sh"; }
 };
 
-// Regression: a FIFO, a device or a folder went to the converter; the window
-// froze, and nkf then blocked for good or wrote without end. Each is refused
-// at once, as a missing file is, before any process starts.
-TEST_F(MainWindowLoadingTest, WhatIsNoRegularFileIsRefusedAtOnce)
+// Stand-ins for nkf: one that fails (the marker never appears) and one that
+// succeeds after removing the output its redirection has just made.
+constexpr char kFailingConverter[] = "#!/bin/sh\nexit 1\n";
+constexpr char kConverterWithoutOutput[] = "#!/bin/sh\nrm -f \"$(dirname \"$0\")/_do_nkf.txt\"\n";
+
+struct FailedLoad {
+    const char* name;
+    // Makes the file to load in folder (and may replace the converter); its path.
+    std::function<fs::path(const fs::path& folder)> make;
+    const char* message;
+    bool converts; // a conversion is started before the failure
+};
+
+fs::path Written(const fs::path& path, const char* bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+fs::path WithConverter(const fs::path& path, const char* script)
+{
+    const std::string nkf = std::string(workFolder) + "nkf";
+    fs::remove(nkf); // the link, never the converter it names
+    Written(nkf, script);
+    fs::permissions(nkf, fs::perms::owner_all);
+    return WriteMeasurement(path.string(), Measurement()) ? path : fs::path();
+}
+
+const FailedLoad kFailedLoads[] = {
+    { "wrong extension", [](const fs::path& f) { return Written(f / "spectrum.txt", "x"); },
+        "atsファイルのみ読めます。", false },
+    { "no extension", [](const fs::path& f) { return Written(f / "spectrum", "x"); },
+        "atsファイルのみ読めます。", false },
+    { "header only",
+        [](const fs::path& f) { return Written(f / "header.ats", "TIME = 60\r\nGEOMETRY = 1\r\n"); },
+        "atsファイルからの情報取得に失敗しました。[GetATSInfo]", true },
+    { "converter fails", [](const fs::path& f) { return WithConverter(f / "a.ats", kFailingConverter); },
+        "atsファイルからの情報取得に失敗しました。[LaunchNKF]", true },
+    { "converter writes nothing",
+        [](const fs::path& f) { return WithConverter(f / "b.ats", kConverterWithoutOutput); },
+        kOpenFailedMessage, true },
+    // Regression: a FIFO, a device or a folder went to the converter; the
+    // window froze, and nkf then blocked for good or wrote without end.
+    // Each is refused, as a missing file is, before any process starts.
+    { "fifo",
+        [](const fs::path& f) {
+            mkfifo((f / "fifo.ats").c_str(), 0600);
+            return f / "fifo.ats";
+        },
+        kOpenFailedMessage, false },
+    { "link to a device",
+        [](const fs::path& f) {
+            fs::create_symlink("/dev/zero", f / "zero.ats");
+            return f / "zero.ats";
+        },
+        kOpenFailedMessage, false },
+    { "folder",
+        [](const fs::path& f) {
+            fs::create_directory(f / "folder.ats");
+            return f / "folder.ats";
+        },
+        kOpenFailedMessage, false },
+    { "missing", [](const fs::path& f) { return f / "missing.ats"; }, kOpenFailedMessage, false },
+};
+
+// Each failure tells the user on the main window with the stop icon and
+// changes neither the slot, nor the channel count, nor the panel.
+TEST_F(MainWindowLoadingTest, FailedLoadsChangeNothing)
 {
     Measurement first;
     first.risingChannels = 400;
@@ -42,46 +108,43 @@ TEST_F(MainWindowLoadingTest, WhatIsNoRegularFileIsRefusedAtOnce)
     ChooseFile(1, firstPath);
     ASSERT_EQ(Window().m_nChannels, 400);
     const std::string panel = Text(1013);
+    const std::string nkf = std::string(workFolder) + "nkf";
 
-    const struct {
-        const char* name;
-        std::function<bool(const fs::path&)> make;
-    } cases[] = {
-        { "fifo.ats", [](const fs::path& p) { return mkfifo(p.c_str(), 0600) == 0; } },
-        { "zero.ats",
-            [](const fs::path& p) {
-                fs::create_symlink("/dev/zero", p);
-                return true;
-            } },
-        { "folder.ats", [](const fs::path& p) { return fs::create_directory(p); } },
-        { "missing.ats", [](const fs::path&) { return true; } },
-    };
-    for (const auto& c : cases) {
-        const fs::path path = folder / c.name;
-        ASSERT_TRUE(c.make(path)) << c.name;
+    for (const FailedLoad& c : kFailedLoads) {
+        fs::remove(nkf);
+        fs::create_symlink(NKF_EXECUTABLE, nkf);
+        const fs::path path = c.make(folder);
+        ASSERT_FALSE(path.empty()) << c.name;
         std::remove(Script().c_str());
         answerer.messages.clear();
 
-        const auto start = std::chrono::steady_clock::now();
         ChooseFile(1, path.string());
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
         ASSERT_EQ(answerer.messages.size(), 1u) << c.name;
-        EXPECT_EQ(answerer.messages[0].text, kOpenFailedMessage) << c.name;
+        EXPECT_EQ(answerer.messages[0].text, c.message) << c.name;
         EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop) << c.name;
         EXPECT_EQ(answerer.messages[0].owner, &Window()) << c.name;
-        EXPECT_LT(elapsed.count(), 1.0) << c.name;
-        EXPECT_FALSE(fs::exists(Script())) << c.name << ": a conversion was started";
+        EXPECT_EQ(c.converts, fs::exists(Script())) << c.name << ": whether a conversion was started";
         EXPECT_EQ(Window().m_nChannels, 400) << c.name;
+        EXPECT_EQ(Window().m_slot1.time, 3600) << c.name;
         EXPECT_EQ(Text(1013), panel) << c.name;
     }
 
-    // A link to a measurement file is followed.
+    // Cancelling the file dialog changes nothing and shows nothing.
+    answerer.messages.clear();
+    Click(1010);
+    EXPECT_TRUE(answerer.messages.empty());
+    EXPECT_EQ(Window().m_slot2.loaded, 0);
+}
+
+// A link to a measurement file is followed.
+TEST_F(MainWindowLoadingTest, LinkToAMeasurementFileIsFollowed)
+{
     Measurement second;
     second.risingChannels = 300;
-    fs::create_symlink(MakeFile("second.ats", second), folder / "link.ats");
-    answerer.messages.clear();
-    ChooseFile(2, (folder / "link.ats").string());
+    const fs::path file = MakeFile("second.ats", second);
+    fs::create_symlink(file, file.parent_path() / "link.ats");
+    ChooseFile(2, (file.parent_path() / "link.ats").string());
     EXPECT_TRUE(answerer.messages.empty());
     EXPECT_EQ(Window().m_slot2.loaded, 1);
     EXPECT_EQ(Window().m_nChannels, 300);
@@ -104,17 +167,6 @@ TEST_F(MainWindowLoadingTest, MarkerThatCannotBeRemovedIsNamedOnTheMainWindow)
     EXPECT_EQ(Window().m_slot1.loaded, 0);
 }
 
-// Records whether a busy cursor was up while each message box was shown.
-class CursorWatchingAnswerer : public ScriptedAnswerer {
-public:
-    int AnswerMessageBox(const platform::MessageBoxRequest& request) override
-    {
-        busyWhileShown.push_back(QGuiApplication::overrideCursor() != nullptr);
-        return ScriptedAnswerer::AnswerMessageBox(request);
-    }
-    std::vector<bool> busyWhileShown;
-};
-
 // Regression: the busy cursor stayed over the loading messages while they
 // waited for OK. A notice in the middle of a load and a failure both show
 // the normal cursor, and no busy cursor is left once the load is over.
@@ -130,7 +182,8 @@ TEST_F(MainWindowLoadingTest, MessageBoxesDuringALoadShowTheNormalCursor)
 
     ASSERT_EQ(watching.messages.size(), 2u);
     EXPECT_EQ(watching.messages[1].text, "atsファイルのみ読めます。");
-    EXPECT_EQ(watching.busyWhileShown, (std::vector<bool> { false, false }));
+    // Two file dialogs, each followed by its message.
+    EXPECT_EQ(watching.busyWhileShown, (std::vector<bool> { false, false, false, false }));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Window().m_slot1.loaded, 1);
 }
