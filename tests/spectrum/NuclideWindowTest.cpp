@@ -14,12 +14,24 @@
 
 namespace {
 
-TEST(DefaultWindow, IsWidthOfResolutionAroundTheLine)
+// FWHM(E) = 8.5 % of 662 keV, grown with the square root of E: 0.085 * sqrt(662 * E);
+// the window is 1.2 of it, centred on the line (half width 0.051 * sqrt(662 * E)).
+TEST(DefaultWindow, IsWidthOfResolutionAroundEachLine)
 {
-    // FWHM(662) = 0.085 * 662 = 56.27 keV; 1.2 of it is 67.524 keV.
-    const EnergyWindow window = DefaultWindow(662);
-    EXPECT_NEAR(628.238, window.low, 1e-9);
-    EXPECT_NEAR(695.762, window.high, 1e-9);
+    const struct {
+        double energy, low, high;
+    } lines[] = {
+        { 365, 339.9305, 390.0695 },
+        { 605, 572.7242, 637.2758 },
+        { 662, 628.2380, 695.7620 },
+        { 796, 758.9784, 833.0216 },
+        { 1460, 1409.8610, 1510.1390 },
+    };
+    for (const auto& line : lines) {
+        const EnergyWindow window = DefaultWindow(line.energy);
+        EXPECT_NEAR(line.low, window.low, 1e-4) << line.energy;
+        EXPECT_NEAR(line.high, window.high, 1e-4) << line.energy;
+    }
     EXPECT_TRUE(WindowsOverlap(DefaultWindow(605), DefaultWindow(662)));
     EXPECT_FALSE(WindowsOverlap(DefaultWindow(662), DefaultWindow(796)));
 }

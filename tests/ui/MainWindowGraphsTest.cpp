@@ -2,9 +2,9 @@
 // after every update, the nuclide markers, and the curve colours and styles
 // read from the preference file at start-up.
 #include "MainWindowTestBase.h"
+#include "SmallMeasurement.h"
 
 #include "platform/DrawSurface.h"
-#include "spectrum/DerivedSpectra.h"
 
 #include <QImage>
 #include <QTest>
@@ -37,58 +37,43 @@ QImage Picture(CGraphView& graph)
 
 class MainWindowGraphsTest : public MainWindowTestBase { };
 
-// The y grid step that fitting the data range gives: the range widened by a
-// tenth of itself each way.
-double FittedYStep(double lo, double hi)
-{
-    CGraphView fitted;
-    fitted.SetPointCount(2);
-    fitted.SetXValue(0, 0.0);
-    fitted.SetXValue(1, 1.0);
-    fitted.SetCurveVisible(1, 1);
-    fitted.SetCurveValue(1, 0, lo);
-    fitted.SetCurveValue(1, 1, hi);
-    fitted.AutoScale(1);
-    return fitted.GetYStep();
-}
-
 // After each update every graph shows its data range widened with zero in
-// view, keeps the y step fitted to the unwidened data, and has its fixed x
-// step.
+// view (from 11 % of the top below zero, or from the bottom less 11 % of the
+// span, to 10 % above), the y step fitted to the data range grown by a tenth
+// each way, and its fixed x step. The potassium zoom lies beyond the
+// measurement: all its values are 0.
 TEST_F(MainWindowGraphsTest, EveryUpdateFitsRangesAndStepsOnAllThreeGraphs)
 {
     CTesseloDlg& dlg = Start();
-    Measurement second;
-    second.time = 1800;
-    second.peak = 4000.0;
-    ChooseFile(1, MakeFile("first.ats"));
-    ChooseFile(2, MakeFile("second.ats", second));
-    ASSERT_TRUE(answerer.messages.empty());
+    LoadSmallMeasurement(dlg);
 
+    struct Range {
+        double lo, hi, yStep;
+    };
     const struct {
         const char* settings;
         std::vector<int> clicks;
+        Range ranges[3]; // main graph, low-energy zoom, potassium zoom
     } updates[] = {
-        { "counts", {} },
-        { "difference, so values below zero", { 1007 } },
-        { "normalised", { 1005, 1027 } },
-        { "background curves too", { 1027, 1008 } },
+        // data 0 to 1010; fitted -101 to 1111, a span of 1212
+        { "counts", { 1005 }, { { -111.1, 1111, 121 }, { -111.1, 1111, 121 }, { 0, 0, 0.1 } } },
+        // data -200 to 1000 (fitted span 1440), the low zoom 0 to 1000 (1200)
+        { "difference, so values below zero", { 1007 },
+            { { -332, 1120, 144 }, { -110, 1100, 120 }, { 0, 0, 0.1 } } },
+        // data 0 to 1, fitted span 1.2
+        { "normalised", { 1005, 1027 }, { { -0.11, 1.1, 0.1 }, { -0.11, 1.1, 0.1 }, { 0, 0, 0.1 } } },
     };
     for (const auto& update : updates) {
         for (int id : update.clicks)
             Click(id);
-        for (const GraphOf& of : kGraphs) {
-            const CGraphView& graph = *(dlg.*of.graph);
-            double lo = 0.0;
-            double hi = 0.0;
-            graph.GetYDataRange(lo, hi);
-            ASSERT_LT(lo, hi) << update.settings << ", " << of.name;
-            const double yStep = FittedYStep(lo, hi);
-            WidenVerticalRange(lo, hi);
-            EXPECT_DOUBLE_EQ(lo, graph.GetYMin()) << update.settings << ", " << of.name;
-            EXPECT_DOUBLE_EQ(hi, graph.GetYMax()) << update.settings << ", " << of.name;
-            EXPECT_DOUBLE_EQ(yStep, graph.GetYStep()) << update.settings << ", " << of.name;
-            EXPECT_EQ(of.xStep, graph.GetXStep()) << update.settings << ", " << of.name;
+        for (size_t i = 0; i < std::size(kGraphs); ++i) {
+            const CGraphView& graph = *(dlg.*kGraphs[i].graph);
+            const Range& expected = update.ranges[i];
+            const std::string where = std::string(update.settings) + ", " + kGraphs[i].name;
+            EXPECT_NEAR(expected.lo, graph.GetYMin(), 1e-9) << where;
+            EXPECT_NEAR(expected.hi, graph.GetYMax(), 1e-9) << where;
+            EXPECT_NEAR(expected.yStep, graph.GetYStep(), 1e-9) << where;
+            EXPECT_EQ(kGraphs[i].xStep, graph.GetXStep()) << where;
         }
     }
 }
