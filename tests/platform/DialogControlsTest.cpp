@@ -40,12 +40,18 @@ protected:
     const platform::DialogTemplate* dialogTemplate = nullptr;
 };
 
-TEST_P(DialogControlsTest, EveryCheckBoxAndRadioButtonLabelFitsBesideItsIndicator)
+// Run over the templates that have such controls; each must have some.
+class LabelledButtonsTest : public DialogControlsTest { };
+class DropDownListsTest : public DialogControlsTest { };
+
+TEST_P(LabelledButtonsTest, EveryCheckBoxAndRadioButtonLabelFitsBesideItsIndicator)
 {
+    int buttons = 0;
     for (const platform::ControlTemplate& control : dialogTemplate->controls) {
         const bool check = control.kind == ControlKind::CheckBox;
         if (!check && control.kind != ControlKind::RadioButton)
             continue;
+        ++buttons;
         auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(control.id));
         ASSERT_NE(nullptr, button) << control.id;
         QStyleOptionButton option;
@@ -61,14 +67,17 @@ TEST_P(DialogControlsTest, EveryCheckBoxAndRadioButtonLabelFitsBesideItsIndicato
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width())
             << control.id << " " << control.text;
     }
+    EXPECT_GT(buttons, 0);
 }
 
-TEST_P(DialogControlsTest, DropDownListsDropBelowTheBoxWithinTheTemplateHeightAndScroll)
+TEST_P(DropDownListsTest, DropBelowTheBoxWithinTheTemplateHeightAndScroll)
 {
     dialog.show();
+    int lists = 0;
     for (const platform::ControlTemplate& control : dialogTemplate->controls) {
         if (control.kind != ControlKind::DropDownList)
             continue;
+        ++lists;
         auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(control.id));
         ASSERT_NE(nullptr, combo) << control.id;
         const platform::Rect dropped = platform::DialogRectToPixels(
@@ -84,8 +93,10 @@ TEST_P(DialogControlsTest, DropDownListsDropBelowTheBoxWithinTheTemplateHeightAn
         EXPECT_EQ(allRowsFit, combo->view()->verticalScrollBar()->maximum() == 0) << control.id;
         combo->hidePopup();
     }
+    EXPECT_GT(lists, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, DialogControlsTest, ::testing::Values(100, 102, 129, 130));
+INSTANTIATE_TEST_SUITE_P(Templates, LabelledButtonsTest, ::testing::Values(102));
+INSTANTIATE_TEST_SUITE_P(Templates, DropDownListsTest, ::testing::Values(102, 130));
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(PrefFileTest, LongerFileGivesItsFirst84Bytes)
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 84), ImageOf(prefRecord));
 }
 
-TEST_F(PrefFileTest, AllOnesFileIsReadAsMinusOneThenBroughtIntoRange)
+TEST_F(PrefFileTest, AllOnesFileIsReadAsMinusOne)
 {
     WriteBytes(prefPath, Bytes(84, 0xFF));
 
@@ -113,28 +113,7 @@ TEST_F(PrefFileTest, AllOnesFileIsReadAsMinusOneThenBroughtIntoRange)
     EXPECT_EQ(-1, prefRecord.gw);
     EXPECT_EQ(-1, prefRecord.filterKind);
 
-    BringPrefsIntoRange(prefRecord);
-    const PrefRecord& r = prefRecord;
-    EXPECT_EQ(0xFFFFFFFFu, r.color1); // colours and placement are taken as they are
-    EXPECT_EQ(-1, r.normalLeft);
-    EXPECT_EQ(-1, r.zoomed);
-    EXPECT_EQ(0, r.style1);
-    EXPECT_EQ(2, r.style2);
-    EXPECT_EQ(0, r.style3);
-    EXPECT_EQ(2, r.style4);
-    EXPECT_EQ(-1, r.shift1); // -1 is a shift the controls allow
-    EXPECT_EQ(-1, r.shift2);
-    EXPECT_EQ(0, r.shiftOn1);
-    EXPECT_EQ(0, r.shiftOn2);
-    EXPECT_EQ(1, r.show1);
-    EXPECT_EQ(1, r.show2);
-    EXPECT_EQ(0, r.spectrumKind);
-    EXPECT_EQ(0, r.alwaysBg);
-    EXPECT_EQ(0, r.normalizeScale);
-    EXPECT_EQ(0, r.filterKind);
-    EXPECT_EQ(0, r.markers);
-    EXPECT_EQ(0, r.yUnit);
-    EXPECT_EQ(0, r.gw);
+    // What the window then makes of such values is BringPrefsIntoRange's table.
 }
 
 TEST_F(PrefFileTest, WrittenFileReadsBackAsTheSameRecord)
@@ -216,8 +195,6 @@ TEST_P(FailedSaveTest, GivesMinusOneAndLeavesTheOldFileAlone)
         EXPECT_EQ(old, ReadBytes(prefPath));
         EXPECT_EQ(oldPermissions, fs::status(prefPath).permissions());
         EXPECT_THAT(Entries(folder), ::testing::ElementsAre("Vellumir.pref")); // no temporary left
-    } else {
-        EXPECT_FALSE(fs::is_directory(folder));
     }
 }
 

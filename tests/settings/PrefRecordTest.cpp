@@ -105,8 +105,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, BringPrefsIntoRangeTest,
         RangeCase { "show1", 64, 1, 0, 0 }, RangeCase { "alwaysBg", 72, 1, 127, 0 },
         RangeCase { "normalizeScale", 73, 1, -128, 0 }, RangeCase { "markers", 80, 1, 2, 0 },
         RangeCase { "gw", 82, 1, -1, 0 }, RangeCase { "gw", 82, 1, 1, 1 },
+        // a field of all ones, as a damaged file brings it
+        RangeCase { "style1", 16, 4, -1, 0 }, RangeCase { "style3", 24, 4, -1, 0 },
+        RangeCase { "style4", 28, 4, -1, 2 }, RangeCase { "shift1", 56, 4, -1, -1 },
+        RangeCase { "shiftOn1", 52, 1, -1, 0 }, RangeCase { "show2", 65, 1, -1, 1 },
+        RangeCase { "alwaysBg", 72, 1, -1, 0 }, RangeCase { "normalizeScale", 73, 1, -1, 0 },
+        RangeCase { "filterKind", 76, 4, -1, 0 }, RangeCase { "markers", 80, 1, -1, 0 },
         // fields without a control's range are left alone
         RangeCase { "zoomed", 32, 4, -7, -7 }, RangeCase { "normalLeft", 36, 4, 123456, 123456 },
+        RangeCase { "color1", 0, 4, -1, -1 }, RangeCase { "normalLeft", 36, 4, -1, -1 },
         RangeCase { "unused83", 83, 1, -1, -1 }));
 
 } // namespace
