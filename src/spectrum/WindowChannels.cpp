@@ -63,6 +63,22 @@ bool PlaceWindowOnGraph(
     return true;
 }
 
+bool SideBandTakesWindow(const double* energies, int nChannels, double lowKeV, double highKeV,
+    double otherLowKeV, double otherHighKeV)
+{
+    const WindowChannels run = FindWindowChannels(energies, nChannels, lowKeV, highKeV);
+    if (run.count == 0)
+        return false;
+    for (int side = 1; side <= kSideChannels; ++side) {
+        for (const int channel : { run.first - side, run.last + side }) {
+            if (channel >= 0 && channel < nChannels && energies[channel] >= otherLowKeV
+                && energies[channel] <= otherHighKeV)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool IsWholeKeVFromZero(const double* energies, int nChannels)
 {
     if (nChannels > 0 && energies[0] != 0)

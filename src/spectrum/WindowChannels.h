@@ -30,6 +30,12 @@ struct WindowOnGraph {
 bool PlaceWindowOnGraph(
     const double* energies, int nChannels, double lowKeV, double highKeV, WindowOnGraph& place);
 
+// true when a side band of the window [lowKeV, highKeV] takes channels of
+// the window [otherLowKeV, otherHighKeV]: a peak there is then counted as
+// continuum.
+bool SideBandTakesWindow(const double* energies, int nChannels, double lowKeV, double highKeV,
+    double otherLowKeV, double otherHighKeV);
+
 // true when channel 0 lies at 0 keV and every step between the n channels is
 // a whole number of keV: only then does the graphs' axis show each channel at
 // its calibrated energy.

@@ -32,8 +32,12 @@ constexpr int kDecayCorrectionId = 1204;
 constexpr int kSamplingDateFrameId = 1205;
 constexpr int kShowOnGraphsId = 1206;
 constexpr int kCalibrateId = 1207;
+constexpr int kHintId = 1208;
 
 constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
+constexpr char kSideBandNote[]
+    = " keV のウィンドウにかかっています。そのピークが連続部に数えられ、正味が小さく出ます。";
+constexpr char kSideBandOf[] = " keV の側帯が ";
 constexpr char kCsvName[] = "ATSWindowCount.csv";
 
 QAbstractButton* Button(const platform::CDialog& dialog, int id)
@@ -109,6 +113,16 @@ bool CNuclideWindowDlg::OnInitDialog()
     });
     Button(*this, kShowOnGraphsId)->setChecked(true);
 
+    // The table takes what the window grows by; the rest stays below it.
+    m_layout = StretchLayout(ClientArea()->size());
+    m_layout.Add(m_table, StretchLayout::Wider | StretchLayout::Taller);
+    m_layout.Add(GetDlgItem(kNotesId), StretchLayout::Wider | StretchLayout::FollowBottom);
+    for (QWidget* control : { GetDlgItem(kDecayCorrectionId), static_cast<QWidget*>(m_samplingDate),
+             GetDlgItem(kShowOnGraphsId), GetDlgItem(kHintId) })
+        m_layout.Add(control, StretchLayout::FollowBottom);
+    for (int id : { kCalibrateId, kSaveCsvId, static_cast<int>(platform::IDCANCEL) })
+        m_layout.Add(GetDlgItem(id), StretchLayout::FollowRight | StretchLayout::FollowBottom);
+
     ReadEfficiencies();
     Recount();
     FillTable();
@@ -121,6 +135,8 @@ void CNuclideWindowDlg::OnDestroy()
     m_overlays.clear();
     platform::CDialog::OnDestroy();
 }
+
+void CNuclideWindowDlg::OnSize(platform::SizeType, int cx, int cy) { m_layout.Apply(QSize(cx, cy)); }
 
 void CNuclideWindowDlg::ReadEfficiencies()
 {
@@ -172,19 +188,29 @@ void CNuclideWindowDlg::FillTable()
             m_table->setItem(r, column, item);
         }
     }
-    m_table->resizeColumnsToContents();
     // The summary's screening note takes the cells from the window to the
-    // detection limit, after the columns have their widths.
+    // detection limit; the columns get their widths without it.
+    std::vector<QString> screening(m_rows.size());
     for (int r = 0; r < m_table->rowCount(); ++r) {
         if (m_rows[r].line < 0)
-            m_table->setSpan(r, Low, 1, Limit - Low + 1);
+            screening[r] = m_table->takeItem(r, Low)->text();
+    }
+    m_table->resizeColumnsToContents();
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (m_rows[r].line >= 0)
+            continue;
+        auto* item = new QTableWidgetItem(screening[r]);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        m_table->setItem(r, Low, item);
+        m_table->setSpan(r, Low, 1, Limit - Low + 1);
     }
     ShowNotes();
     ShowOverlays();
 }
 
 // The notice of a damaged window file that still stands, every pair of
-// windows that overlap, then what the results lack.
+// windows that overlap, every side band that takes channels of another
+// window (with the first slot's calibration), then what the results lack.
 void CNuclideWindowDlg::ShowNotes()
 {
     std::string overlaps = m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n';
@@ -193,6 +219,18 @@ void CNuclideWindowDlg::ShowNotes()
             if (WindowsOverlap(m_windows[i], m_windows[j]))
                 overlaps += std::to_string(kNuclideLines[i].energy) + " keV / "
                     + std::to_string(kNuclideLines[j].energy) + kOverlapNote + '\n';
+        }
+    }
+    if (!m_results.empty()) {
+        const ATSInfo& record = *m_results.front().record;
+        for (int i = 0; i < kNuclideLineCount; ++i) {
+            for (int j = 0; j < kNuclideLineCount; ++j) {
+                if (i != j
+                    && SideBandTakesWindow(record.eCalibration, m_nChannels, m_windows[i].low,
+                        m_windows[i].high, m_windows[j].low, m_windows[j].high))
+                    overlaps += std::to_string(kNuclideLines[i].energy) + kSideBandOf
+                        + std::to_string(kNuclideLines[j].energy) + kSideBandNote + '\n';
+            }
         }
     }
     const QString notes

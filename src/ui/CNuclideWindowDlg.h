@@ -13,6 +13,7 @@
 #include "spectrum/NuclideWindow.h"
 #include "ui/CsvFile.h"
 #include "ui/NuclideResults.h"
+#include "ui/StretchLayout.h"
 
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnDestroy() override;
+    void OnSize(platform::SizeType type, int cx, int cy) override;
 
 private:
     struct Row {
@@ -90,4 +92,5 @@ private:
     QTableWidget* m_table = nullptr;
     FileSaving m_fileSaving = FileSaving::Saves;
     QDateTimeEdit* m_samplingDate = nullptr;
+    StretchLayout m_layout;
 };

@@ -17,15 +17,15 @@ constexpr char kShift[] = "シフト ";
 constexpr char kCesiumSum[] = "134Cs+137Cs";
 constexpr char kBelowLimit[] = "基準値以下";
 constexpr char kOverLimit[] = "基準値超過";
-constexpr char kScreeningBefore[]
-    = "134Cs (796 keV) + 137Cs、基準値 100 Bq/kg。検出限界 25 Bq/kg 以下: 134Cs ";
+constexpr char kScreeningBefore[] = "基準値 100 Bq/kg。検出限界 25 Bq/kg 以下: 134Cs ";
 constexpr char kScreeningBetween[] = "、137Cs ";
 constexpr char kMeets[] = "満たす";
 constexpr char kFails[] = "満たさない";
 
-constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "E [keV]", "下限 [keV]", "上限 [keV]", "ch数",
-    "グロス", "連続部", "正味 ± 1σ", "決定しきい値", "検出限界", "放射能濃度 ± 1σ [Bq/kg]",
-    "決定しきい値 [Bq/kg]", "検出限界 [Bq/kg]", "判定" };
+// Two lines each where that keeps the columns narrow.
+constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "E\n[keV]", "下限\n[keV]", "上限\n[keV]",
+    "ch数", "グロス", "連続部", "正味 ± 1σ", "決定\nしきい値", "検出\n限界", "放射能濃度 ± 1σ\n[Bq/kg]",
+    "決定しきい値\n[Bq/kg]", "検出限界\n[Bq/kg]", "判定" };
 
 constexpr const char* kCsvHeaders[] = { "測定", "ファイル", "シフト [ch]", "核種", "E [keV]", "下限 [keV]",
     "上限 [keV]", "ch数", "グロス", "連続部", "ピーク", "ピーク 1σ", "BGピーク", "BGピーク 1σ", "正味",

@@ -53,6 +53,21 @@ TEST(FindWindowChannels, LowestAndHighestInTheWindow)
     EXPECT_GT(none.first, none.last);
 }
 
+TEST(SideBandTakesWindow, NamesWindowsThatReachIntoTheBands)
+{
+    std::vector<double> energies(kATSChannels);
+    for (int i = 0; i < kATSChannels; ++i)
+        energies[i] = 7.0 * i;
+    // The default 605 keV window, channels 82 .. 91, has its right band at
+    // 644 .. 658 keV, inside the 662 keV window; the 796 keV one has not.
+    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kATSChannels, 572.7, 637.3, 628.2, 695.8));
+    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kATSChannels, 628.2, 695.8, 572.7, 637.3));
+    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kATSChannels, 759.0, 833.0, 628.2, 695.8));
+    EXPECT_FALSE(
+        SideBandTakesWindow(energies.data(), kATSChannels, 572.7, 637.3, 659, 700)); // just beyond 658
+    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kATSChannels, 2, 3, 0, 100)); // no channel at all
+}
+
 TEST(IsWholeKeVFromZero, ChannelsAtTheirCalibratedEnergies)
 {
     const double whole[] = { 0, 7, 14, 21 }, offset[] = { 3, 10, 17, 24 },

@@ -149,7 +149,7 @@ TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
     EXPECT_EQ(0u, notes.find("605 keV / 662 keV")) << notes; // the default windows overlap there
     for (const char* note : { "その1: 校正のエネルギーが 0 keV から整数 keV の刻みではありません。",
              "その1: 重量 (WEIGHT) がないため", "その2: 効率が登録されていない線があります",
-             "「効率の校正...」" })
+             "「効率の校正...」", "605 keV の側帯が 662 keV のウィンドウにかかっています。", "662 keV の側帯が 605 keV" })
         EXPECT_NE(std::string::npos, notes.find(note)) << note;
     EXPECT_EQ(std::string::npos, notes.find("その2: 校正")); // 2 keV steps from 0
 }
