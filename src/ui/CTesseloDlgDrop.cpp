@@ -57,8 +57,7 @@ void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
         if (target != nullptr) {
             *target = dropped;
             target->loaded = 1;
-            if (target == &m_slot1)
-                m_slot1FileName = drop.paths.back();
+            (target == &m_slot1 ? m_slot1FileName : m_slot2FileName) = drop.paths.back();
         }
     }
     ShowMeasurementInfo();
