@@ -17,26 +17,15 @@ export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
 
 run_session() {
     set -euo pipefail
-    "$program_folder/Vellumir" &
-    local pid=$!
+    start_program "$program_folder/Vellumir"
     local window
-    window=$(timeout 20 xdotool search --sync --name 'Vellumir \(2012\.05\.01/02\)' | head -n 1)
-    xdotool windowfocus --sync "$window"
-    xdotool key Escape
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-        echo "Vellumir did not close on Escape" >&2
-        exit 1
-    fi
-    wait "$pid"
+    window=$(find_window '^Vellumir \(2012\.05\.01/02\)$')
+    close_with_escape "$window"
 }
-# The function travels as text into the shell that runs inside the display.
+# The function travels as text into the shell that runs inside the display,
+# which reads the session helpers there.
 "$(dirname "$0")/../../tools/xvfb/with-xvfb" --screen 1280x1024x24 -- \
-    bash -c "program_folder='$program_folder'; $(declare -f run_session); run_session"
+    bash -c "program_folder='$program_folder'; source '$(dirname "$0")/program_session.sh'; $(declare -f run_session); run_session"
 
 preferences="$program_folder/work/Vellumir.pref"
 if [ ! -f "$preferences" ]; then

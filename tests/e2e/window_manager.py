@@ -107,10 +107,34 @@ class Program:
 
     def __enter__(self):
         self.process = subprocess.Popen([os.path.join(self.folder, "Vellumir")], stdout=subprocess.DEVNULL)
-        found = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", TITLE)
-        self.window = int(found.split()[0])
-        settled(lambda: frame_extents(self.window) and outer_rect(self.window))
+        try:
+            self.window = self.find_window()
+            settled(lambda: self.running() and frame_extents(self.window) and outer_rect(self.window))
+        except BaseException:
+            self.end()
+            raise
         return self
+
+    def running(self):
+        """True while the program runs; a failure with the reason once it has ended."""
+        check(self.process.poll() is None, f"Vellumir ended early with {self.process.returncode}")
+        return True
+
+    def find_window(self, timeout=60.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                                   capture_output=True, text=True, timeout=30).stdout.split()
+            if found:
+                return int(found[0])
+            self.running()
+            time.sleep(0.1)
+        raise Failure(f"no window named {TITLE} showed within {timeout:.0f} s")
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
     def close(self):
         """Escape, as the user closes it; the preferences are saved."""
@@ -123,9 +147,7 @@ class Program:
         check(self.process.returncode == 0, f"Vellumir ended with {self.process.returncode}")
 
     def __exit__(self, *exception):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        self.end()
 
     def saved(self):
         """zoomed and the restored rectangle from the preference file."""

@@ -14,6 +14,7 @@ set -euo pipefail
 build=$1
 fixture=$2
 with_xvfb="$(cd "$(dirname "$0")/../../tools/xvfb" && pwd)/with-xvfb"
+session_helpers="$(cd "$(dirname "$0")/../e2e" && pwd)/program_session.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -56,56 +57,67 @@ mkdir -p "$HOME"
 work=$HOME/.local/share/Vellumir/work
 find "$stage" -printf '%p %s %T@ %m\n' | sort >"$scratch/installed.before"
 
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# Photographs the screen into the file shot once the screen differs from the
+# picture before and has then stayed unchanged for 0.5 s.
+settled_picture() {
+    local shot=$1 before=$2 previous=$1.previous.png
+    for _ in $(seq 60); do
+        program_runs "while waiting for its picture"
+        import -window root "$shot"
+        if [ "$(differing "$shot" "$before")" != 0 ]; then
+            [ -f "$previous" ] && [ "$(differing "$shot" "$previous")" = 0 ] && return 0
+            cp "$shot" "$previous"
+        fi
+        sleep 0.5
+    done
+    echo "the screen did not change from $before and settle within 30 s" >&2
+    return 1
+}
+
 # One session: starts the program with the given arguments, waits until the
 # conversion of the file whose identifier is given (if any) is done and the
-# window stays unchanged, photographs the screen, and closes it with Escape.
-# No other window (such as a loading message) may show.
+# screen has changed from the picture before and settled, photographs it,
+# and closes the window with Escape. No other window (such as a loading
+# message) may show.
 run_session() {
     set -euo pipefail
-    local shot=$1 identifier=$2
-    shift 2
-    "$stage/usr/bin/Vellumir" "$@" &
-    local pid=$! window previous=
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vellumir \(' | head -n 1)
+    local shot=$1 before=$2 identifier=$3
+    shift 3
+    start_program "$stage/usr/bin/Vellumir" "$@"
+    local window
+    window=$(find_window '^Vellumir \(')
     if [ -n "$identifier" ]; then
         for _ in $(seq 200); do
             grep -qs "$identifier" "$work/_do_nkf.txt" && break
+            program_runs "while converting $identifier"
             sleep 0.1
         done
+        grep -qs "$identifier" "$work/_do_nkf.txt" || { echo "$identifier was not converted within 20 s" >&2; return 1; }
     fi
-    for _ in $(seq 60); do
-        sleep 0.5
-        import -window root "$shot"
-        [ -n "$previous" ] && [ "$(compare -metric AE "$shot" "$previous" null: 2>&1 || true)" = 0 ] && break
-        previous=$shot.previous.png
-        cp "$shot" "$previous"
-    done
+    settled_picture "$shot" "$before"
     local others
-    others=$(xdotool search --onlyvisible --name '^Vellumir$' || true)
-    [ -z "$others" ] || { import -window root "$shot.message.png"; echo "a message box showed" >&2; kill "$pid"; return 1; }
-    xdotool windowfocus --sync "$window"
-    xdotool key Escape
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && { kill "$pid"; echo "Vellumir did not close on Escape" >&2; return 1; }
-    wait "$pid"
+    others=$(timeout 10 xdotool search --onlyvisible --name '^Vellumir$' || true)
+    [ -z "$others" ] || { import -window root "$shot.message.png"; echo "a message box showed" >&2; return 1; }
+    close_with_escape "$window"
 }
 
 sessions() {
     set -euo pipefail
-    run_session "$scratch/plain.png" ""
-    run_session "$scratch/reverse.png" "" -reverse
-    run_session "$scratch/one.png" VLM-TEST-0042 "$scratch/a.ats"
-    run_session "$scratch/two.png" VLM-TEST-0043 "$scratch/a.ats" "$scratch/b.ats"
+    import -window root "$scratch/empty.png"
+    run_session "$scratch/plain.png" "$scratch/empty.png" ""
+    run_session "$scratch/reverse.png" "$scratch/empty.png" "" -reverse
+    run_session "$scratch/one.png" "$scratch/plain.png" VLM-TEST-0042 "$scratch/a.ats"
+    run_session "$scratch/two.png" "$scratch/one.png" VLM-TEST-0043 "$scratch/a.ats" "$scratch/b.ats"
 }
-# The functions and folders travel as text into the shell inside the display.
+# The functions and folders travel as text into the shell inside the display,
+# which reads the session helpers there.
 "$with_xvfb" --screen 1280x1024x24 -- \
-    bash -c "scratch='$scratch' stage='$stage' work='$work'; $(declare -f run_session sessions); sessions" ||
+    bash -c "scratch='$scratch' stage='$stage' work='$work'; source '$session_helpers';
+        $(declare -f differing settled_picture run_session sessions); sessions" ||
     fail "a session of the installed program failed"
 
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 [ "$(differing "$scratch/plain.png" "$scratch/reverse.png")" = 0 ] || fail "-reverse changed the window"
 [ "$(differing "$scratch/plain.png" "$scratch/one.png")" != 0 ] || fail "the first file did not show in slot 1"
 [ "$(differing "$scratch/one.png" "$scratch/two.png")" != 0 ] || fail "the second file did not show in slot 2"
