@@ -87,16 +87,18 @@ TEST_F(MainWindowDropTest, ExportsProposeTheNameOfTheFileInSlotOne)
     const auto proposed = [this] {
         answerer.saveRequests.clear();
         SaveGraphsPicture(Window()); // cancelled once the proposal is seen
-        return QFileInfo(QString::fromStdString(answerer.saveRequests.at(0).proposedPath)).fileName();
+        return QFileInfo(QString::fromStdString(answerer.saveRequests.at(0).proposedPath))
+            .fileName()
+            .toStdString();
     };
     ChooseFile(1, File("button.ats", "B"));
-    EXPECT_EQ(proposed(), QStringLiteral("button.png"));
+    EXPECT_EQ(proposed(), "button.png");
     Drop({ File("dropped.ats", "D") }, CentreOf(1011));
-    EXPECT_EQ(proposed(), QStringLiteral("dropped.png"));
+    EXPECT_EQ(proposed(), "dropped.png");
     Drop({ File("other.ats", "O") }, CentreOf(1012));
-    EXPECT_EQ(proposed(), QStringLiteral("dropped.png")) << "a drop into slot 2 keeps slot 1's name";
+    EXPECT_EQ(proposed(), "dropped.png") << "a drop into slot 2 keeps slot 1's name";
     LoadStartupFiles(Window(), { File("command.ats", "C") });
-    EXPECT_EQ(proposed(), QStringLiteral("command.png"));
+    EXPECT_EQ(proposed(), "command.png");
     EXPECT_TRUE(answerer.messages.empty());
 }
 
