@@ -1,11 +1,11 @@
+#include "TemporaryWorkFolder.h"
+
 #include "ats/ConversionLock.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -16,23 +16,13 @@ extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-class ConversionLockTest : public ::testing::Test {
+// The lock file in a temporary work folder.
+class ConversionLockTest : public TemporaryWorkFolder {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vellumir-lock-XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        m_folder = pattern;
-        m_path = (m_folder / "_do_nkf.lock").string();
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    fs::path m_folder;
-    std::string m_path;
+    std::string LockPath() const { return folder + "_do_nkf.lock"; }
 };
 
 // A second holder (another window on the same work folder) gives up at its
@@ -40,15 +30,15 @@ protected:
 TEST_F(ConversionLockTest, SecondHolderWaitsUntilTheFirstLetsGo)
 {
     auto first = std::make_unique<ConversionLock>();
-    ASSERT_TRUE(first->Acquire(m_path, Clock::now()));
+    ASSERT_TRUE(first->Acquire(LockPath(), Clock::now()));
     ConversionLock second;
-    EXPECT_FALSE(second.Acquire(m_path, Clock::now() + 50ms));
+    EXPECT_FALSE(second.Acquire(LockPath(), Clock::now() + 50ms));
 
     std::thread letGo([&first] {
         std::this_thread::sleep_for(100ms);
         first.reset();
     });
-    EXPECT_TRUE(second.Acquire(m_path, Clock::now() + 60s));
+    EXPECT_TRUE(second.Acquire(LockPath(), Clock::now() + 60s));
     letGo.join();
 }
 
@@ -57,7 +47,7 @@ TEST_F(ConversionLockTest, SecondHolderWaitsUntilTheFirstLetsGo)
 TEST_F(ConversionLockTest, ProcessesStartedWhileHeldDoNotKeepIt)
 {
     auto first = std::make_unique<ConversionLock>();
-    ASSERT_TRUE(first->Acquire(m_path, Clock::now()));
+    ASSERT_TRUE(first->Acquire(LockPath(), Clock::now()));
     pid_t child = 0;
     char sleepProgram[] = "sleep";
     char seconds[] = "60";
@@ -66,7 +56,7 @@ TEST_F(ConversionLockTest, ProcessesStartedWhileHeldDoNotKeepIt)
     first.reset();
 
     ConversionLock second;
-    EXPECT_TRUE(second.Acquire(m_path, Clock::now() + 50ms));
+    EXPECT_TRUE(second.Acquire(LockPath(), Clock::now() + 50ms));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
