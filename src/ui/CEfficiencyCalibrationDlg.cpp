@@ -200,6 +200,10 @@ void CEfficiencyCalibrationDlg::ShowResults()
         m_table->item(line, Result)->setText(result);
     }
     m_table->resizeColumnsToContents();
+    // Room for a whole date before one is typed.
+    const int dateWidth
+        = m_table->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00:00")) + 12;
+    m_table->setColumnWidth(ReferenceDate, std::max(m_table->columnWidth(ReferenceDate), dateWidth));
 }
 
 // Saves only when every entered line gives an efficiency, so that a file
