@@ -68,35 +68,25 @@ bool MayWrite(const std::string& path, const struct stat& file)
         && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Writes size bytes from the start of the file; written tells how many
-// reached it, also when the write fails part-way.
-bool WriteFromStart(int descriptor, const void* bytes, std::size_t size, std::size_t& written)
+// Moves size bytes between buffer and the file from its start with pread or
+// pwrite; done tells how many got through, also when it fails part-way.
+template <class Byte, class Transfer>
+bool FromStart(Transfer transfer, int descriptor, Byte* buffer, std::size_t size, std::size_t& done)
 {
-    const auto* first = static_cast<const unsigned char*>(bytes);
-    for (written = 0; written < size;) {
-        const ssize_t count
-            = pwrite(descriptor, first + written, size - written, static_cast<off_t>(written));
+    for (done = 0; done < size;) {
+        const ssize_t count = transfer(descriptor, buffer + done, size - done, static_cast<off_t>(done));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             return false;
-        written += static_cast<std::size_t>(count);
+        done += static_cast<std::size_t>(count);
     }
     return true;
 }
 
-bool ReadFromStart(int descriptor, std::vector<unsigned char>& bytes)
+bool WriteFromStart(int descriptor, const void* bytes, std::size_t size, std::size_t& written)
 {
-    for (std::size_t read = 0; read < bytes.size();) {
-        const ssize_t count
-            = pread(descriptor, bytes.data() + read, bytes.size() - read, static_cast<off_t>(read));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        read += static_cast<std::size_t>(count);
-    }
-    return true;
+    return FromStart(pwrite, descriptor, static_cast<const unsigned char*>(bytes), size, written);
 }
 
 // Writes all bytes into a new temporary, flushes them to disk and closes the
@@ -126,9 +116,10 @@ bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size)
     }
     std::vector<unsigned char> old(std::min(size, static_cast<std::size_t>(file.st_size)));
     std::size_t written = 0;
-    const bool saved = ReadFromStart(descriptor, old) && WriteFromStart(descriptor, bytes, size, written)
-        && fsync(descriptor) == 0 && ftruncate(descriptor, static_cast<off_t>(size)) == 0
-        && fsync(descriptor) == 0;
+    std::size_t read = 0;
+    const bool saved = FromStart(pread, descriptor, old.data(), old.size(), read)
+        && WriteFromStart(descriptor, bytes, size, written) && fsync(descriptor) == 0
+        && ftruncate(descriptor, static_cast<off_t>(size)) == 0 && fsync(descriptor) == 0;
     if (!saved) {
         std::size_t restored = 0;
         WriteFromStart(descriptor, old.data(), std::min(written, old.size()), restored);
