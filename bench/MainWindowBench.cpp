@@ -6,19 +6,23 @@
 // loading one file, conversion included, and a load as the user sees it:
 // from the click on the file button to the three graphs painted again. Run with QT_SCALE_FACTOR=2 for
 // a screen scaled to 2: the graphs then paint at twice the resolution each
-// way (3840 x 2160 device pixels for the window at 1920 x 1080).
+// way (3840 x 2160 device pixels for the window at 1920 x 1080). Also timed:
+// one wheel step over the zoomed main graph with its repaint.
 #include "BenchApplication.h"
 
 #include "graph/CGraphView.h"
 #include "platform/ModalSeam.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/GraphExplorer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -150,6 +154,34 @@ void BM_MainWindowUpdateAndRepaint(benchmark::State& state)
     }
 }
 
+// One notch of the wheel over the main graph and the main graph's repaint:
+// notches in and out by turns about 1764 keV, so the window stays zoomed.
+void BM_MainGraphWheelStep(benchmark::State& state)
+{
+    CTesseloDlg* dialog = SizedWindow(state);
+    if (dialog == nullptr)
+        return;
+    CGraphView& graph = *dialog->m_pMainGraph;
+    GraphExplorer* explorer = dialog->findChild<GraphExplorer*>();
+    explorer->ShowRange({ 1500, 2100 });
+    const qreal ratio = graph.devicePixelRatioF();
+    QImage target(graph.size() * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    graph.render(&target);
+    const QPoint at(graph.DataToPoint(1764, 0).x(), graph.height() / 2);
+    int angle = 120;
+    for (auto _ : state) {
+        QWheelEvent wheel(at, graph.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&graph, &wheel);
+        graph.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+        angle = -angle;
+    }
+    state.counters["window_keV"] = explorer->Range().Width();
+    explorer->ShowWhole();
+}
+
 // Most of a load is the conversion step's fixed wait for the converter.
 void BM_LoadATSFile(benchmark::State& state)
 {
@@ -205,6 +237,11 @@ BENCHMARK(BM_MainWindowUpdate)
     ->Args({ 1920, 1080 })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainWindowUpdateAndRepaint)
+    ->ArgNames({ "w", "h" })
+    ->Args({ 0, 0 })
+    ->Args({ 1920, 1080 })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainGraphWheelStep)
     ->ArgNames({ "w", "h" })
     ->Args({ 0, 0 })
     ->Args({ 1920, 1080 })

@@ -61,6 +61,20 @@ public:
     void RecalcLayout();
     QPoint DataToPoint(double x, double y) const;
 
+    // Beyond the design (CGraphViewExplore.cpp). AutoScale(fit) for the
+    // points whose x lies in [xLo, xHi], with that window as the x range.
+    void AutoScaleWithin(double xLo, double xHi);
+    // GetYDataRange over the points whose x lies in [xLo, xHi].
+    void GetYDataRangeWithin(double xLo, double xHi, double& lo, double& hi) const;
+    // The smallest positive and the largest value of the visible curves
+    // within the x range; false when none is positive.
+    bool GetPositiveYDataRange(double& lo, double& hi) const;
+    // A logarithmic y axis: the y range (set as usual) is then positive, the
+    // grid lies at powers of ten and their multiples, and curves break at
+    // values that are not positive.
+    void SetLogScale(int on);
+    int GetLogScale() const { return m_bLogScale; }
+
     // Draws the whole picture as the control would show it at size.
     void Render(platform::DrawSurface& dc, QSize size);
 
@@ -93,14 +107,24 @@ protected:
 private:
     void RecalcLayout(const platform::Rect& client);
     static bool IsCurve(int curve) { return curve >= 1 && curve <= kCurveCount; }
+    // AutoScale's padding of a fitted y range.
+    void PadFittedYRange();
+    // A y value's distance above m_yMin in the axis' own measure: data units,
+    // or decades on the logarithmic axis.
+    double YDistance(double y) const;
 
     // The tools of one repaint.
     struct Pens;
     // The steps of Render, in drawing order.
     void DrawFrameAndTitles(platform::DrawSurface& dc, const Pens& pens);
     void DrawHorizontalGrid(platform::DrawSurface& dc, const Pens& pens);
+    void DrawLogGrid(platform::DrawSurface& dc, const Pens& pens);
+    // The label of the horizontal grid line at row y.
+    void DrawYGridLabel(platform::DrawSurface& dc, const platform::CP932Text& label, int y);
     void DrawVerticalGrid(platform::DrawSurface& dc, const Pens& pens);
     void DrawCurves(platform::DrawSurface& dc, const Pens& pens);
+    // Draws the polyline gathered so far, with its point marks, and empties it.
+    void DrawCurvePiece(platform::DrawSurface& dc);
     void DrawLegendAndNotes(platform::DrawSurface& dc, const Pens& pens);
     void DrawMarkers(platform::DrawSurface& dc);
 
@@ -143,6 +167,7 @@ private:
     int m_bCurveVisible[kCurveCount] = {1, 1, 1, 1};
     int m_bMarkerLines = 0;
     int m_bMarkerTicks = 0;
+    int m_bLogScale = 0;
 
     // Shared by all views; they live as long as the last view.
     std::shared_ptr<const platform::Font> m_titleFont;

@@ -134,20 +134,27 @@ void CGraphView::DrawFrameAndTitles(DrawSurface& dc, const Pens& pens)
     dc.SelectFont(*m_tickLabelFont);
 }
 
-void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
+void CGraphView::DrawYGridLabel(DrawSurface& dc, const platform::CP932Text& label, int y)
 {
+    if (!m_bYLabels)
+        return;
+    // Right-aligned 4 pixels from the left edge, its middle 2 pixels below the line.
     const int left = m_rcClient.left + 4;
     const int h = m_tickLabelFont->Metrics().height();
-    // Right-aligned 4 pixels from the left edge, its middle 2 pixels below the line.
+    const int w = dc.MeasureText(label).width();
+    dc.SetTextColor(kBlack);
+    dc.DrawText(label, Rect { left, y - h / 2 - 2, left + w, y + h / 2 + 2 }, HAlign::Right, VAlign::Bottom);
+}
+
+void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
+{
+    if (m_bLogScale) {
+        DrawLogGrid(dc, pens);
+        return;
+    }
     const auto drawLine = [&](double value, int y) {
         dc.Line(QPoint(m_ptOrigin.x(), y), QPoint(m_ptXAxisEnd.x(), y));
-        if (!m_bYLabels)
-            return;
-        const platform::CP932Text label = GridLabel(value);
-        const int w = dc.MeasureText(label).width();
-        dc.SetTextColor(kBlack);
-        dc.DrawText(
-            label, Rect { left, y - h / 2 - 2, left + w, y + h / 2 + 2 }, HAlign::Right, VAlign::Bottom);
+        DrawYGridLabel(dc, GridLabel(value), y);
     };
 
     dc.SelectPen(pens.grid);
@@ -216,21 +223,36 @@ void CGraphView::DrawCurves(DrawSurface& dc, const Pens& pens)
         if (!m_bCurveVisible[k] || !m_pY[k])
             continue;
         const double* y = m_pY[k].get();
+        dc.SelectPen(pens.curve[k]);
         m_polyline.clear();
         for (int i = 0; i < m_nPoints; ++i) {
             // Points outside the x range, and values that are not numbers,
             // are left out; the line joins their neighbours.
             if (!(m_xMin <= m_pX[i] && m_pX[i] <= m_xMax) || std::isnan(y[i]))
                 continue;
+            // A logarithmic axis has no place for a value that is not
+            // positive: the curve breaks there.
+            if (m_bLogScale && !(y[i] > 0.0)) {
+                DrawCurvePiece(dc);
+                continue;
+            }
             m_polyline.push_back(DataToPoint(m_pX[i], y[i]));
         }
-        dc.SelectPen(pens.curve[k]);
-        dc.Polyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
-        if (m_bPointMarks) {
-            for (QPoint p : m_polyline)
-                DrawPointMark(dc, p);
-        }
+        DrawCurvePiece(dc);
     }
+}
+
+void CGraphView::DrawCurvePiece(DrawSurface& dc)
+{
+    dc.Polyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
+    // A piece of one point, between two breaks, still shows as a dot.
+    if (m_polyline.size() == 1 && m_bLogScale)
+        dc.Line(m_polyline.front(), m_polyline.front() + QPoint(1, 0));
+    if (m_bPointMarks) {
+        for (QPoint p : m_polyline)
+            DrawPointMark(dc, p);
+    }
+    m_polyline.clear();
 }
 
 void CGraphView::DrawLegendAndNotes(DrawSurface& dc, const Pens& pens)

@@ -38,15 +38,20 @@ void CGraphView::AutoScale(int fit)
     if (fit) {
         GetXDataRange(m_xMin, m_xMax);
         GetYDataRange(m_yMin, m_yMax);
-        if (m_yMin == m_yMax) {
-            m_yMax += 1.0;
-        } else {
-            const double margin = (m_yMax - m_yMin) * 0.1;
-            m_yMax += margin;
-            m_yMin -= margin;
-        }
+        PadFittedYRange();
     }
     ComputeGridSteps();
+}
+
+void CGraphView::PadFittedYRange()
+{
+    if (m_yMin == m_yMax) {
+        m_yMax += 1.0;
+    } else {
+        const double margin = (m_yMax - m_yMin) * 0.1;
+        m_yMax += margin;
+        m_yMin -= margin;
+    }
 }
 
 void CGraphView::ComputeGridSteps()
@@ -75,11 +80,12 @@ void CGraphView::RecalcLayout(const platform::Rect& client)
     m_ptYAxisEnd = layout.yAxisEnd;
     if (m_xMax - m_xMin != 0.0)
         m_xScale = layout.width / (m_xMax - m_xMin);
-    m_yScale = m_yMax - m_yMin != 0.0 ? layout.height / (m_yMax - m_yMin) : 1.0;
+    const double yExtent = YDistance(m_yMax);
+    m_yScale = yExtent != 0.0 ? layout.height / yExtent : 1.0;
 }
 
 QPoint CGraphView::DataToPoint(double x, double y) const
 {
     return QPoint(m_ptOrigin.x() + graph::ScaledDistance(x - m_xMin, m_xScale),
-                  m_ptOrigin.y() - graph::ScaledDistance(y - m_yMin, m_yScale));
+                  m_ptOrigin.y() - graph::ScaledDistance(YDistance(y), m_yScale));
 }

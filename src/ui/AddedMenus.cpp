@@ -6,6 +6,7 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
 #include "ui/GraphReadOut.h"
 
@@ -48,6 +49,8 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog);
     bar->insertMenu(before, analysis);
+
+    AddExploreMenus(window, *file, analysis->menuAction());
 }
 
 void RunNuclideWindowDialog(CTesseloDlg& window)

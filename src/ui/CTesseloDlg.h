@@ -63,7 +63,7 @@ public:
     ATSInfo m_slot1;
     ATSInfo m_slot2;
     // The files in the slots (file-system bytes), for the export's proposals
-    // and headers; empty while a slot is.
+    // and headers and for stepping through their folders; empty while a slot is.
     std::string m_slot1FileName;
     std::string m_slot2FileName;
     int m_nChannels = 512;

@@ -11,6 +11,7 @@
 #include "platform/WaitCursor.h"
 #include "spectrum/ChannelCount.h"
 #include "ui/ATSFileName.h"
+#include "ui/ExploreMenus.h"
 
 #include <QFile>
 
@@ -87,6 +88,7 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
         m_slot1FileName = path;
     else if (&destination == &m_slot2)
         m_slot2FileName = path;
+    AfterFileLoaded(*this, path);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/WaitCursor.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/Smoothing.h"
+#include "ui/ExploreMenus.h"
 
 #include <algorithm>
 #include <iterator>
@@ -158,6 +159,7 @@ void CTesseloDlg::UpdateGraphs()
 
     for (const auto& [graph, window] : graphs)
         FitRanges(*graph, window.xGridStep);
+    AfterGraphsUpdated(*this);
 }
 
 // Plain moving averages without "GW"; with it the weights of the filter

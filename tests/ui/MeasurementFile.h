@@ -17,6 +17,7 @@ struct Measurement {
     int calibrationHeader = 512;
     int risingChannels = 512; // the calibration falls after this many channels
     double peak = 400.0;      // counts on top of the continuum at 662 keV
+    double continuum = 4000.0; // the measured continuum's height
 };
 
 inline bool WriteMeasurement(const std::string& path, const Measurement& m)
@@ -36,7 +37,7 @@ inline bool WriteMeasurement(const std::string& path, const Measurement& m)
     std::fprintf(file, "SPECTR = \r\n");
     for (int k = 0; k < 512; ++k) {
         const double d = (7.0 * k - 662.0) / 20.0;
-        std::fprintf(file, "%.0f\r\n", 4000.0 / (k + 10) + m.peak / (1.0 + d * d));
+        std::fprintf(file, "%.0f\r\n", m.continuum / (k + 10) + m.peak / (1.0 + d * d));
     }
     for (const char* keyword : {"EFFCALIBRATION = ", "RCALIBRATION = "}) {
         std::fprintf(file, "%s\r\n", keyword);

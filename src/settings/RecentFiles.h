@@ -1,0 +1,30 @@
+// "RecentFiles.txt" in the work folder: the measurement files loaded last,
+// newest first, one a line. A path is written as its file name's exact
+// bytes where they are UTF-8; every other byte, and "%", CR and LF, as "%"
+// and two hexadecimal digits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr std::size_t kRecentFileCount = 10;
+
+std::string EncodeRecentPath(const std::string& path);
+// The bytes back; false for a "%" without two hexadecimal digits after it.
+bool DecodeRecentPath(const std::string& line, std::string& path);
+
+// The paths of a file's text: empty and undecodable lines skipped, repeats
+// after the first dropped, at most kRecentFileCount.
+std::vector<std::string> ParseRecentFiles(const std::string& text);
+std::string FormatRecentFiles(const std::vector<std::string>& paths);
+
+// path first, an earlier entry of it dropped, at most kRecentFileCount kept.
+void PutFirst(std::vector<std::string>& paths, const std::string& path);
+
+// The list in the file at filePath (empty when it is missing), and written
+// back; false when it could not be written.
+std::vector<std::string> ReadRecentFiles(const std::string& filePath);
+bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string>& paths);
+
+// The file's path in the work folder; empty when there is no work folder.
+std::string RecentFilesPath();

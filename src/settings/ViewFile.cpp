@@ -1,0 +1,37 @@
+#include "settings/ViewFile.h"
+
+#include "app/Folders.h"
+#include "settings/FileReplace.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr char kLogKey[] = "log=";
+
+} // namespace
+
+bool ReadViewLogScale(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string line;
+    bool logScale = false;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind(kLogKey, 0) == 0)
+            logScale = line == std::string(kLogKey) + "1";
+    }
+    return logScale;
+}
+
+bool WriteViewLogScale(const std::string& path, bool logScale)
+{
+    const std::string text = std::string(kLogKey) + (logScale ? "1" : "0") + "\n";
+    return ReplaceFileContents(path, text.data(), text.size());
+}
+
+std::string ViewFilePath()
+{
+    return workFolder[0] == '\0' ? std::string() : std::string(workFolder) + "Vellumir.view";
+}

@@ -1,0 +1,91 @@
+#include "ui/ExploreMenus.h"
+
+#include "platform/Text.h"
+#include "ui/CTesseloDlg.h"
+#include "ui/FolderStep.h"
+#include "ui/GraphExplorer.h"
+#include "ui/RecentFilesMenu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr char kViewMenu[] = "表示(&V)";
+constexpr char kShowWhole[] = "全体を表示";
+constexpr char kLogScale[] = "縦軸を対数目盛で表示";
+constexpr char kRecentFiles[] = "最近使ったファイル";
+
+struct StepItem {
+    const char* text;
+    int slot;
+    StepDirection direction;
+    QKeyCombination shortcut;
+};
+
+const StepItem kStepItems[] = {
+    {"次のファイル (その1)", 1, StepDirection::Next, Qt::CTRL | Qt::Key_PageDown},
+    {"前のファイル (その1)", 1, StepDirection::Previous, Qt::CTRL | Qt::Key_PageUp},
+    {"次のファイル (その2)", 2, StepDirection::Next, Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown},
+    {"前のファイル (その2)", 2, StepDirection::Previous, Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp},
+};
+
+// Held by the whole window too, so that no control's own keys come first.
+QAction* AddItem(QMenu& menu, CTesseloDlg& window, const char* text, QKeySequence shortcut)
+{
+    QAction* item = menu.addAction(platform::FromCP932(text));
+    item->setShortcut(shortcut);
+    item->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(item);
+    return item;
+}
+
+void AddViewMenu(CTesseloDlg& window, GraphExplorer& explorer, QMenuBar& bar, QAction* before)
+{
+    auto* view = new QMenu(platform::FromCP932(kViewMenu), &bar);
+    QAction* whole = AddItem(*view, window, kShowWhole, QKeySequence(Qt::Key_Home));
+    QObject::connect(whole, &QAction::triggered, &explorer, [&explorer] { explorer.ShowWhole(); });
+    QAction* log = AddItem(*view, window, kLogScale, QKeySequence(Qt::CTRL | Qt::Key_L));
+    log->setCheckable(true);
+    log->setChecked(explorer.LogScale());
+    QObject::connect(log, &QAction::toggled, &explorer, [&explorer](bool on) { explorer.SetLogScale(on); });
+    bar.insertMenu(before, view);
+}
+
+} // namespace
+
+void AddExploreMenus(CTesseloDlg& window, QMenu& fileMenu, QAction* before)
+{
+    auto* explorer = new GraphExplorer(window);
+    if (auto* bar = qobject_cast<QMenuBar*>(fileMenu.parentWidget()))
+        AddViewMenu(window, *explorer, *bar, before);
+
+    fileMenu.addSeparator();
+    for (const StepItem& step : kStepItems) {
+        QAction* item = AddItem(fileMenu, window, step.text, QKeySequence(step.shortcut));
+        QObject::connect(item, &QAction::triggered, &window, [&window, step] {
+            // At the end of the folder the slot stays as it is.
+            if (!StepThroughFolder(window, step.slot, step.direction))
+                QApplication::beep();
+        });
+    }
+    fileMenu.addSeparator();
+    QMenu* recent = fileMenu.addMenu(platform::FromCP932(kRecentFiles));
+    auto* recentFiles = new RecentFilesMenu(window, *recent);
+    QObject::connect(&fileMenu, &QMenu::aboutToShow, recentFiles, &RecentFilesMenu::Refresh);
+}
+
+void AfterGraphsUpdated(CTesseloDlg& window)
+{
+    if (GraphExplorer* explorer = FindGraphExplorer(window))
+        explorer->AfterUpdate();
+}
+
+void AfterFileLoaded(CTesseloDlg& window, const char* path)
+{
+    if (GraphExplorer* explorer = FindGraphExplorer(window))
+        explorer->ForgetRange();
+    if (RecentFilesMenu* recent = FindRecentFilesMenu(window))
+        recent->Add(path);
+}
