@@ -118,7 +118,8 @@ private:
     // The steps of Render, in drawing order.
     void DrawFrameAndTitles(platform::DrawSurface& dc, const Pens& pens);
     void DrawHorizontalGrid(platform::DrawSurface& dc, const Pens& pens);
-    void DrawLogGrid(platform::DrawSurface& dc, const Pens& pens);
+    // With the grid pen selected.
+    void DrawLogGrid(platform::DrawSurface& dc);
     // The label of the horizontal grid line at row y.
     void DrawYGridLabel(platform::DrawSurface& dc, const platform::CP932Text& label, int y);
     void DrawVerticalGrid(platform::DrawSurface& dc, const Pens& pens);

@@ -51,12 +51,12 @@ double CGraphView::YDistance(double y) const
 
 // Lines at the powers of ten, labelled, and at 2 to 9 times each; the range's
 // own ends lie on the plot's edges, where only their labels show.
-void CGraphView::DrawLogGrid(platform::DrawSurface& dc, const Pens& pens)
+void CGraphView::DrawLogGrid(platform::DrawSurface& dc)
 {
-    dc.SelectPen(pens.grid);
     for (const graph::LogGridLine& line : graph::LogGridLines(m_yMin, m_yMax)) {
         const int y = DataToPoint(m_xMin, line.value).y();
-        const bool onEdge = y >= m_ptOrigin.y() || y <= m_ptYAxisEnd.y();
+        // The range's ends are powers of ten computed as the lines are.
+        const bool onEdge = line.value == m_yMin || line.value == m_yMax;
         const platform::CP932Text label(graph::LogGridLabel(line.value).c_str());
         if (!onEdge)
             dc.Line(QPoint(m_ptOrigin.x(), y), QPoint(m_ptXAxisEnd.x(), y));

@@ -148,8 +148,9 @@ void CGraphView::DrawYGridLabel(DrawSurface& dc, const platform::CP932Text& labe
 
 void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
 {
+    dc.SelectPen(pens.grid);
     if (m_bLogScale) {
-        DrawLogGrid(dc, pens);
+        DrawLogGrid(dc);
         return;
     }
     const auto drawLine = [&](double value, int y) {
@@ -157,7 +158,6 @@ void CGraphView::DrawHorizontalGrid(DrawSurface& dc, const Pens& pens)
         DrawYGridLabel(dc, GridLabel(value), y);
     };
 
-    dc.SelectPen(pens.grid);
     // Of the positions that fall on one pixel row only the last one shows:
     // its line and its label cover those of the others.
     const std::vector<double> positions = graph::GridPositions(m_yMin, m_yMax, m_yStep);

@@ -80,7 +80,7 @@ TEST_F(LogPicture, GridLiesAtPowersOfTenAndTheirMultiplesWithPowersLabelled)
     EXPECT_NE(image.pixel(x, (YOf(900) + YOf(1000)) / 2), kGrid);
 
     // Labels "1", "10", "100", "1000" at the powers only, in the left margin.
-    const QRect margin(0, 0, view.GetOrigin().x() - 1, m_size.height());
+    const QRect margin(1, 0, view.GetOrigin().x() - 2, m_size.height()); // inside the frame
     const int h = graph::SharedTickLabelFont()->Metrics().height();
     for (double power : {1.0, 10.0, 100.0, 1000.0}) {
         const QRect label(margin.left(), YOf(power) - h / 2 - 2, margin.width(), h + 4);

@@ -3,6 +3,7 @@
 // Left unused, none of it changes the design's pictures or preference file.
 #include "MainWindowTestBase.h"
 
+#include "platform/Text.h"
 #include "spectrum/DerivedSpectra.h"
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/FolderStep.h"
@@ -159,12 +160,23 @@ TEST_F(MainWindowExploreTest, WheelZoomsAboutTheCursorShiftPansAndTheWindowStays
     EXPECT_DOUBLE_EQ(explorer.Range().Width(), graph::kNarrowestWindow);
     EXPECT_LE(explorer.Range().lo, 1764.0);
     EXPECT_GE(explorer.Range().hi, 1764.0);
+    // A notch with Shift moves a tenth of the width; the left edge stops it.
+    const QPoint middle((Main().GetOrigin().x() + Main().GetXAxisEnd().x()) / 2, At(0).y());
+    const double narrowLo = explorer.Range().lo;
+    for (int i = 0; i < 5; ++i)
+        Wheel(middle, 120, Qt::ShiftModifier);
+    EXPECT_NEAR(explorer.Range().lo, narrowLo - 5 * 0.1 * graph::kNarrowestWindow, 1e-9);
+    for (int i = 0; i < 21; ++i)
+        Wheel(middle, -120);
+    const double width = explorer.Range().Width();
+    EXPECT_GT(width, 1000.0);
     for (int i = 0; i < 60; ++i)
-        Wheel(At(3000), 120, Qt::ShiftModifier);
+        Wheel(middle, 120, Qt::ShiftModifier);
     EXPECT_EQ(explorer.Range().lo, 0.0);
+    EXPECT_DOUBLE_EQ(explorer.Range().Width(), width);
 
     for (int i = 0; i < 60; ++i)
-        Wheel(At(100), -120);
+        Wheel(middle, -120);
     EXPECT_EQ(Main().GetXMin(), 0.0);
     EXPECT_EQ(Main().GetXMax(), 3499.0);
     EXPECT_EQ(MainPicture(), before) << "zoomed all the way out is the design's picture";
