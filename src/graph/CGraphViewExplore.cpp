@@ -21,7 +21,7 @@ void CGraphView::GetYDataRangeWithin(double xLo, double xHi, double& lo, double&
     hi = graph::kEmptyRangeHi;
     for (int k = 0; k < kCurveCount; ++k) {
         if (m_bCurveVisible[k] && m_pY[k] && m_pX)
-            graph::ExtendRangeWithin(m_pX.get(), m_pY[k].get(), m_nPoints, {xLo, xHi}, false, lo, hi);
+            graph::ExtendRangeWithin(m_pX.get(), m_pY[k].get(), m_nPoints, { xLo, xHi }, false, lo, hi);
     }
 }
 
@@ -31,15 +31,12 @@ bool CGraphView::GetPositiveYDataRange(double& lo, double& hi) const
     hi = graph::kEmptyRangeHi;
     for (int k = 0; k < kCurveCount; ++k) {
         if (m_bCurveVisible[k] && m_pY[k] && m_pX)
-            graph::ExtendRangeWithin(m_pX.get(), m_pY[k].get(), m_nPoints, {m_xMin, m_xMax}, true, lo, hi);
+            graph::ExtendRangeWithin(m_pX.get(), m_pY[k].get(), m_nPoints, { m_xMin, m_xMax }, true, lo, hi);
     }
     return lo <= hi;
 }
 
-void CGraphView::SetLogScale(int on)
-{
-    m_bLogScale = on;
-}
+void CGraphView::SetLogScale(int on) { m_bLogScale = on; }
 
 double CGraphView::YDistance(double y) const
 {

@@ -87,5 +87,5 @@ void CGraphView::RecalcLayout(const platform::Rect& client)
 QPoint CGraphView::DataToPoint(double x, double y) const
 {
     return QPoint(m_ptOrigin.x() + graph::ScaledDistance(x - m_xMin, m_xScale),
-                  m_ptOrigin.y() - graph::ScaledDistance(YDistance(y), m_yScale));
+        m_ptOrigin.y() - graph::ScaledDistance(YDistance(y), m_yScale));
 }

@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <limits>
 
-namespace graph {
-
 namespace {
 
 // 10^k, through a division for negative k so that 0.1, 0.01, ... are the
 // doubles nearest to them.
-double PowerOfTen(int k)
-{
-    return k >= 0 ? std::pow(10.0, k) : 1.0 / std::pow(10.0, -k);
-}
+double PowerOfTen(int k) { return k >= 0 ? std::pow(10.0, k) : 1.0 / std::pow(10.0, -k); }
 
 // The exponent of the largest power of ten at or below value (> 0).
 int FloorDecade(double value)
@@ -41,6 +36,8 @@ int CeilDecade(double value)
 constexpr double kRelativeSlack = 1e-9;
 
 } // namespace
+
+namespace graph {
 
 bool DecadeRange(double smallest, double largest, double& lo, double& hi)
 {
@@ -72,7 +69,7 @@ std::vector<LogGridLine> LogGridLines(double lo, double hi)
         for (int m = 1; m <= 9; ++m) {
             const double value = k >= 0 ? m * PowerOfTen(k) : m / PowerOfTen(-k);
             if (value >= lo * (1.0 - kRelativeSlack) && value <= hi * (1.0 + kRelativeSlack))
-                lines.push_back(LogGridLine{value, m == 1});
+                lines.push_back(LogGridLine { value, m == 1 });
         }
     }
     return lines;

@@ -15,7 +15,7 @@ struct XRange {
 inline bool operator==(const XRange& a, const XRange& b) { return a.lo == b.lo && a.hi == b.hi; }
 
 // Every energy the main graph can show, and the narrowest window it zooms to.
-constexpr XRange kWholeEnergyRange{0.0, 3499.0};
+constexpr XRange kWholeEnergyRange { 0.0, 3499.0 };
 constexpr double kNarrowestWindow = 10.0;
 
 // range held inside bounds and at least minWidth wide: a narrower range
@@ -38,7 +38,7 @@ double WindowGridStep(double width);
 // Widens (lo, hi) over the values ys[i] whose xs[i] lies in [xLo, xHi];
 // with positiveOnly, over the values above zero only. Not-a-number values
 // take no part.
-void ExtendRangeWithin(const double* xs, const double* ys, int count, XRange window, bool positiveOnly,
-                       double& lo, double& hi);
+void ExtendRangeWithin(
+    const double* xs, const double* ys, int count, XRange window, bool positiveOnly, double& lo, double& hi);
 
 } // namespace graph

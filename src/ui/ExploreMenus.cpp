@@ -25,10 +25,10 @@ struct StepItem {
 };
 
 const StepItem kStepItems[] = {
-    {"次のファイル (その1)", 1, StepDirection::Next, Qt::CTRL | Qt::Key_PageDown},
-    {"前のファイル (その1)", 1, StepDirection::Previous, Qt::CTRL | Qt::Key_PageUp},
-    {"次のファイル (その2)", 2, StepDirection::Next, Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown},
-    {"前のファイル (その2)", 2, StepDirection::Previous, Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp},
+    { "次のファイル (その1)", 1, StepDirection::Next, Qt::CTRL | Qt::Key_PageDown },
+    { "前のファイル (その1)", 1, StepDirection::Previous, Qt::CTRL | Qt::Key_PageUp },
+    { "次のファイル (その2)", 2, StepDirection::Next, Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown },
+    { "前のファイル (その2)", 2, StepDirection::Previous, Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp },
 };
 
 // Held by the whole window too, so that no control's own keys come first.

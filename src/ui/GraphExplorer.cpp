@@ -68,7 +68,7 @@ void GraphExplorer::AfterUpdate()
     m_updateWarning = m_main.GetWarningText();
     if (m_range)
         FitMainGraph();
-    for (CGraphView* graph : {m_window.m_pMainGraph, m_window.m_pLowZoom, m_window.m_pPotassiumZoom}) {
+    for (CGraphView* graph : { m_window.m_pMainGraph, m_window.m_pLowZoom, m_window.m_pPotassiumZoom }) {
         graph->SetLogScale(m_logScale);
         if (m_logScale)
             ApplyLogScale(*graph);
@@ -155,8 +155,7 @@ void GraphExplorer::ShowBand(int fromX, int toX)
 {
     const int left = std::clamp(std::min(fromX, toX), m_main.GetOrigin().x(), m_main.GetXAxisEnd().x());
     const int right = std::clamp(std::max(fromX, toX), m_main.GetOrigin().x(), m_main.GetXAxisEnd().x());
-    m_band->setGeometry(
-        QRect(QPoint(left, m_main.GetYAxisEnd().y()), QPoint(right, m_main.GetOrigin().y())));
+    m_band->setGeometry(QRect(QPoint(left, m_main.GetYAxisEnd().y()), QPoint(right, m_main.GetOrigin().y())));
     m_band->show();
 }
 
@@ -187,7 +186,7 @@ bool GraphExplorer::eventFilter(QObject*, QEvent* event)
         m_band->hide();
         // Whole keV: the graphs hold one point per keV.
         if (std::abs(to - from) >= kShortestDrag)
-            ShowRange({std::round(EnergyAt(std::min(from, to))), std::round(EnergyAt(std::max(from, to)))});
+            ShowRange({ std::round(EnergyAt(std::min(from, to))), std::round(EnergyAt(std::max(from, to))) });
         break;
     }
     case QEvent::MouseButtonDblClick:
@@ -217,11 +216,11 @@ void GraphExplorer::OnWheel(const QWheelEvent& event)
     graph::XRange next;
     if (event.modifiers() & Qt::ShiftModifier) {
         next = graph::PanBy(range, -notches * kPanPerNotch * range.Width(), graph::kWholeEnergyRange,
-                            graph::kNarrowestWindow);
+            graph::kNarrowestWindow);
     } else {
         const double anchor = std::clamp(EnergyAt(event.position().toPoint().x()), range.lo, range.hi);
         next = graph::ZoomAround(range, anchor, std::pow(kZoomPerNotch, notches), graph::kWholeEnergyRange,
-                                 graph::kNarrowestWindow);
+            graph::kNarrowestWindow);
     }
     if (next == range)
         return;

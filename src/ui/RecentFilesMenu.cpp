@@ -71,7 +71,8 @@ void RecentFilesMenu::Open(const std::string& path)
     const int answer = choice.DoModal();
     if (answer != CChoiceMsNoDlg::kChoseSlot1 && answer != CChoiceMsNoDlg::kChoseSlot2)
         return;
-    m_window.LoadATSFile(path.c_str(), answer == CChoiceMsNoDlg::kChoseSlot1 ? m_window.m_slot1 : m_window.m_slot2);
+    m_window.LoadATSFile(
+        path.c_str(), answer == CChoiceMsNoDlg::kChoseSlot1 ? m_window.m_slot1 : m_window.m_slot2);
     m_window.ShowMeasurementInfo();
     m_window.UpdateGraphs();
 }

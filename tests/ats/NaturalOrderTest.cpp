@@ -11,19 +11,18 @@ namespace {
 
 TEST(NaturalLess, SortsNamesAsAFileManagerLists)
 {
-    std::vector<std::string> names = {"sample10.ats", "Sample2.ats", "sample1.ats", "sample02.ats",
-                                      "b.ats",        "a10b2.ats",   "a10b10.ats",  "a9.ats",
-                                      "sample.ats",   "サンプル3.ats"};
+    std::vector<std::string> names = { "sample10.ats", "Sample2.ats", "sample1.ats", "sample02.ats", "b.ats",
+        "a10b2.ats", "a10b10.ats", "a9.ats", "sample.ats", "サンプル3.ats" };
     std::sort(names.begin(), names.end(), NaturalLess);
-    const std::vector<std::string> expected = {"a9.ats",       "a10b2.ats",   "a10b10.ats", "b.ats",
-                                               "sample.ats",   "sample1.ats", "Sample2.ats", "sample02.ats",
-                                               "sample10.ats", "サンプル3.ats"};
+    const std::vector<std::string> expected = { "a9.ats", "a10b2.ats", "a10b10.ats", "b.ats", "sample.ats",
+        "sample1.ats", "Sample2.ats", "sample02.ats", "sample10.ats", "サンプル3.ats" };
     EXPECT_EQ(names, expected);
 }
 
 TEST(NaturalLess, IsStrictForNamesItHoldsEqual)
 {
-    const std::pair<const char*, const char*> equalish[] = {{"a01", "a1"}, {"A1", "a1"}, {"x007", "x7"}};
+    const std::pair<const char*, const char*> equalish[]
+        = { { "a01", "a1" }, { "A1", "a1" }, { "x007", "x7" } };
     for (const auto& [a, b] : equalish) {
         EXPECT_NE(NaturalLess(a, b), NaturalLess(b, a)) << a << " " << b;
         EXPECT_FALSE(NaturalLess(a, a)) << a;

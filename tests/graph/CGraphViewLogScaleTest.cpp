@@ -19,7 +19,7 @@ protected:
     // values (2000 to 2199 keV), on a log axis from 1 to 1000.
     void FillWithGaps()
     {
-        Fill(0, 3500, 0.0, 0.0, {50.0, 0.0, 0.0, 0.0});
+        Fill(0, 3500, 0.0, 0.0, { 50.0, 0.0, 0.0, 0.0 });
         for (int i = 1000; i < 1200; ++i)
             view.SetCurveValue(1, i, 0.0);
         for (int i = 2000; i < 2200; ++i)
@@ -40,14 +40,15 @@ TEST_F(LogPicture, PointsThatAreNotPositiveAreNotDrawnAndTheCurveBreaksThere)
     FillWithGaps();
     const QImage image = Render();
     // The curve stands at 50 up to the gap and again after it, nowhere in between.
-    for (const auto& [gapFirst, gapLast] : {std::pair{1000, 1199}, std::pair{2000, 2199}}) {
+    for (const auto& [gapFirst, gapLast] : { std::pair { 1000, 1199 }, std::pair { 2000, 2199 } }) {
         const QRect before(XOf(gapFirst - 100), 0, XOf(gapFirst - 1) - XOf(gapFirst - 100), m_size.height());
         const QRect inside(XOf(gapFirst) + 1, 0, XOf(gapLast) - XOf(gapFirst) - 1, m_size.height());
         const QRect after(XOf(gapLast + 2), 0, XOf(gapLast + 100) - XOf(gapLast + 2), m_size.height());
         EXPECT_GT(CountPixels(image, before, Rgb(kBlue)), 0) << gapFirst;
         EXPECT_EQ(CountPixels(image, inside, Rgb(kBlue)), 0) << gapFirst;
         EXPECT_GT(CountPixels(image, after, Rgb(kBlue)), 0) << gapFirst;
-        EXPECT_EQ(CountPixels(image, before, Rgb(kBlue)), CountPixels(image, QRect(before.left(), YOf(50), before.width(), 1), Rgb(kBlue)))
+        EXPECT_EQ(CountPixels(image, before, Rgb(kBlue)),
+            CountPixels(image, QRect(before.left(), YOf(50), before.width(), 1), Rgb(kBlue)))
             << "no line runs down towards the gap";
     }
 }
@@ -68,7 +69,7 @@ TEST_F(LogPicture, GridLiesAtPowersOfTenAndTheirMultiplesWithPowersLabelled)
     const QImage image = Render();
     const int x = XOf(1125); // halfway between two vertical lines
     ASSERT_NE(image.pixel(x, view.GetOrigin().y() - 1), kGrid);
-    for (double decade : {1.0, 10.0, 100.0}) {
+    for (double decade : { 1.0, 10.0, 100.0 }) {
         for (int m = 1; m <= 9; ++m) {
             if (decade * m == 1.0)
                 continue; // the bottom line is the x axis
@@ -82,7 +83,7 @@ TEST_F(LogPicture, GridLiesAtPowersOfTenAndTheirMultiplesWithPowersLabelled)
     // Labels "1", "10", "100", "1000" at the powers only, in the left margin.
     const QRect margin(1, 0, view.GetOrigin().x() - 2, m_size.height()); // inside the frame
     const int h = graph::SharedTickLabelFont()->Metrics().height();
-    for (double power : {1.0, 10.0, 100.0, 1000.0}) {
+    for (double power : { 1.0, 10.0, 100.0, 1000.0 }) {
         const QRect label(margin.left(), YOf(power) - h / 2 - 2, margin.width(), h + 4);
         EXPECT_GT(CountPixels(image, label, qRgb(0, 0, 0)), 0) << power;
     }
@@ -97,8 +98,8 @@ TEST_F(LogPicture, AnAxisWithoutAPositiveRangeDrawsNoGridAndNoCurve)
         view.SetCurveValue(1, i, i % 2 == 0 ? 0.0 : -5.0);
     view.SetYRange(0.0, 0.0);
     const QImage image = Render();
-    const QRect plot(view.GetOrigin().x() + 1, view.GetYAxisEnd().y(), view.GetXAxisEnd().x() - view.GetOrigin().x() - 1,
-                     view.GetOrigin().y() - view.GetYAxisEnd().y() - 1);
+    const QRect plot(view.GetOrigin().x() + 1, view.GetYAxisEnd().y(),
+        view.GetXAxisEnd().x() - view.GetOrigin().x() - 1, view.GetOrigin().y() - view.GetYAxisEnd().y() - 1);
     EXPECT_EQ(CountPixels(image, plot, Rgb(kBlue)), 0);
     const int x = XOf(1125);
     EXPECT_EQ(CountPixels(image, QRect(x, plot.top(), 1, plot.height()), kGrid), 0);

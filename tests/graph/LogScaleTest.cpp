@@ -18,9 +18,13 @@ struct DecadeCase {
 TEST(DecadeRange, RoundsOutToPowersOfTen)
 {
     const DecadeCase cases[] = {
-        {3, 870, 1, 1000},       {0.02, 0.5, 0.01, 1},   {1, 1000, 1, 1000},
-        {100, 100, 100, 1000},   {0.1, 0.1, 0.1, 1},     {999.9, 1000.1, 100, 10000},
-        {1e-7, 5e6, 1e-7, 1e7},
+        { 3, 870, 1, 1000 },
+        { 0.02, 0.5, 0.01, 1 },
+        { 1, 1000, 1, 1000 },
+        { 100, 100, 100, 1000 },
+        { 0.1, 0.1, 0.1, 1 },
+        { 999.9, 1000.1, 100, 10000 },
+        { 1e-7, 5e6, 1e-7, 1e7 },
     };
     for (const DecadeCase& c : cases) {
         double lo = 0;
@@ -45,8 +49,8 @@ TEST(LogGridLines, PowersOfTenAndTheirMultiplesFromEndToEnd)
 {
     const std::vector<graph::LogGridLine> lines = graph::LogGridLines(0.1, 100);
     ASSERT_EQ(lines.size(), 28u); // 9 per decade, and 100 itself
-    const double expected[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 2, 3, 4, 5,
-                               6,   7,   8,   9,   10,  20,  30,  40,  50,  60,  70,  80,  90, 100};
+    const double expected[] = { 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+        20, 30, 40, 50, 60, 70, 80, 90, 100 };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_DOUBLE_EQ(lines[i].value, expected[i]) << i;
         EXPECT_EQ(lines[i].powerOfTen, i % 9 == 0) << i;
@@ -57,8 +61,8 @@ TEST(LogGridLines, PowersOfTenAndTheirMultiplesFromEndToEnd)
 
 TEST(LogGridLabel, PrintsPowersOfTenInShortForm)
 {
-    const std::pair<double, const char*> cases[] = {
-        {0.01, "0.01"}, {0.1, "0.1"}, {1, "1"}, {10, "10"}, {100, "100"}, {1000, "1000"}};
+    const std::pair<double, const char*> cases[]
+        = { { 0.01, "0.01" }, { 0.1, "0.1" }, { 1, "1" }, { 10, "10" }, { 100, "100" }, { 1000, "1000" } };
     for (const auto& [value, label] : cases)
         EXPECT_EQ(graph::LogGridLabel(value), label);
 }

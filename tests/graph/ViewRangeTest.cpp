@@ -21,7 +21,7 @@ struct KeepInsideCase {
     XRange out;
 };
 
-class KeepInside : public ::testing::TestWithParam<KeepInsideCase> {};
+class KeepInside : public ::testing::TestWithParam<KeepInsideCase> { };
 
 TEST_P(KeepInside, HoldsTheWindowInsideAndWideEnough)
 {
@@ -31,18 +31,18 @@ TEST_P(KeepInside, HoldsTheWindowInsideAndWideEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeepInside,
-    ::testing::Values(KeepInsideCase{"inside", {600, 700}, {600, 700}},
-                      KeepInsideCase{"narrow_widens_about_its_middle", {1760, 1764}, {1757, 1767}},
-                      KeepInsideCase{"narrow_at_the_left_edge", {0, 2}, {0, 10}},
-                      KeepInsideCase{"past_the_left_moves_back", {-100, 200}, {0, 300}},
-                      KeepInsideCase{"past_the_right_moves_back", {3400, 3600}, {3299, 3499}},
-                      KeepInsideCase{"wider_than_all_is_all", {-5000, 9000}, {0, 3499}},
-                      KeepInsideCase{"reversed_is_narrow", {700, 600}, {645, 655}}),
+    ::testing::Values(KeepInsideCase { "inside", { 600, 700 }, { 600, 700 } },
+        KeepInsideCase { "narrow_widens_about_its_middle", { 1760, 1764 }, { 1757, 1767 } },
+        KeepInsideCase { "narrow_at_the_left_edge", { 0, 2 }, { 0, 10 } },
+        KeepInsideCase { "past_the_left_moves_back", { -100, 200 }, { 0, 300 } },
+        KeepInsideCase { "past_the_right_moves_back", { 3400, 3600 }, { 3299, 3499 } },
+        KeepInsideCase { "wider_than_all_is_all", { -5000, 9000 }, { 0, 3499 } },
+        KeepInsideCase { "reversed_is_narrow", { 700, 600 }, { 645, 655 } }),
     CaseName());
 
 TEST(ZoomAround, AnchorKeepsItsPlaceAndFactorsUndoEachOther)
 {
-    const XRange start{1000, 2000};
+    const XRange start { 1000, 2000 };
     const XRange in = graph::ZoomAround(start, 1250, 1.25, kWhole, kMin);
     EXPECT_DOUBLE_EQ(in.Width(), 800.0);
     // 1250 stays a quarter of the way in.
@@ -54,40 +54,40 @@ TEST(ZoomAround, AnchorKeepsItsPlaceAndFactorsUndoEachOther)
 
 TEST(ZoomAround, StopsAtTheNarrowestWindowAndAtTheWholeRange)
 {
-    const XRange narrow = graph::ZoomAround({1760, 1772}, 1763, 1.25, kWhole, kMin);
+    const XRange narrow = graph::ZoomAround({ 1760, 1772 }, 1763, 1.25, kWhole, kMin);
     EXPECT_DOUBLE_EQ(narrow.Width(), kMin);
     EXPECT_DOUBLE_EQ((1763 - narrow.lo) / narrow.Width(), 0.25);
-    EXPECT_EQ(graph::ZoomAround({100, 3400}, 200, 1 / 1.25, kWhole, kMin), kWhole);
+    EXPECT_EQ(graph::ZoomAround({ 100, 3400 }, 200, 1 / 1.25, kWhole, kMin), kWhole);
 }
 
 TEST(PanBy, MovesUntilTheWindowMeetsAnEdge)
 {
-    EXPECT_EQ(graph::PanBy({600, 700}, 50, kWhole, kMin), (XRange{650, 750}));
-    EXPECT_EQ(graph::PanBy({3400, 3480}, 100, kWhole, kMin), (XRange{3419, 3499}));
-    EXPECT_EQ(graph::PanBy({20, 120}, -100, kWhole, kMin), (XRange{0, 100}));
+    EXPECT_EQ(graph::PanBy({ 600, 700 }, 50, kWhole, kMin), (XRange { 650, 750 }));
+    EXPECT_EQ(graph::PanBy({ 3400, 3480 }, 100, kWhole, kMin), (XRange { 3419, 3499 }));
+    EXPECT_EQ(graph::PanBy({ 20, 120 }, -100, kWhole, kMin), (XRange { 0, 100 }));
 }
 
 TEST(WindowGridStep, GivesFewerThanFourteenLinesAtRoundValues)
 {
-    const std::pair<double, double> cases[] = {
-        {3499, 250}, {1000, 100}, {100, 10}, {99, 10}, {30, 2.5}, {10, 1}, {139, 10}, {141, 20}};
+    const std::pair<double, double> cases[] = { { 3499, 250 }, { 1000, 100 }, { 100, 10 }, { 99, 10 },
+        { 30, 2.5 }, { 10, 1 }, { 139, 10 }, { 141, 20 } };
     for (const auto& [width, step] : cases)
         EXPECT_DOUBLE_EQ(graph::WindowGridStep(width), step) << width;
 }
 
 TEST(ExtendRangeWithin, TakesOnlyPointsInsideTheWindow)
 {
-    const double xs[] = {598, 600, 650, 700, 701, 660};
-    const double ys[] = {-50, 3, 0, 9, 100, std::numeric_limits<double>::quiet_NaN()};
+    const double xs[] = { 598, 600, 650, 700, 701, 660 };
+    const double ys[] = { -50, 3, 0, 9, 100, std::numeric_limits<double>::quiet_NaN() };
     double lo = 1e300;
     double hi = -1e300;
-    graph::ExtendRangeWithin(xs, ys, 6, {600, 700}, false, lo, hi);
+    graph::ExtendRangeWithin(xs, ys, 6, { 600, 700 }, false, lo, hi);
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 9);
 
     lo = 1e300;
     hi = -1e300;
-    graph::ExtendRangeWithin(xs, ys, 6, {600, 700}, true, lo, hi);
+    graph::ExtendRangeWithin(xs, ys, 6, { 600, 700 }, true, lo, hi);
     EXPECT_EQ(lo, 3);
     EXPECT_EQ(hi, 9);
 }

@@ -20,7 +20,7 @@ struct EncodingCase {
     std::string line;
 };
 
-class RecentPathEncoding : public ::testing::TestWithParam<EncodingCase> {};
+class RecentPathEncoding : public ::testing::TestWithParam<EncodingCase> { };
 
 TEST_P(RecentPathEncoding, WritesUtf8AsItIsAndEveryOtherByteEncoded)
 {
@@ -31,13 +31,14 @@ TEST_P(RecentPathEncoding, WritesUtf8AsItIsAndEveryOtherByteEncoded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RecentPathEncoding,
-    ::testing::Values(EncodingCase{"plain", "/home/u/a b.ats", "/home/u/a b.ats"},
-                      EncodingCase{"utf8_japanese", "/m/\xE6\xB8\xAC\xE5\xAE\x9A.ats", "/m/\xE6\xB8\xAC\xE5\xAE\x9A.ats"},
-                      EncodingCase{"shift_jis_bytes", "/m/\x91\xAA\x92\xE8.ats", "/m/%91%AA%92%E8.ats"},
-                      EncodingCase{"percent_itself", "/m/100%.ats", "/m/100%25.ats"},
-                      EncodingCase{"line_breaks", "/m/a\nb\r.ats", "/m/a%0Ab%0D.ats"},
-                      EncodingCase{"cut_utf8_sequence", "/m/\xE6\xB8.ats", "/m/%E6%B8.ats"},
-                      EncodingCase{"overlong_form", "/m/\xC0\xAF", "/m/%C0%AF"}),
+    ::testing::Values(EncodingCase { "plain", "/home/u/a b.ats", "/home/u/a b.ats" },
+        EncodingCase {
+            "utf8_japanese", "/m/\xE6\xB8\xAC\xE5\xAE\x9A.ats", "/m/\xE6\xB8\xAC\xE5\xAE\x9A.ats" },
+        EncodingCase { "shift_jis_bytes", "/m/\x91\xAA\x92\xE8.ats", "/m/%91%AA%92%E8.ats" },
+        EncodingCase { "percent_itself", "/m/100%.ats", "/m/100%25.ats" },
+        EncodingCase { "line_breaks", "/m/a\nb\r.ats", "/m/a%0Ab%0D.ats" },
+        EncodingCase { "cut_utf8_sequence", "/m/\xE6\xB8.ats", "/m/%E6%B8.ats" },
+        EncodingCase { "overlong_form", "/m/\xC0\xAF", "/m/%C0%AF" }),
     CaseName());
 
 TEST(RecentFiles, ParseSkipsBadLinesAndRepeatsAndKeepsTen)
@@ -73,7 +74,7 @@ protected:
     {
         m_folder = std::filesystem::temp_directory_path()
             / ("vellumir-recent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
@@ -84,7 +85,7 @@ protected:
 
 TEST_F(WorkFiles, RecentListReadsBackAsWritten)
 {
-    const std::vector<std::string> paths = {"/m/\x91\xAA.ats", "/m/b.ats"};
+    const std::vector<std::string> paths = { "/m/\x91\xAA.ats", "/m/b.ats" };
     ASSERT_TRUE(WriteRecentFiles(Path("RecentFiles.txt"), paths));
     EXPECT_EQ(ReadRecentFiles(Path("RecentFiles.txt")), paths);
     EXPECT_TRUE(ReadRecentFiles(Path("missing.txt")).empty());

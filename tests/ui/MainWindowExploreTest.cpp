@@ -62,7 +62,8 @@ protected:
     // The pixel column of an energy and a row inside the plot.
     QPoint At(double energy) const
     {
-        return QPoint(Main().DataToPoint(energy, 0.0).x(), (Main().GetOrigin().y() + Main().GetYAxisEnd().y()) / 2);
+        return QPoint(
+            Main().DataToPoint(energy, 0.0).x(), (Main().GetOrigin().y() + Main().GetYAxisEnd().y()) / 2);
     }
 
     void Drag(QPoint from, QPoint to)
@@ -76,7 +77,7 @@ protected:
     void Wheel(QPoint at, int angle, Qt::KeyboardModifiers modifiers = {})
     {
         QWheelEvent event(at, Main().mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(&Main(), &event);
     }
 
@@ -86,7 +87,7 @@ protected:
 // At least one pixel column per keV, so that a drag can name every energy.
 void MakeMainGraphWide(CTesseloDlg& dlg)
 {
-    dlg.MoveWindow(platform::Rect{0, 0, 4200, dlg.m_rcInitialWindow.Height()});
+    dlg.MoveWindow(platform::Rect { 0, 0, 4200, dlg.m_rcInitialWindow.Height() });
     QApplication::processEvents();
     dlg.m_pMainGraph->grab(); // lays it out at its new size
     ASSERT_GE(dlg.m_pMainGraph->GetXScale(), 1.0);
@@ -114,7 +115,7 @@ TEST_F(MainWindowExploreTest, DragSelectsTheEnergyWindowAndFitsTheYRangeToThePoi
 
     double lo = 1e300;
     double hi = -1e300;
-    for (int curve : {1, 3}) {
+    for (int curve : { 1, 3 }) {
         const double* values = Main().GetCurveValues(curve);
         for (int keV = 600; keV <= 700; ++keV) {
             lo = std::min(lo, values[keV]);
@@ -143,11 +144,13 @@ TEST_F(MainWindowExploreTest, WheelZoomsAboutTheCursorShiftPansAndTheWindowStays
     GraphExplorer& explorer = *dlg.findChild<GraphExplorer*>();
 
     const QPoint cursor = At(1764);
-    const double anchor = explorer.Range().lo + (cursor.x() + 0.5 - Main().GetOrigin().x()) / Main().GetXScale();
+    const double anchor
+        = explorer.Range().lo + (cursor.x() + 0.5 - Main().GetOrigin().x()) / Main().GetXScale();
     Wheel(cursor, 120);
     EXPECT_DOUBLE_EQ(explorer.Range().Width(), 3499 / 1.25);
     EXPECT_EQ(Main().GetXMax() - Main().GetXMin(), explorer.Range().Width());
-    EXPECT_NEAR(Main().GetXMin() + (cursor.x() + 0.5 - Main().GetOrigin().x()) / Main().GetXScale(), anchor, 1e-6)
+    EXPECT_NEAR(
+        Main().GetXMin() + (cursor.x() + 0.5 - Main().GetOrigin().x()) / Main().GetXScale(), anchor, 1e-6)
         << "the energy under the cursor keeps its place";
 
     const graph::XRange zoomed = explorer.Range();
@@ -188,12 +191,12 @@ TEST_F(MainWindowExploreTest, ShowWholeAndLoadingAFileReturnToTheWholeRange)
     const QImage before = MainPicture();
     GraphExplorer& explorer = *dlg.findChild<GraphExplorer*>();
 
-    explorer.ShowRange({1700, 1800});
+    explorer.ShowRange({ 1700, 1800 });
     Item("全体を表示")->trigger();
     EXPECT_EQ(MainPicture(), before);
     EXPECT_EQ(Item("全体を表示")->shortcut(), QKeySequence(Qt::Key_Home));
 
-    explorer.ShowRange({1700, 1800});
+    explorer.ShowRange({ 1700, 1800 });
     ChooseFile(1, MakeFile("three.ats"));
     EXPECT_EQ(Main().GetXMin(), 0.0);
     EXPECT_EQ(Main().GetXMax(), 3499.0);
@@ -206,7 +209,7 @@ TEST_F(MainWindowExploreTest, LogScaleOnAllGraphsIsKeptInTheViewFileAndOffAgainG
     Close(); // a preference file to watch
     const std::string pref = FileBytes(PrefPath());
     CTesseloDlg& dlg = StartLoaded();
-    const std::vector<CGraphView*> graphs = {dlg.m_pMainGraph, dlg.m_pLowZoom, dlg.m_pPotassiumZoom};
+    const std::vector<CGraphView*> graphs = { dlg.m_pMainGraph, dlg.m_pLowZoom, dlg.m_pPotassiumZoom };
     std::vector<QImage> before;
     for (CGraphView* graph : graphs)
         before.push_back(graph->grab().toImage());
@@ -269,13 +272,16 @@ protected:
     {
         MainWindowExploreTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        for (const char* name : {"s1.ats", "s3.ats", "s10.ats"})
+        for (const char* name : { "s1.ats", "s3.ats", "s10.ats" })
             ASSERT_TRUE(WriteMeasurement(InFolder(name), Measurement()));
         std::ofstream(InFolder("s2.ats")) << "not a measurement\n";
         std::ofstream(InFolder("notes.txt")) << "not a measurement either\n";
     }
 
-    std::string InFolder(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::string InFolder(const char* name) const
+    {
+        return m_folder.filePath(QString::fromLatin1(name)).toStdString();
+    }
     std::string Slot1() const { return Window().m_slot1FileName; }
 
     QTemporaryDir m_folder;
@@ -283,8 +289,8 @@ protected:
 
 TEST_F(FolderStepTest, ListsTheFolderInNaturalOrder)
 {
-    const std::vector<std::string> expected = {InFolder("s1.ats"), InFolder("s2.ats"), InFolder("s3.ats"),
-                                               InFolder("s10.ats")};
+    const std::vector<std::string> expected
+        = { InFolder("s1.ats"), InFolder("s2.ats"), InFolder("s3.ats"), InFolder("s10.ats") };
     EXPECT_EQ(MeasurementFilesBeside(InFolder("s3.ats")), expected);
 }
 
@@ -324,18 +330,18 @@ TEST_F(FolderStepTest, ShortcutsWorkWhicheverControlHasTheFocus)
     dlg.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     ChooseFile(2, InFolder("s3.ats"));
-    const int focusIds[] = {1033, 1021, 1005, 1027, 1009};
+    const int focusIds[] = { 1033, 1021, 1005, 1027, 1009 };
     std::string expected = InFolder("s3.ats");
     for (int i = 0; i < 5; ++i) {
         QWidget* control = dlg.GetDlgItem(focusIds[i]);
         control->setFocus();
         const bool forward = i % 2 == 0;
         QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_PageDown : Qt::Key_PageUp,
-                        Qt::ControlModifier | Qt::ShiftModifier);
+            Qt::ControlModifier | Qt::ShiftModifier);
         expected = InFolder(forward ? "s10.ats" : "s3.ats");
         EXPECT_EQ(dlg.m_slot2FileName, expected) << "focus on " << focusIds[i];
     }
-    dlg.findChild<GraphExplorer*>()->ShowRange({600, 700});
+    dlg.findChild<GraphExplorer*>()->ShowRange({ 600, 700 });
     dlg.GetDlgItem(1033)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     EXPECT_EQ(Main().GetXMax(), 3499.0);
@@ -349,7 +355,7 @@ TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeat
     ChooseFile(1, one);
     ChooseFile(2, two);
     ChooseFile(2, one);
-    const std::vector<std::string> expected = {one, two};
+    const std::vector<std::string> expected = { one, two };
     EXPECT_EQ(FindRecentFilesMenu(Window())->Paths(), expected);
 
     Close();
