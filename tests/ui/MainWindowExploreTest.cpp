@@ -8,6 +8,7 @@
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/FolderStep.h"
 #include "ui/GraphExplorer.h"
+#include "ui/GraphReadOut.h"
 #include "ui/RecentFilesMenu.h"
 
 #include <QApplication>
@@ -125,6 +126,11 @@ TEST_F(MainWindowExploreTest, DragSelectsTheEnergyWindowAndFitsTheYRangeToThePoi
     WidenVerticalRange(lo, hi);
     EXPECT_DOUBLE_EQ(Main().GetYMin(), lo);
     EXPECT_DOUBLE_EQ(Main().GetYMax(), hi);
+
+    // The read-out follows the window.
+    Main().grab();
+    EXPECT_EQ(ReadOutText(Main(), Main(), At(650)).rfind("650 keV\n", 0), 0u)
+        << ReadOutText(Main(), Main(), At(650));
 
     // The zooms keep their fixed ranges; a display change keeps the window.
     EXPECT_EQ(dlg.m_pLowZoom->GetXMin(), 200.0);
