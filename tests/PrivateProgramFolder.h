@@ -1,10 +1,11 @@
-// Window tests never use the build tree as their program folder.
+// The test binaries never use the build tree as their program folder.
 //
-// The window test binary starts itself again from a temporary folder that
-// holds a hard link to the executable (a copy where no link can be made), so
-// that the program folder the window finds is private to that run. Before
-// every test, that folder's work/ is made fresh, holding the converter link
-// and the default filter definitions as the build's program folder does.
+// Each test binary starts itself again from a temporary folder that holds a
+// hard link to the executable (a copy where no link can be made), so that the
+// program folder the window finds is private to that run. In the window
+// tests, before every test, that folder's work/ is made fresh, holding the
+// converter link and the default filter definitions as the build's program
+// folder does.
 // A test may therefore read, write, replace and delete anything in work/;
 // runs side by side do not meet, and the build tree's work/ is never written.
 // The folder goes when the run ends.
