@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -89,14 +90,25 @@ bool WriteFromStart(int descriptor, const void* bytes, std::size_t size, std::si
     return FromStart(pwrite, descriptor, static_cast<const unsigned char*>(bytes), size, written);
 }
 
-// Writes all bytes into a new temporary, flushes them to disk and closes the
-// descriptor in every case.
-bool WriteSyncClose(int descriptor, const void* bytes, std::size_t size)
+// Writes all bytes into a new temporary and flushes them to disk.
+bool WriteAndSync(int descriptor, const void* bytes, std::size_t size)
 {
     std::size_t written = 0;
-    bool saved = WriteFromStart(descriptor, bytes, size, written) && fsync(descriptor) == 0;
-    saved = close(descriptor) == 0 && saved;
-    return saved;
+    return WriteFromStart(descriptor, bytes, size, written) && fsync(descriptor) == 0;
+}
+
+// A temporary whose save still runs is locked by it; only an unlocked one
+// was left by a save that died.
+bool IsAbandoned(int folder, const char* name, uid_t user)
+{
+    const int descriptor = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat file;
+    const bool abandoned = fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == user
+        && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    close(descriptor);
+    return abandoned;
 }
 
 // Without a temporary the file is rewritten where it is: not proof against a
@@ -160,16 +172,16 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return WriteInPlace(target, bytes, size);
+    // Locked until renamed, so that another window's start-up clean-up
+    // does not take it for a leftover.
+    flock(descriptor, LOCK_EX);
     // A file that is replaced keeps its permissions.
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
-    if (fchmod(descriptor, mode) != 0) {
-        close(descriptor);
-    } else if (WriteSyncClose(descriptor, bytes, size)
-        && std::rename(temporary.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    std::remove(temporary.c_str());
-    return false;
+    const bool saved = fchmod(descriptor, mode) == 0 && WriteAndSync(descriptor, bytes, size)
+        && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!saved)
+        std::remove(temporary.c_str());
+    return close(descriptor) == 0 && saved;
 }
 
 void RemoveLeftoverTemporaries(const std::string& path)
@@ -182,10 +194,7 @@ void RemoveLeftoverTemporaries(const std::string& path)
         return;
     const uid_t user = geteuid();
     while (const dirent* entry = readdir(directory)) {
-        struct stat leftover;
-        if (IsOurTemporaryName(entry->d_name, fileName)
-            && fstatat(dirfd(directory), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(leftover.st_mode) && leftover.st_uid == user)
+        if (IsOurTemporaryName(entry->d_name, fileName) && IsAbandoned(dirfd(directory), entry->d_name, user))
             unlinkat(dirfd(directory), entry->d_name, 0);
     }
     closedir(directory);

@@ -25,5 +25,6 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
 // Removes the temporary files that a save killed before its rename left
 // beside the file that path names (after following links): exactly the
 // names ReplaceFileContents makes, "." + the file's name + ".tmp-" and six
-// letters or digits, and only regular files of this process's own user.
+// letters or digits, and only regular files of this process's own user that
+// no running save holds locked.
 void RemoveLeftoverTemporaries(const std::string& path);

@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "app/Folders.h"
+#include "settings/FileReplace.h"
 #include "settings/PrefRecord.h"
 
 #include <gmock/gmock.h>
@@ -12,12 +13,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <optional>
 #include <ostream>
 #include <pwd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -242,3 +245,25 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
     [](const ::testing::TestParamInfo<Situation>& row) { return std::string(row.param.name); });
 
 } // namespace
+
+// Another window on the same work folder may be saving while this one
+// starts: its temporary, locked until renamed, is no leftover. A save that
+// died holds no lock, so its temporary goes.
+TEST(PrefSaveBesideAnotherWindow, ASaveInFlightKeepsItsTemporary)
+{
+    std::string pattern = (fs::temp_directory_path() / "vellumir-inflight-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    WriteBytes(folder / "Vellumir.pref", kOldFile);
+    WriteBytes(folder / ".Vellumir.pref.tmp-Busy01", Bytes(40, 0x11));
+    WriteBytes(folder / ".Vellumir.pref.tmp-Dead01", Bytes(40, 0x22));
+    const int inFlight = open((folder / ".Vellumir.pref.tmp-Busy01").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_LE(0, inFlight);
+    ASSERT_EQ(0, flock(inFlight, LOCK_EX));
+
+    RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
+
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre(".Vellumir.pref.tmp-Busy01", "Vellumir.pref"));
+    close(inFlight);
+    fs::remove_all(folder);
+}
