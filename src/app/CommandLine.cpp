@@ -1,39 +1,57 @@
 #include "app/CommandLine.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 // The options of QGuiApplication, QApplication and the X11 platform that take
 // their value as the next argument (they also accept "--name" and "-name=value").
-bool TakesValue(const char* option)
+const char* const kQtValueOptions[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "name",
+    "title",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+};
+
+// Those that take no value.
+const char* const kQtFlagOptions[] = { "reverse", "nograb", "dograb", "sync", "widgetcount", "testability" };
+
+const char* WithoutDashes(const char* option)
 {
-    static const char* const kValueOptions[] = {
-        "platform",
-        "platformpluginpath",
-        "platformtheme",
-        "plugin",
-        "qwindowgeometry",
-        "qwindowicon",
-        "qwindowtitle",
-        "session",
-        "display",
-        "geometry",
-        "name",
-        "title",
-        "style",
-        "stylesheet",
-        "qmljsdebugger",
-    };
-    const char* name = option + (std::strncmp(option, "--", 2) == 0 ? 2 : 1);
-    for (const char* valueOption : kValueOptions) {
-        if (std::strcmp(name, valueOption) == 0)
+    return option + (std::strncmp(option, "--", 2) == 0 ? 2 : 1);
+}
+
+template <size_t N> bool IsOneOf(const std::string& name, const char* const (&names)[N])
+{
+    for (const char* candidate : names) {
+        if (name == candidate)
             return true;
     }
     return false;
 }
 
 } // namespace
+
+bool QtOptionTakesValue(const char* argument) { return IsOneOf(WithoutDashes(argument), kQtValueOptions); }
+
+bool IsQtOption(const char* argument)
+{
+    const char* name = WithoutDashes(argument);
+    const std::string withoutValue(name, std::strcspn(name, "="));
+    return IsOneOf(withoutValue, kQtValueOptions) || IsOneOf(withoutValue, kQtFlagOptions);
+}
 
 std::vector<std::string> MeasurementFilesFrom(int argc, const char* const argv[])
 {
@@ -45,7 +63,7 @@ std::vector<std::string> MeasurementFilesFrom(int argc, const char* const argv[]
             files.emplace_back(argument);
         } else if (std::strcmp(argument, "--") == 0) {
             optionsEnded = true;
-        } else if (TakesValue(argument)) {
+        } else if (QtOptionTakesValue(argument)) {
             ++i;
         }
     }

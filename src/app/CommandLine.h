@@ -11,3 +11,11 @@
 // "--" every argument is a file. A file whose name starts with "-" is given
 // as "./-name.ats" or after "--".
 std::vector<std::string> MeasurementFilesFrom(int argc, const char* const argv[]);
+
+// Whether argument ("-name" or "--name", either also with "=value") names one
+// of Qt's own options.
+bool IsQtOption(const char* argument);
+
+// Whether argument ("-name" or "--name") is one of Qt's options that take
+// the next argument as their value.
+bool QtOptionTakesValue(const char* argument);

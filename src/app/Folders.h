@@ -17,6 +17,9 @@ constexpr int kFolderPathSize = 520;
 extern char programFolder[kFolderPathSize];
 extern char workFolder[kFolderPathSize];
 
+// Shown when the folders cannot be prepared (CP932).
+inline constexpr char kPrepareFoldersFailedMessage[] = "Vellumirの初期化に失敗しました。";
+
 // Prepares both folders from the running executable's path. 0 on success,
 // -1 when the work folder can be neither created nor found.
 int PrepareFolders();

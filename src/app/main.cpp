@@ -1,12 +1,17 @@
+#include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/ProgramOptions.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
-int main(int argc, char* argv[])
+namespace {
+
+int RunWindow(int argc, char* argv[])
 {
     theApp.m_startupFiles = MeasurementFilesFrom(argc, argv);
     // Qt sees the program's name only, so that its own options (-reverse,
@@ -19,4 +24,27 @@ int main(int argc, char* argv[])
     platform::RegisterFontSubstitutes();
     platform::InstallQtJapaneseTranslations();
     return theApp.Run();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    switch (options.mode) {
+    case ProgramMode::Help:
+        std::fputs(UsageText(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case ProgramMode::Version:
+        std::printf("Vellumir %s\n", ProgramVersion());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case ProgramMode::UsageError:
+        std::fprintf(stderr, "Vellumir: %s\n\n%s", options.error.c_str(), UsageText());
+        return 2;
+    case ProgramMode::Analyse:
+        return RunAnalyse(argv[0], options.analyse);
+    case ProgramMode::Window:
+        break;
+    }
+    return RunWindow(argc, argv);
 }

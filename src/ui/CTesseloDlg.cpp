@@ -5,14 +5,13 @@
 #include "platform/ModalSeam.h"
 #include "platform/ScaledPicture.h"
 #include "settings/PrefRecord.h"
+#include "ui/GraphPipeline.h"
 #include "ui/LogoBitmap.h"
 
 #include <QFile>
 #include <cstring>
 
 namespace {
-
-constexpr char kInitFailedMessage[] = "Vellumirの初期化に失敗しました。";
 
 // The application icon in the sizes that exist.
 QIcon LoadApplicationIcon()
@@ -43,8 +42,8 @@ CTesseloDlg::CTesseloDlg(QWidget* parent)
 
     SetPrefDefaults();
     if (PrepareFolders() != 0) {
-        platform::ShowMessageBox(nullptr, kInitFailedMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Stop);
+        platform::ShowMessageBox(
+            nullptr, kPrepareFoldersFailedMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     } else {
         ReadPrefFile();
         BringPrefsIntoRange(prefRecord); // a damaged file must not reach the controls or graphs
@@ -70,14 +69,8 @@ CTesseloDlg::~CTesseloDlg()
 
 void CTesseloDlg::HandCurveAppearanceToGraphs()
 {
-    const platform::Color colours[] = {prefRecord.color1, prefRecord.color2, prefRecord.color3, prefRecord.color4};
-    const int styles[] = {prefRecord.style1, prefRecord.style2, prefRecord.style3, prefRecord.style4};
-    for (CGraphView* graph : {m_pMainGraph, m_pLowZoom, m_pPotassiumZoom}) {
-        for (int curve = 1; curve <= 4; ++curve) {
-            graph->SetCurveColor(curve, colours[curve - 1]);
-            graph->SetCurveStyle(curve, styles[curve - 1]);
-        }
-    }
+    for (CGraphView* graph : { m_pMainGraph, m_pLowZoom, m_pPotassiumZoom })
+        ApplyCurveAppearance(*graph);
 }
 
 void CTesseloDlg::OnDestroy()

@@ -7,6 +7,7 @@
 #include "platform/ControlWrappers.h"
 #include "platform/Dialog.h"
 #include "platform/Rect.h"
+#include "spectrum/DerivedSpectra.h"
 #include "ui/MainLayout.h"
 
 #include <QIcon>
@@ -42,6 +43,8 @@ public:
 
     // The update pipeline (CTesseloDlgUpdate.cpp).
     void UpdateGraphs();
+    // The display controls' state as the last update read it.
+    DisplayOptions CurrentDisplayOptions() const;
 
     // Preference record and window members (CTesseloDlgPrefs.cpp).
     void ApplyPrefs();

@@ -3,6 +3,7 @@
 
 #include "app/Folders.h"
 #include "ats/ConversionLock.h"
+#include "ats/LoadMessages.h"
 #include "ats/NkfConversion.h"
 #include "ats/RegularFile.h"
 #include "platform/ModalSeam.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-constexpr char kOnlyATSMessage[] = "atsファイルのみ読めます。";
-constexpr char kLaunchFailedMessage[] = "atsファイルからの情報取得に失敗しました。[LaunchNKF]";
-constexpr char kOpenFailedMessage[] = "atsファイルの読み込みに失敗しました。[fopen]";
-constexpr char kParseFailedMessage[] = "atsファイルからの情報取得に失敗しました。[GetATSInfo]";
 constexpr char kUnknownVariantMessage[]
     = "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　" VELLUMIR_CONTACT_ADDRESS
       "　までメールで送付いただけないでしょうか。\n解析して対応したいと思います。";

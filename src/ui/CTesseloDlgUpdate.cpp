@@ -5,9 +5,10 @@
 #include "graph/CGraphView.h"
 #include "platform/ModalSeam.h"
 #include "platform/WaitCursor.h"
+#include "settings/PrefRecord.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/Smoothing.h"
-#include "ui/ExploreMenus.h"
+#include "ui/GraphPipeline.h"
 
 #include <algorithm>
 #include <iterator>
@@ -80,42 +81,112 @@ void FitRanges(CGraphView& graph, double xGridStep)
 
 } // namespace
 
+void ShowOnGraphs(const GraphSet& graphSet, const ATSInfo& slot1, const ATSInfo& slot2, int nChannels,
+    const DisplayOptions& options, bool markers)
+{
+    CGraphView& mainGraph = *graphSet.main;
+    mainGraph.SetLegendText(2, kLegendBackgroundA1);
+    mainGraph.SetLegendText(4, kLegendBackgroundA2);
+    switch (options.spectrumKind) {
+    case 0:
+        mainGraph.SetLegendText(1, kLegendMeasured1);
+        mainGraph.SetLegendText(3, kLegendMeasured2);
+        break;
+    case 1:
+        mainGraph.SetLegendText(1, kLegendBackgroundA1);
+        mainGraph.SetLegendText(3, kLegendBackgroundB2);
+        break;
+    default:
+        mainGraph.SetLegendText(1, kLegendDifference1);
+        mainGraph.SetLegendText(3, kLegendDifference2);
+        break;
+    }
+
+    mainGraph.SetMarkerLines(markers);
+    graphSet.lowZoom->SetMarkerLines(markers);
+    graphSet.lowZoom->SetMarkerTicks(markers);
+    graphSet.potassiumZoom->SetMarkerLines(markers);
+
+    const std::pair<CGraphView*, GraphWindow> graphs[] = { { graphSet.main, kMainWindow },
+        { graphSet.lowZoom, kLowZoomWindow }, { graphSet.potassiumZoom, kPotassiumWindow } };
+    SetPoints(mainGraph, kMainWindow);
+    for (const auto& [graph, window] : graphs)
+        graph->SetCurvesVisible(0, 0, 0, 0, 1);
+    SetPoints(*graphSet.lowZoom, kLowZoomWindow);
+    SetPoints(*graphSet.potassiumZoom, kPotassiumWindow);
+
+    const DerivedCurves curves = DeriveCurves(slot1, slot2, nChannels, options);
+
+    const std::pair<const DerivedSlot*, int> slotCurves[] = {{&curves.slot1, 1}, {&curves.slot2, 3}};
+    for (const auto& [slot, curve] : slotCurves) {
+        if (!HasMain(*slot))
+            continue; // its curves stay hidden
+        const bool withBackground
+            = options.alwaysBg && slot->background.size() == static_cast<size_t>(kKeVSamples);
+        for (const auto& [graph, window] : graphs)
+            HandOver(*graph, window, curve, *slot, withBackground);
+    }
+
+    mainGraph.SetNoteText(1, curves.slot1.shiftShown ? kShiftNote1 : "");
+    mainGraph.SetNoteText(2, curves.slot2.shiftShown ? kShiftNote2 : "");
+    mainGraph.SetWarningText("");
+    if (HasMain(curves.slot1) && HasMain(curves.slot2)) {
+        if (options.normalizeScale)
+            mainGraph.SetWarningText(kNormalizedWarning);
+        else if (options.yUnit != 1 && slot1.time != slot2.time)
+            mainGraph.SetWarningText(kCountWarning);
+    }
+
+    mainGraph.SetXTitle("Energy [KeV]");
+    if (options.normalizeScale)
+        mainGraph.SetYTitle("(Each rate)");
+    else
+        mainGraph.SetYTitle(options.yUnit == 1 ? "[cps]" : "[Count]");
+
+    for (const auto& [graph, window] : graphs)
+        FitRanges(*graph, window.xGridStep);
+}
+
+void ApplyCurveAppearance(CGraphView& graph)
+{
+    const platform::Color colours[]
+        = { prefRecord.color1, prefRecord.color2, prefRecord.color3, prefRecord.color4 };
+    const int styles[] = { prefRecord.style1, prefRecord.style2, prefRecord.style3, prefRecord.style4 };
+    for (int curve = 1; curve <= 4; ++curve) {
+        graph.SetCurveColor(curve, colours[curve - 1]);
+        graph.SetCurveStyle(curve, styles[curve - 1]);
+    }
+}
+
+int SetUpSmoothingWeights(bool gw, double weights5[5], double weights7[7])
+{
+    if (!gw) {
+        std::fill(weights5, weights5 + 5, 1.0);
+        std::fill(weights7, weights7 + 7, 1.0);
+        return 0;
+    }
+    std::copy(std::begin(kDefaultWeights5), std::end(kDefaultWeights5), weights5);
+    std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), weights7);
+    int values[kFilterDefValueCount];
+    const int read = ReadFilterDef(values);
+    if (read == 0) {
+        std::copy(values, values + 5, weights5);
+        std::copy(values + 5, values + kFilterDefValueCount, weights7);
+    }
+    return read;
+}
+
 void CTesseloDlg::UpdateGraphs()
 {
     const platform::ScopedWaitCursor wait;
     UpdateData(true);
     SetUpWeights();
+    ShowOnGraphs({ m_pMainGraph, m_pLowZoom, m_pPotassiumZoom }, m_slot1, m_slot2, m_nChannels,
+        CurrentDisplayOptions(), m_bMarkers != 0);
+}
 
-    m_pMainGraph->SetLegendText(2, kLegendBackgroundA1);
-    m_pMainGraph->SetLegendText(4, kLegendBackgroundA2);
-    switch (m_nSpectrumKind) {
-    case 0:
-        m_pMainGraph->SetLegendText(1, kLegendMeasured1);
-        m_pMainGraph->SetLegendText(3, kLegendMeasured2);
-        break;
-    case 1:
-        m_pMainGraph->SetLegendText(1, kLegendBackgroundA1);
-        m_pMainGraph->SetLegendText(3, kLegendBackgroundB2);
-        break;
-    default:
-        m_pMainGraph->SetLegendText(1, kLegendDifference1);
-        m_pMainGraph->SetLegendText(3, kLegendDifference2);
-        break;
-    }
-
-    m_pMainGraph->SetMarkerLines(m_bMarkers);
-    m_pLowZoom->SetMarkerLines(m_bMarkers);
-    m_pLowZoom->SetMarkerTicks(m_bMarkers);
-    m_pPotassiumZoom->SetMarkerLines(m_bMarkers);
-
-    const std::pair<CGraphView*, GraphWindow> graphs[] = {
-        {m_pMainGraph, kMainWindow}, {m_pLowZoom, kLowZoomWindow}, {m_pPotassiumZoom, kPotassiumWindow}};
-    SetPoints(*m_pMainGraph, kMainWindow);
-    for (const auto& [graph, window] : graphs)
-        graph->SetCurvesVisible(0, 0, 0, 0, 1);
-    SetPoints(*m_pLowZoom, kLowZoomWindow);
-    SetPoints(*m_pPotassiumZoom, kPotassiumWindow);
-
+DisplayOptions CTesseloDlg::CurrentDisplayOptions() const
+{
     DisplayOptions options;
     options.show1 = m_bShow1 != 0;
     options.show2 = m_bShow2 != 0;
@@ -130,36 +201,7 @@ void CTesseloDlg::UpdateGraphs()
     options.shiftOn2 = m_bShiftOn2 != 0;
     options.shift1 = m_nShift1;
     options.shift2 = m_nShift2;
-    const DerivedCurves curves = DeriveCurves(m_slot1, m_slot2, m_nChannels, options);
-
-    const std::pair<const DerivedSlot*, int> slotCurves[] = {{&curves.slot1, 1}, {&curves.slot2, 3}};
-    for (const auto& [slot, curve] : slotCurves) {
-        if (!HasMain(*slot))
-            continue; // its curves stay hidden
-        const bool withBackground = m_bAlwaysBg && slot->background.size() == static_cast<size_t>(kKeVSamples);
-        for (const auto& [graph, window] : graphs)
-            HandOver(*graph, window, curve, *slot, withBackground);
-    }
-
-    m_pMainGraph->SetNoteText(1, curves.slot1.shiftShown ? kShiftNote1 : "");
-    m_pMainGraph->SetNoteText(2, curves.slot2.shiftShown ? kShiftNote2 : "");
-    m_pMainGraph->SetWarningText("");
-    if (HasMain(curves.slot1) && HasMain(curves.slot2)) {
-        if (m_bNormalizeScale)
-            m_pMainGraph->SetWarningText(kNormalizedWarning);
-        else if (m_nYUnit != 1 && m_slot1.time != m_slot2.time)
-            m_pMainGraph->SetWarningText(kCountWarning);
-    }
-
-    m_pMainGraph->SetXTitle("Energy [KeV]");
-    if (m_bNormalizeScale)
-        m_pMainGraph->SetYTitle("(Each rate)");
-    else
-        m_pMainGraph->SetYTitle(m_nYUnit == 1 ? "[cps]" : "[Count]");
-
-    for (const auto& [graph, window] : graphs)
-        FitRanges(*graph, window.xGridStep);
-    AfterGraphsUpdated(*this);
+    return options;
 }
 
 // Plain moving averages without "GW"; with it the weights of the filter
@@ -167,20 +209,7 @@ void CTesseloDlg::UpdateGraphs()
 // missing or faulty (a faulty one is reported every time).
 void CTesseloDlg::SetUpWeights()
 {
-    if (!m_bGw) {
-        std::fill(std::begin(m_weights5), std::end(m_weights5), 1.0);
-        std::fill(std::begin(m_weights7), std::end(m_weights7), 1.0);
-        return;
-    }
-    std::copy(std::begin(kDefaultWeights5), std::end(kDefaultWeights5), m_weights5);
-    std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), m_weights7);
-    int values[kFilterDefValueCount];
-    const int read = ReadFilterDef(values);
-    if (read == 0) {
-        std::copy(values, values + 5, m_weights5);
-        std::copy(values + 5, values + kFilterDefValueCount, m_weights7);
-    } else if (read == -1) {
-        platform::ShowMessageBox(this, kFilterDefErrorMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Stop);
-    }
+    if (SetUpSmoothingWeights(m_bGw != 0, m_weights5, m_weights7) == -1)
+        platform::ShowMessageBox(
+            this, kFilterDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }

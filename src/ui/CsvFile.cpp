@@ -16,23 +16,25 @@ QString Cell(const QString& text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-void AppendLine(QByteArray& bytes, const QStringList& cells)
+void AppendLine(QByteArray& bytes, const QStringList& cells, const char* lineEnd)
 {
     QStringList line;
     for (const QString& cell : cells)
         line << Cell(cell);
     bytes += line.join(QLatin1Char(',')).toUtf8();
-    bytes += "\r\n";
+    bytes += lineEnd;
 }
 
 } // namespace
 
-QByteArray CsvBytes(const CsvTable& table)
+QByteArray CsvBytes(const CsvTable& table, CsvForm form)
 {
-    QByteArray bytes("\xEF\xBB\xBF");
-    AppendLine(bytes, table.header);
+    const bool spreadsheet = form == CsvForm::Spreadsheet;
+    const char* lineEnd = spreadsheet ? "\r\n" : "\n";
+    QByteArray bytes(spreadsheet ? "\xEF\xBB\xBF" : "");
+    AppendLine(bytes, table.header, lineEnd);
     for (const QStringList& row : table.rows)
-        AppendLine(bytes, row);
+        AppendLine(bytes, row, lineEnd);
     return bytes;
 }
 

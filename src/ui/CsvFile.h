@@ -12,10 +12,17 @@ struct CsvTable {
     std::vector<QStringList> rows;
 };
 
-// UTF-8 with a byte-order mark and CRLF line ends, so that Japanese
-// spreadsheet programs open it as it is; a cell holding a comma, a quote or
-// a line end is quoted.
-QByteArray CsvBytes(const CsvTable& table);
+enum class CsvForm {
+    // UTF-8 with a byte-order mark and CRLF line ends, so that Japanese
+    // spreadsheet programs open it as it is.
+    Spreadsheet,
+    // UTF-8 with LF line ends, for pipes and scripts.
+    Plain,
+};
+
+// The table in that form; a cell holding a comma, a quote or a line end is
+// quoted.
+QByteArray CsvBytes(const CsvTable& table, CsvForm form = CsvForm::Spreadsheet);
 
 // The shortest text that reads back as value, with a decimal point whatever
 // the locale.

@@ -1,0 +1,230 @@
+#include "app/Analyse.h"
+
+#include "app/AnalyseFile.h"
+#include "app/AnalyseProgress.h"
+#include "app/AnalyseTable.h"
+#include "app/Folders.h"
+#include "app/ParallelJobs.h"
+#include "platform/Fonts.h"
+#include "platform/Text.h"
+#include "settings/PrefRecord.h"
+#include "spectrum/WindowDefFile.h"
+#include "ui/ReportPdf.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kCannotWrite[] = "cannot be written";
+constexpr char kTemporaryFailed[] = "no temporary folder for the conversions";
+constexpr char kSameReportName[] = "another file of this run has the same name; no report";
+
+// "Vellumir: subject: reason" on standard error, in UTF-8.
+void Complain(const QString& subject, const QString& reason)
+{
+    std::fprintf(stderr, "Vellumir: %s: %s\n", subject.toUtf8().constData(), reason.toUtf8().constData());
+}
+
+void Complain(const QString& reason) { std::fprintf(stderr, "Vellumir: %s\n", reason.toUtf8().constData()); }
+
+QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// Standard error carries one line per file that failed; Qt's own notes
+// (about the runtime folder of an offscreen platform, for example) stay off it.
+void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Complain(message);
+}
+
+// A window-free application, or for reports one that draws without a
+// display: Qt's offscreen platform, whatever the environment says.
+std::unique_ptr<QCoreApplication> MakeApplication(const char* program, bool drawing)
+{
+    qInstallMessageHandler(KeepSeriousQtMessages);
+    static int argc = 1;
+    static char* argv[] = { const_cast<char*>(program), nullptr };
+    if (!drawing)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    platform::RegisterFontSubstitutes();
+    return application;
+}
+
+struct Settings {
+    EnergyWindow windows[kNuclideLineCount];
+    EfficiencyTable efficiencies {};
+    AnalysisSettings analysis {};
+};
+
+// The work folder's settings files, with the window's messages where one is
+// damaged (then the defaults, or no activities).
+void ReadSettings(const AnalyseOptions& options, Settings& settings)
+{
+    if (ReadWindowDef(settings.windows) == -1)
+        Complain(
+            platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
+    const bool efficienciesRead = ReadEfficiencyDef(settings.efficiencies) != -1;
+    if (!efficienciesRead)
+        Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
+                     .replace(QLatin1String("\n\n"), QLatin1String(" ")));
+    std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
+    settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    settings.analysis.decayCorrection = options.hasSampled;
+    if (options.hasSampled) {
+        std::tm local {};
+        local.tm_year = options.sampled.year - 1900;
+        local.tm_mon = options.sampled.month - 1;
+        local.tm_mday = options.sampled.day;
+        local.tm_hour = options.sampled.hour;
+        local.tm_min = options.sampled.minute;
+        local.tm_isdst = -1;
+        settings.analysis.samplingTime = std::mktime(&local);
+    }
+}
+
+// The parser lists its keywords on standard output at every file; in the
+// analysis that listing would run into the table, so standard output goes
+// to /dev/null meanwhile.
+class QuietStandardOutput {
+public:
+    QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            dup2(null, STDOUT_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStandardOutput()
+    {
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+        }
+    }
+    QuietStandardOutput(const QuietStandardOutput&) = delete;
+    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+bool WriteTable(const AnalyseOptions& options, const CsvTable& table)
+{
+    if (!options.output.empty()) {
+        if (WriteFileWhole(PathText(options.output), CsvBytes(table, CsvForm::Spreadsheet)))
+            return true;
+        Complain(PathText(options.output), QLatin1String(kCannotWrite));
+        return false;
+    }
+    const QByteArray bytes = CsvBytes(table, CsvForm::Plain);
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
+        == static_cast<size_t>(bytes.size())
+        && std::fflush(stdout) == 0;
+}
+
+// One report per analysed file, named after it; a name that two files share
+// is reported for neither of the later ones.
+bool WriteReports(const AnalyseOptions& options, const Settings& settings,
+    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results)
+{
+    const QString folder = PathText(options.pdfFolder);
+    if (!QDir().mkpath(folder)) {
+        Complain(folder, QLatin1String(kCannotWrite));
+        return false;
+    }
+    bool allWritten = true;
+    std::set<QString> names;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!results[i].analysed)
+            continue;
+        const QString name = QFileInfo(PathText(paths[i])).completeBaseName() + QLatin1String(".pdf");
+        if (!names.insert(name).second) {
+            Complain(PathText(paths[i]), QLatin1String(kSameReportName));
+            allWritten = false;
+            continue;
+        }
+        const QString reportPath = QDir(folder).filePath(name);
+        const ReportPage page { paths[i], &results[i].record, 1, results[i].nChannels, 0,
+            results[i].analysis };
+        if (!WriteReportPdf(reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now))) {
+            Complain(reportPath, QLatin1String(kCannotWrite));
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}
+
+} // namespace
+
+int RunAnalyse(const char* program, const AnalyseOptions& options)
+{
+    const bool reports = !options.pdfFolder.empty();
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
+    // Qt takes the desktop's locale; formatted numbers keep a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // Without a work folder there is no converter: every file then fails.
+    SetPrefDefaults();
+    if (PrepareFolders() != 0)
+        Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
+    else if (reports)
+        ReadPrefFile();
+    Settings settings;
+    ReadSettings(options, settings);
+
+    // Conversions under names of their own, in a folder of this run's own.
+    const QTemporaryDir conversions(QDir::temp().filePath(QStringLiteral("vellumir-analyse-XXXXXX")));
+    if (!conversions.isValid()) {
+        Complain(QLatin1String(kTemporaryFailed));
+        return 1;
+    }
+    const std::string conversionFolder = QFile::encodeName(conversions.path()).toStdString() + "/";
+
+    const std::vector<std::string>& paths = options.files;
+    const int count = static_cast<int>(paths.size());
+    std::vector<FileAnalysis> results(paths.size());
+    {
+        const QuietStandardOutput quiet;
+        AnalyseProgress progress(stderr, count);
+        RunParallelJobs(
+            count, options.jobs > 0 ? options.jobs : AvailableCpus(),
+            [&](int i) {
+                results[i] = AnalyseFile(paths[i], conversionFolder, std::to_string(i), settings.analysis);
+            },
+            [&](int done) { progress.Update(done); });
+    }
+
+    bool allAnalysed = true;
+    std::vector<AnalysedFile> analysed;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (results[i].analysed) {
+            analysed.push_back({ paths[i], &results[i] });
+        } else {
+            Complain(PathText(paths[i]), platform::FromCP932(results[i].failure));
+            allAnalysed = false;
+        }
+    }
+    const bool written = WriteTable(options, AnalyseTable(analysed, settings.windows));
+    const bool reported = !reports || WriteReports(options, settings, paths, results);
+    return allAnalysed && written && reported ? 0 : 1;
+}

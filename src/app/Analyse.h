@@ -1,0 +1,10 @@
+// Vellumir --analyse: many measurement files analysed without a window, the
+// results as one CSV table and, when asked, one PDF report per file.
+#pragma once
+
+#include "app/ProgramOptions.h"
+
+// Runs the analysis as options say, with program as the application's name.
+// The exit status: 0 when every file was analysed (and reported), 1 when
+// any could not be or the table could not be written.
+int RunAnalyse(const char* program, const AnalyseOptions& options);

@@ -1,0 +1,16 @@
+// Runs many independent jobs on a few threads while the calling thread
+// reports how far they have come.
+#pragma once
+
+#include <functional>
+
+// Calls job(i) for every i from 0 to count - 1, on up to threads threads
+// (at least one); each i is taken exactly once, in no fixed order. Meanwhile
+// the calling thread calls progress(finished) whenever jobs have finished
+// since its last call, and once at the end with count. Returns when all
+// jobs have finished.
+void RunParallelJobs(
+    int count, int threads, const std::function<void(int)>& job, const std::function<void(int)>& progress);
+
+// The number of CPUs this process may run on (at least 1).
+int AvailableCpus();

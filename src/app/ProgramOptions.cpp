@@ -1,0 +1,203 @@
+#include "app/ProgramOptions.h"
+
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr int kMaxJobs = 1024;
+
+bool IsDoubleDash(const char* argument) { return std::strcmp(argument, "--") == 0; }
+
+bool IsLongOption(const char* argument)
+{
+    return std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0';
+}
+
+ProgramOptions UsageError(std::string error)
+{
+    ProgramOptions options;
+    options.mode = ProgramMode::UsageError;
+    options.error = std::move(error);
+    return options;
+}
+
+ProgramOptions ModeOnly(ProgramMode mode)
+{
+    ProgramOptions options;
+    options.mode = mode;
+    return options;
+}
+
+bool WantsAnalysis(int argc, const char* const argv[])
+{
+    for (int i = 1; i < argc && !IsDoubleDash(argv[i]); ++i) {
+        if (std::strcmp(argv[i], "--analyse") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The window takes files and Qt's options; of two-dash options only Qt's and
+// the help and version pass.
+ProgramOptions ParseWindowOptions(int argc, const char* const argv[])
+{
+    for (int i = 1; i < argc && !IsDoubleDash(argv[i]); ++i) {
+        const char* argument = argv[i];
+        if (argument[0] != '-')
+            continue;
+        if (std::strcmp(argument, "--help") == 0)
+            return ModeOnly(ProgramMode::Help);
+        if (std::strcmp(argument, "--version") == 0)
+            return ModeOnly(ProgramMode::Version);
+        if (IsLongOption(argument) && !IsQtOption(argument))
+            return UsageError(std::string("unknown option ") + argument);
+        if (QtOptionTakesValue(argument))
+            ++i;
+    }
+    return ModeOnly(ProgramMode::Window);
+}
+
+bool ParseJobs(std::string_view text, int& jobs)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    return error == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxJobs;
+}
+
+// Sets value from "--name=value" or from the next argument; false when the
+// value is missing.
+bool TakeValue(int argc, const char* const argv[], int& i, std::string_view name, std::string& value)
+{
+    const std::string_view argument = argv[i];
+    if (argument.size() > name.size() && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= argc)
+        return false;
+    value = argv[++i];
+    return true;
+}
+
+ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
+{
+    ProgramOptions options;
+    options.mode = ProgramMode::Analyse;
+    AnalyseOptions& analyse = options.analyse;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        const std::string_view name(argument, std::strcspn(argument, "="));
+        if (optionsEnded || argument[0] != '-' || std::strcmp(argument, "-") == 0) {
+            analyse.files.emplace_back(argument);
+        } else if (IsDoubleDash(argument)) {
+            optionsEnded = true;
+        } else if (name == "--help") {
+            return ModeOnly(ProgramMode::Help);
+        } else if (name == "--version") {
+            return ModeOnly(ProgramMode::Version);
+        } else if (name == "--analyse") {
+            continue;
+        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs") {
+            std::string value;
+            if (!TakeValue(argc, argv, i, name, value) || value.empty())
+                return UsageError(std::string(name) + " needs a value");
+            if (name == "--output") {
+                analyse.output = value;
+            } else if (name == "--pdf") {
+                analyse.pdfFolder = value;
+            } else if (name == "--sampled") {
+                if (!ParseSamplingDate(value, analyse.sampled))
+                    return UsageError(
+                        "--sampled needs a date as \"YYYY-MM-DD HH:MM\", not \"" + value + "\"");
+                analyse.hasSampled = true;
+            } else if (!ParseJobs(value, analyse.jobs)) {
+                return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
+            }
+        } else {
+            return UsageError(std::string("unknown option ") + argument);
+        }
+    }
+    if (analyse.files.empty())
+        return UsageError("--analyse needs at least one file");
+    return options;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month)
+{
+    static const int kDays[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Exactly digits decimal digits at text[position].
+bool Digits(std::string_view text, size_t position, size_t digits, int& value)
+{
+    value = 0;
+    for (size_t i = position; i < position + digits; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
+{
+    return WantsAnalysis(argc, argv) ? ParseAnalyseOptions(argc, argv) : ParseWindowOptions(argc, argv);
+}
+
+bool ParseSamplingDate(const std::string& text, SamplingDate& date)
+{
+    // "YYYY-MM-DD HH:MM": 16 characters, separators at fixed places.
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        return false;
+    SamplingDate read;
+    if (!Digits(text, 0, 4, read.year) || !Digits(text, 5, 2, read.month) || !Digits(text, 8, 2, read.day)
+        || !Digits(text, 11, 2, read.hour) || !Digits(text, 14, 2, read.minute))
+        return false;
+    if (read.year < 1 || read.month < 1 || read.month > 12 || read.day < 1
+        || read.day > DaysInMonth(read.year, read.month) || read.hour > 23 || read.minute > 59)
+        return false;
+    date = read;
+    return true;
+}
+
+const char* UsageText()
+{
+    return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
+           "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
+           "                          [--jobs N] FILE...\n"
+           "       Vellumir --help | --version\n"
+           "\n"
+           "Without --analyse, Vellumir opens its window and loads the first file into\n"
+           "slot 1 and the second into slot 2. Qt's own options (-style, -reverse, ...)\n"
+           "are ignored.\n"
+           "\n"
+           "Options:\n"
+           "  --analyse        analyse every FILE without a window: peak counts over the\n"
+           "                   local continuum and activities in Bq/kg, as CSV on standard\n"
+           "                   output (UTF-8, LF), one row per file and line, then one\n"
+           "                   row per file with the 134Cs+137Cs sum\n"
+           "  --output FILE    write the CSV to FILE instead, UTF-8 with a byte-order mark\n"
+           "                   and CRLF line ends, replaced only once complete\n"
+           "  --pdf FOLDER     also write a one-page report per file, FOLDER/NAME.pdf\n"
+           "  --sampled DATE   correct activities for decay to the sampling date\n"
+           "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
+           "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --help           show this help and exit\n"
+           "  --version        show the version and exit\n"
+           "  --               every later argument is a file\n"
+           "\n"
+           "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
+           "in the work folder. Exit status: 0 when every file was analysed, 1 when any\n"
+           "could not be, 2 on a usage error.\n";
+}
+
+const char* ProgramVersion() { return VELLUMIR_VERSION; }

@@ -1,0 +1,62 @@
+#include "ui/ReportCommand.h"
+
+#include "platform/ModalSeam.h"
+#include "platform/SaveFileDialog.h"
+#include "spectrum/EfficiencyDefFile.h"
+#include "spectrum/WindowDefFile.h"
+#include "ui/CTesseloDlg.h"
+#include "ui/GraphExport.h"
+#include "ui/ReportPdf.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr char kPdfFilter[] = "PDFファイル(*.pdf)|*.pdf||";
+constexpr char kNothingLoaded[] = "報告する測定がありません。ファイルを読み込んでください。";
+
+void ShowStop(CTesseloDlg& window, const char* message)
+{
+    platform::ShowMessageBox(&window, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+}
+
+} // namespace
+
+void SaveReportPdf(CTesseloDlg& window)
+{
+    if (!window.m_slot1.loaded && !window.m_slot2.loaded) {
+        ShowStop(window, kNothingLoaded);
+        return;
+    }
+    std::string path;
+    if (!platform::ShowSaveFileDialog(
+            &window, kPdfFilter, ProposedExportPath(window.m_slot1FileName, "pdf"), path))
+        return;
+
+    AnalysisSettings analysis {};
+    if (ReadWindowDef(analysis.windows) == -1)
+        ShowStop(window, kWindowDefErrorMessage);
+    EfficiencyTable efficiencies {};
+    if (ReadEfficiencyDef(efficiencies) == -1)
+        ShowStop(window, kEfficiencyDefErrorMessage);
+    else
+        analysis.efficiencies = &efficiencies;
+
+    const struct {
+        const ATSInfo& record;
+        const std::string& file;
+        int slot;
+        int shift;
+    } slots[] = { { window.m_slot1, window.m_slot1FileName, 1, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
+        { window.m_slot2, window.m_slot2FileName, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
+    std::vector<ReportPage> pages;
+    for (const auto& slot : slots) {
+        if (slot.record.loaded)
+            pages.push_back({ slot.file, &slot.record, slot.slot, window.m_nChannels, slot.shift,
+                AnalyseSample(slot.record, window.m_nChannels, slot.shift, analysis) });
+    }
+    const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
+        QDateTime::currentDateTime() };
+    if (!WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), pages, settings))
+        ShowWriteFailure(&window, path);
+}

@@ -1,0 +1,272 @@
+#include "ui/ReportPdf.h"
+
+#include "app/ProgramOptions.h"
+#include "platform/Text.h"
+#include "settings/PrefRecord.h"
+#include "spectrum/CoverageFactor.h"
+#include "spectrum/NuclideData.h"
+#include "ui/CsvFile.h"
+#include "ui/GraphPipeline.h"
+#include "ui/MeasurementInfoText.h"
+#include "ui/ReportGraphs.h"
+#include "ui/ReportTable.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr char kTitle[] = "測定結果報告書";
+constexpr char kFileLabel[] = "ファイル: ";
+constexpr char kBackgroundTime[] = "BG %d 秒測定";
+constexpr char kSumLabel[] = "134Cs (796 keV) + 137Cs: ";
+constexpr char kLimitLabel[] = "　一般食品の基準値 100 Bq/kg: ";
+constexpr char kBelowLimit[] = "基準値以下";
+constexpr char kOverLimit[] = "基準値超過";
+constexpr char kNoSum[] = "— (放射能を求められません)";
+constexpr char kScreening[] = "検出限界 ≦ 25 Bq/kg: ";
+constexpr char kMeets[] = "満たす";
+constexpr char kFails[] = "満たさない";
+constexpr char kSettings[] = "設定";
+constexpr char kWindow[] = "ウィンドウ ";
+constexpr char kEfficiency[] = "効率 ";
+constexpr char kNoEfficiency[] = "効率 —";
+constexpr char kContainer[] = "容器 ";
+constexpr char kSampled[] = "試料採取日時: ";
+constexpr char kNotSampled[] = "なし (減衰補正なし)";
+constexpr char kReportDate[] = "報告日時: ";
+constexpr char kNoBackground[] = "バックグラウンドなし: 環境由来のピークは差し引かれていません。";
+
+constexpr int kResolution = 600; // dots per inch of the page's coordinates
+constexpr double kMargin = 15; // mm
+constexpr double kPageWidth = 210; // A4, mm
+constexpr double kPageHeight = 297;
+constexpr qreal kGraphRatio = 2.5; // pictures at 2.5 pixels per logical pixel: about 270 dpi on the page
+constexpr char kFace[] = "IPAGothic";
+
+QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+
+// Lays out one page from top to bottom in millimetres.
+class PageWriter {
+public:
+    explicit PageWriter(QPainter& painter)
+        : m_painter(painter)
+    {
+    }
+
+    double Dots(double mm) const { return mm / 25.4 * kResolution; }
+
+    void SetFont(double points, bool bold = false)
+    {
+        QFont font { QString::fromLatin1(kFace) };
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        font.setStyleHint(QFont::SansSerif);
+        m_painter.setFont(font);
+    }
+
+    // Lines of text at the left margin, each line's height from the font.
+    void Lines(const QString& text, double indentMm = 0)
+    {
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            m_y += metrics.ascent();
+            m_painter.drawText(QPointF(Dots(kMargin + indentMm), m_y), line);
+            m_y += metrics.descent() + metrics.leading();
+        }
+    }
+
+    // text in the cell [left, left + width) of the current row, cut where it would not fit.
+    void Cell(double leftMm, double widthMm, double heightMm, const QString& text, Qt::Alignment alignment)
+    {
+        const QRectF cell(Dots(leftMm), m_y, Dots(widthMm), Dots(heightMm));
+        m_painter.drawText(cell.adjusted(Dots(0.6), 0, -Dots(0.6), 0), alignment | Qt::AlignVCenter, text);
+    }
+
+    void Picture(const QImage& image, double leftMm, double widthMm)
+    {
+        const double height = widthMm * image.height() / image.width();
+        m_painter.drawImage(QRectF(Dots(leftMm), m_y, Dots(widthMm), Dots(height)), image);
+        m_rowHeight = std::max(m_rowHeight, Dots(height));
+    }
+
+    void RuleAcross(double leftMm, double widthMm)
+    {
+        m_painter.drawLine(QPointF(Dots(leftMm), m_y), QPointF(Dots(leftMm + widthMm), m_y));
+    }
+
+    void EndRow() { m_y += m_rowHeight, m_rowHeight = 0; }
+    void Skip(double mm) { m_y += Dots(mm); }
+    void MoveTo(double mm) { m_y = Dots(mm); }
+
+private:
+    QPainter& m_painter;
+    double m_y = Dots(kMargin);
+    double m_rowHeight = 0;
+};
+
+void DrawResults(PageWriter& page, const ReportPage& report, const ReportSettings& settings)
+{
+    const ReportTable table = BuildReportTable(report.analysis, settings.analysis.windows);
+    const double width = kPageWidth - 2 * kMargin;
+    const double rowHeight = 4.6;
+    const double headerHeight = 7.5; // two lines
+    page.SetFont(6.5, true);
+    page.RuleAcross(kMargin, width);
+    double left = kMargin;
+    for (const ReportColumn& column : table.columns) {
+        page.Cell(left, column.widthMm, headerHeight, column.title, Qt::AlignHCenter);
+        left += column.widthMm;
+    }
+    page.Skip(headerHeight);
+    page.RuleAcross(kMargin, width);
+    page.SetFont(6.5);
+    for (const QStringList& row : table.rows) {
+        left = kMargin;
+        for (int i = 0; i < row.size(); ++i) {
+            const ReportColumn& column = table.columns[static_cast<size_t>(i)];
+            page.Cell(left, column.widthMm, rowHeight, row[i], column.alignment);
+            left += column.widthMm;
+        }
+        page.Skip(rowHeight);
+    }
+    page.RuleAcross(kMargin, width);
+    page.Skip(1.5);
+    if (!report.record->bgndTime)
+        page.Lines(Text(kNoBackground));
+}
+
+QString SumText(const CesiumSum& sum)
+{
+    QString text = Text(kSumLabel);
+    if (!sum.valid)
+        return text + Text(kNoSum);
+    text += QString::number(sum.value, 'f', 2) + QStringLiteral(" ± ")
+        + QString::number(sum.uncertainty, 'f', 2) + QStringLiteral(" Bq/kg") + Text(kLimitLabel)
+        + Text(sum.overLimit ? kOverLimit : kBelowLimit);
+    return text;
+}
+
+QString ScreeningText(const CesiumSum& sum)
+{
+    return Text(kScreening) + QStringLiteral("134Cs ") + Text(sum.limitMeetsScreening[0] ? kMeets : kFails)
+        + QStringLiteral(", 137Cs ") + Text(sum.limitMeetsScreening[1] ? kMeets : kFails);
+}
+
+QString SettingsText(const ReportPage& report, const AnalysisSettings& analysis)
+{
+    const int geometry = report.record->geometry;
+    QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))
+        + QStringLiteral(", k = ") + QString::number(kCoverageFactor) + QStringLiteral(")\n");
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        const EnergyWindow& window = analysis.windows[line];
+        text += Text(kNuclideLines[line].label) + QLatin1Char(' ')
+            + QString::number(kNuclideLines[line].energy) + QStringLiteral(" keV: ") + Text(kWindow)
+            + QString::number(window.low, 'f', 1) + QStringLiteral(" – ")
+            + QString::number(window.high, 'f', 1) + QStringLiteral(" keV, ");
+        const Efficiency* efficiency
+            = analysis.efficiencies ? FindEfficiency(*analysis.efficiencies, geometry, line) : nullptr;
+        if (efficiency == nullptr)
+            text += Text(kNoEfficiency);
+        else
+            text += Text(kEfficiency) + CsvNumber(efficiency->value) + QStringLiteral(" ± ")
+                + QString::number(100 * efficiency->relativeUncertainty, 'f', 1) + QStringLiteral(" %");
+        text += QLatin1Char('\n');
+    }
+    text += Text(kSampled)
+        + (analysis.decayCorrection ? QDateTime::fromSecsSinceEpoch(analysis.samplingTime)
+                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                    : Text(kNotSampled));
+    return text;
+}
+
+void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings& settings)
+{
+    PageWriter page(painter);
+    const double width = kPageWidth - 2 * kMargin;
+    page.SetFont(14, true);
+    page.Lines(QStringLiteral("Vellumir ") + Text(kTitle));
+    page.SetFont(9);
+    page.Skip(1);
+    page.Lines(Text(kFileLabel) + QFile::decodeName(QByteArray::fromStdString(report.path)));
+    page.Skip(1.5);
+
+    char background[64];
+    std::snprintf(background, sizeof background, kBackgroundTime, report.record->bgndTime);
+    page.Lines(Text(MeasurementInfoText(*report.record).c_str()) + QLatin1Char('\n') + Text(background));
+    page.Skip(2);
+
+    const ReportGraphPictures pictures = DrawReportGraphs(
+        *report.record, report.slot, report.nChannels, settings.display, settings.markers, kGraphRatio);
+    page.Picture(pictures.main, kMargin, width);
+    page.EndRow();
+    page.Skip(1);
+    const double zoomWidth = (width - 3) / 2;
+    page.Picture(pictures.lowZoom, kMargin, zoomWidth);
+    page.Picture(pictures.potassiumZoom, kMargin + zoomWidth + 3, zoomWidth);
+    page.EndRow();
+    page.Skip(3);
+
+    DrawResults(page, report, settings);
+    page.SetFont(9, true);
+    page.Skip(1);
+    page.Lines(SumText(report.analysis.cesium));
+    page.SetFont(8);
+    page.Lines(ScreeningText(report.analysis.cesium));
+    page.Skip(2.5);
+    page.Lines(SettingsText(report, settings.analysis));
+
+    page.SetFont(8);
+    page.MoveTo(kPageHeight - kMargin + 3);
+    page.Lines(QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()) + QStringLiteral("    ")
+        + Text(kReportDate) + settings.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+} // namespace
+
+ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const QDateTime& date)
+{
+    ReportSettings settings { analysis, {}, prefRecord.markers != 0, date };
+    DisplayOptions& display = settings.display;
+    display.show1 = prefRecord.show1 != 0;
+    display.show2 = prefRecord.show2 != 0;
+    display.spectrumKind = prefRecord.spectrumKind;
+    display.yUnit = prefRecord.yUnit;
+    display.normalizeScale = prefRecord.normalizeScale != 0;
+    display.alwaysBg = prefRecord.alwaysBg != 0;
+    display.filterKind = prefRecord.filterKind;
+    display.shiftOn1 = prefRecord.shiftOn1 != 0;
+    display.shiftOn2 = prefRecord.shiftOn2 != 0;
+    display.shift1 = prefRecord.shift1;
+    display.shift2 = prefRecord.shift2;
+    SetUpSmoothingWeights(prefRecord.gw != 0, display.weights5, display.weights7);
+    return settings;
+}
+
+bool WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages, const ReportSettings& settings)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setCreator(QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()));
+        writer.setTitle(Text(kTitle));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            DrawPage(painter, pages[i], settings);
+        }
+        if (!painter.end())
+            return false;
+    }
+    return WriteFileWhole(path, bytes);
+}

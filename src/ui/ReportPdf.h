@@ -1,0 +1,40 @@
+// The report of analysed measurements as a PDF: one A4 page per measurement
+// with its file name, info, the three graphs as the window draws them for
+// that measurement alone, the results, the caesium sum against the limit,
+// the settings used, and the program and report date. Text stays text, in
+// the IPA Gothic face, embedded.
+#pragma once
+
+#include "ats/ATSInfo.h"
+#include "spectrum/DerivedSpectra.h"
+#include "spectrum/SampleAnalysis.h"
+
+#include <QDateTime>
+#include <QString>
+#include <string>
+#include <vector>
+
+struct ReportPage {
+    std::string path; // the measurement's file (file-system bytes)
+    const ATSInfo* record;
+    int slot; // 1 or 2: drawn as that slot's curves
+    int nChannels;
+    int shift; // channels the measured spectrum was shifted by for counting
+    SampleAnalysis analysis;
+};
+
+struct ReportSettings {
+    AnalysisSettings analysis; // windows, efficiencies, sampling date
+    DisplayOptions display; // the graphs as the window would draw them
+    bool markers;
+    QDateTime date; // the report's date
+};
+
+// The window's display as the preference file keeps it, with the smoothing
+// weights it names.
+ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const QDateTime& date);
+
+// Writes pages to path, whole or not at all. false when it could not be
+// written.
+bool WriteReportPdf(
+    const QString& path, const std::vector<ReportPage>& pages, const ReportSettings& settings);

@@ -1,0 +1,359 @@
+// The real program's command line: --analyse on measurement files, its CSV,
+// errors, exit statuses and reports, --help and --version, all without a
+// display. The program runs from a program folder of the test's own, so
+// its work folder is the test's too.
+#include "app/ProgramOptions.h"
+#include "spectrum/Activity.h"
+#include "spectrum/ChannelCount.h"
+#include "spectrum/NuclideData.h"
+#include "spectrum/PeakCount.h"
+#include "spectrum/WindowDefFile.h"
+#include "ui/MeasurementFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const char* const kHeader
+    = "file,date,geometry,weight_g,time_s,bgnd_time_s,nuclide,line_keV,low_keV,high_keV,"
+      "channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
+      "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit";
+
+class AnalyseCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/vellumir-analyse-test-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        s_root = pattern;
+        // A copy of the program: its work folder is the one beside it.
+        fs::create_directories(s_root / "program" / "work");
+        fs::copy_file(VELLUMIR_PROGRAM, Program());
+        fs::create_symlink(NKF_EXECUTABLE, s_root / "program" / "work" / "nkf");
+    }
+
+    static void TearDownTestSuite() { fs::remove_all(s_root); }
+
+    void SetUp() override
+    {
+        m_data = s_root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(m_data);
+        fs::remove(s_root / "program" / "work" / "ATSEfficiencyDef.txt");
+        fs::remove(s_root / "program" / "work" / kWindowDefFileName);
+    }
+
+    static fs::path Program() { return s_root / "program" / "Vellumir"; }
+
+    static void WriteWorkFile(const char* name, const std::string& text)
+    {
+        std::ofstream(s_root / "program" / "work" / name) << text;
+    }
+
+    // Runs the program without a display; every run ends before this returns.
+    static ProgramRun RunProgram(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            environment.remove(QLatin1String(name));
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString(Program().string()), arguments);
+        ProgramRun run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the program did not end";
+            return run;
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+
+    QString Data(const std::string& name) const { return QString::fromStdString((m_data / name).string()); }
+
+    // The checked-in measurement and a made-up one without a background.
+    void WriteTwoMeasurements()
+    {
+        fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / "a.ats");
+        Measurement b;
+        b.date = "2024/05/01 10:00:00";
+        b.geometry = 2;
+        b.bgndTime = 0;
+        ASSERT_TRUE(WriteMeasurement((m_data / "b.ats").string(), b));
+    }
+
+    static inline fs::path s_root;
+    fs::path m_data;
+};
+
+std::vector<QStringList> CsvRows(const QByteArray& bytes)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows.push_back(line.split(QLatin1Char(',')));
+    return rows;
+}
+
+ATSInfo ReadRecord(const fs::path& path)
+{
+    ATSInfo record {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(nullptr, file);
+    if (file != nullptr) {
+        EXPECT_EQ(0, GetATSInfo(file, &record));
+        std::fclose(file);
+    }
+    return record;
+}
+
+// The cell as the number it reads back to; an empty cell fails.
+double Value(const QString& cell)
+{
+    bool ok = false;
+    const double value = cell.toDouble(&ok);
+    EXPECT_TRUE(ok) << "not a number: " << cell.toStdString();
+    return value;
+}
+
+TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndActivities)
+{
+    WriteTwoMeasurements();
+    // Efficiencies for the first file's container only; 40K's uncertainty
+    // is too large for a detection limit.
+    WriteWorkFile("ATSEfficiencyDef.txt",
+        "1 365 0.05 0.03\n1 605 0.04 0.03\n1 662 0.035 0.02\n1 796 0.03 0.03\n1 1460 0.012 0.8\n");
+    WriteWorkFile(kWindowDefFileName, "662 640 684\n");
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_FALSE(run.out.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(run.out.contains('\r'));
+
+    const std::vector<QStringList> rows = CsvRows(run.out);
+    ASSERT_EQ(1u + 2 * (kNuclideLineCount + 1), rows.size());
+    EXPECT_EQ(QString::fromLatin1(kHeader), rows[0].join(QLatin1Char(',')));
+    const int columns = rows[0].size();
+
+    EnergyWindow windows[kNuclideLineCount];
+    SetDefaultWindows(windows);
+    windows[2] = { 640, 684 };
+    const char* const files[] = { "a.ats", "b.ats" };
+    for (int f = 0; f < 2; ++f) {
+        const ATSInfo record = ReadRecord(m_data / files[f]);
+        const int nChannels = ChannelCountFromCalibration(record.eCalibration);
+        ActivityResult activities[kNuclideLineCount];
+        for (int line = 0; line < kNuclideLineCount; ++line) {
+            SCOPED_TRACE(std::string(files[f]) + " line " + std::to_string(kNuclideLines[line].energy));
+            const QStringList& row = rows[1 + f * (kNuclideLineCount + 1) + line];
+            ASSERT_EQ(columns, row.size());
+            EXPECT_EQ(Data(files[f]), row[0]);
+            EXPECT_EQ(QString::fromLatin1(record.date), row[1]);
+            EXPECT_EQ(record.geometry, row[2].toInt());
+            EXPECT_EQ(record.weight, Value(row[3]));
+            EXPECT_EQ(record.time, row[4].toInt());
+            EXPECT_EQ(record.bgndTime, row[5].toInt());
+            EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[6]);
+            EXPECT_EQ(kNuclideLines[line].energy, row[7].toInt());
+            EXPECT_EQ(windows[line].low, Value(row[8]));
+            EXPECT_EQ(windows[line].high, Value(row[9]));
+
+            const PeakCount count = CountPeak(record, nChannels, 0, windows[line].low, windows[line].high);
+            ASSERT_TRUE(count.valid);
+            EXPECT_EQ(count.channels, row[10].toInt());
+            const double counts[] = { count.gross, count.continuum, count.net, count.netUncertainty,
+                count.decisionThreshold, count.detectionLimit };
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(counts[i], Value(row[11 + i])) << "column " << 11 + i;
+            EXPECT_EQ(count.detected ? QStringLiteral("1") : QStringLiteral("0"), row[17]);
+
+            if (f == 1) { // no efficiency for this container: no activity
+                for (int i = 18; i < columns; ++i)
+                    EXPECT_TRUE(row[i].isEmpty()) << "column " << i;
+                continue;
+            }
+            const double efficiencies[][2]
+                = { { 0.05, 0.03 }, { 0.04, 0.03 }, { 0.035, 0.02 }, { 0.03, 0.03 }, { 0.012, 0.8 } };
+            activities[line] = ToActivity(count, record.time,
+                { efficiencies[line][0], efficiencies[line][1], kNuclideData[line].emissionProbability,
+                    record.weight / 1000, 1 });
+            const ActivityResult& a = activities[line];
+            ASSERT_TRUE(a.valid);
+            EXPECT_EQ(a.value, Value(row[18]));
+            EXPECT_EQ(a.uncertainty, Value(row[19]));
+            EXPECT_EQ(a.decisionThreshold, Value(row[20]));
+            if (line == 4)
+                EXPECT_TRUE(row[21].isEmpty());
+            else
+                EXPECT_EQ(a.detectionLimit, Value(row[21]));
+        }
+
+        // The sum row fills only the activity and its uncertainty besides
+        // the file's own columns.
+        const QStringList& sum = rows[1 + f * (kNuclideLineCount + 1) + kNuclideLineCount];
+        ASSERT_EQ(columns, sum.size());
+        EXPECT_EQ(Data(files[f]), sum[0]);
+        EXPECT_EQ(QStringLiteral("134Cs+137Cs"), sum[6]);
+        for (int i = 7; i < columns; ++i) {
+            if (i == 18 || i == 19)
+                continue;
+            EXPECT_TRUE(sum[i].isEmpty()) << "column " << i;
+        }
+        if (f == 0) {
+            EXPECT_EQ(activities[3].value + activities[2].value, Value(sum[18]));
+            EXPECT_EQ(std::hypot(activities[3].uncertainty, activities[2].uncertainty), Value(sum[19]));
+        } else {
+            EXPECT_TRUE(sum[18].isEmpty());
+            EXPECT_TRUE(sum[19].isEmpty());
+        }
+    }
+
+    // Nothing was written beside the measurements.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_data))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string> { "a.ats", "b.ats" }), names);
+}
+
+TEST_F(AnalyseCommandTest, OutputDoesNotDependOnTheNumberOfJobs)
+{
+    WriteTwoMeasurements();
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "m" + std::to_string(i) + ".ats";
+        fs::copy_file(m_data / (i % 2 ? "a.ats" : "b.ats"), m_data / name);
+        files << Data(name);
+    }
+    const ProgramRun one = RunProgram(
+        QStringList { QStringLiteral("--analyse"), QStringLiteral("--jobs"), QStringLiteral("1") } + files);
+    const ProgramRun four
+        = RunProgram(QStringList { QStringLiteral("--analyse"), QStringLiteral("--jobs=4") } + files);
+    ASSERT_EQ(0, one.exitCode) << one.err.toStdString();
+    ASSERT_EQ(0, four.exitCode) << four.err.toStdString();
+    EXPECT_EQ(1u + files.size() * (kNuclideLineCount + 1), CsvRows(one.out).size());
+    EXPECT_EQ(one.out, four.out);
+}
+
+TEST_F(AnalyseCommandTest, UnreadableFilesCostOnlyTheirOwnRows)
+{
+    WriteTwoMeasurements();
+    ASSERT_EQ(0, mkfifo((m_data / "fifo.ats").c_str(), 0600));
+    std::ofstream(m_data / "notes.txt") << "not a measurement\n";
+    std::ofstream(m_data / "broken.ats") << "ATOMTEXSPECTRUM = x\n";
+    const ProgramRun good = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") });
+    const ProgramRun mixed = RunProgram({ QStringLiteral("--analyse"), Data("missing.ats"), Data("a.ats"),
+        Data("fifo.ats"), Data("notes.txt"), Data("b.ats"), Data("broken.ats") });
+    ASSERT_EQ(0, good.exitCode);
+    EXPECT_EQ(1, mixed.exitCode);
+    EXPECT_EQ(good.out, mixed.out);
+
+    const QStringList lines = QString::fromUtf8(mixed.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("Vellumir: %1: atsファイルの読み込みに失敗しました。[fopen]").arg(Data("missing.ats")),
+        QStringLiteral("Vellumir: %1: atsファイルの読み込みに失敗しました。[fopen]").arg(Data("fifo.ats")),
+        QStringLiteral("Vellumir: %1: atsファイルのみ読めます。").arg(Data("notes.txt")),
+        QStringLiteral("Vellumir: %1: atsファイルからの情報取得に失敗しました。[GetATSInfo]")
+            .arg(Data("broken.ats")),
+    };
+    EXPECT_EQ(expected, lines);
+}
+
+TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
+{
+    WriteTwoMeasurements();
+    const ProgramRun plain = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
+    const ProgramRun saved = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--output"), Data("out.csv"), Data("a.ats") });
+    ASSERT_EQ(0, saved.exitCode) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.isEmpty());
+    QFile file(Data("out.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray expected = "\xEF\xBB\xBF" + plain.out;
+    expected.replace("\n", "\r\n");
+    EXPECT_EQ(expected, file.readAll());
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+};
+
+class AnalyseUsageTest : public AnalyseCommandTest, public ::testing::WithParamInterface<UsageCase> { };
+
+TEST_P(AnalyseUsageTest, IsAUsageErrorWithTheUsageOnStandardError)
+{
+    const ProgramRun run = RunProgram(GetParam().arguments);
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(UsageText())) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, AnalyseUsageTest,
+    ::testing::Values(UsageCase { "NoFiles", { QStringLiteral("--analyse") } },
+        UsageCase { "UnknownOption",
+            { QStringLiteral("--analyse"), QStringLiteral("--frobnicate"), QStringLiteral("a.ats") } },
+        UsageCase { "UnknownOptionOfTheWindow", { QStringLiteral("--frobnicate"), QStringLiteral("a.ats") } },
+        UsageCase { "BadJobs",
+            { QStringLiteral("--analyse"), QStringLiteral("--jobs"), QStringLiteral("0"),
+                QStringLiteral("a.ats") } }),
+    [](const ::testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
+
+TEST_F(AnalyseCommandTest, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = RunProgram({ QStringLiteral("--help") });
+    EXPECT_EQ(0, help.exitCode);
+    EXPECT_EQ(QByteArray(UsageText()), help.out);
+    for (const char* option :
+        { "--analyse", "--output", "--pdf", "--sampled", "--jobs", "--help", "--version" })
+        EXPECT_TRUE(help.out.contains(option)) << option;
+
+    const ProgramRun version = RunProgram({ QStringLiteral("--version") });
+    EXPECT_EQ(0, version.exitCode);
+    EXPECT_EQ(QByteArray("Vellumir " VELLUMIR_PROJECT_VERSION "\n"), version.out);
+}
+
+TEST_F(AnalyseCommandTest, ReportHoldsTheMeasurementsTextAsText)
+{
+    WriteTwoMeasurements();
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        Data("a.ats"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    for (const char* name : { "a", "b" }) {
+        SCOPED_TRACE(name);
+        const std::string pdf = Data(std::string("reports/") + name + ".pdf").toStdString();
+        const ATSInfo record = ReadRecord(m_data / (std::string(name) + ".ats"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { QString::fromStdString(pdf), QStringLiteral("-") });
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(content.contains(QString::fromLatin1(record.date))) << content.toStdString();
+        EXPECT_TRUE(content.contains(QStringLiteral("Bq/kg")));
+        for (const char* nuclide : { "131I", "134Cs", "137Cs", "40K" })
+            EXPECT_TRUE(content.contains(QLatin1String(nuclide))) << nuclide;
+        EXPECT_TRUE(content.contains(QStringLiteral("Vellumir " VELLUMIR_PROJECT_VERSION)));
+    }
+}
+
+} // namespace

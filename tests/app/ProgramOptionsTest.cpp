@@ -1,0 +1,110 @@
+#include "app/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+ProgramOptions Parse(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "Vellumir");
+    arguments.push_back(nullptr);
+    return ParseProgramOptions(static_cast<int>(arguments.size()) - 1, arguments.data());
+}
+
+struct ModeCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    ProgramMode mode;
+};
+
+class ProgramModeTest : public ::testing::TestWithParam<ModeCase> { };
+
+TEST_P(ProgramModeTest, SelectsMode)
+{
+    const ProgramOptions options = Parse(GetParam().arguments);
+    EXPECT_EQ(GetParam().mode, options.mode) << options.error;
+    EXPECT_EQ(options.mode == ProgramMode::UsageError, !options.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
+    ::testing::Values(ModeCase { "NothingOpensTheWindow", {}, ProgramMode::Window },
+        ModeCase { "FilesAndQtOptionsOpenTheWindow",
+            { "-style", "fusion", "--reverse", "--platform=xcb", "--title", "--x", "a.ats" },
+            ProgramMode::Window },
+        ModeCase {
+            "UnknownDoubleDashOptionInWindowMode", { "a.ats", "--frobnicate" }, ProgramMode::UsageError },
+        ModeCase { "SingleDashOptionsStaySkipped", { "-x", "a.ats" }, ProgramMode::Window },
+        ModeCase { "DoubleDashFileAfterEndOfOptions", { "--", "--frobnicate.ats" }, ProgramMode::Window },
+        ModeCase { "AnalyseOptionWithoutAnalyse", { "--jobs", "2", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "Help", { "a.ats", "--help" }, ProgramMode::Help },
+        ModeCase { "Version", { "--version" }, ProgramMode::Version },
+        ModeCase { "HelpInAnalyseMode", { "--analyse", "--help" }, ProgramMode::Help },
+        ModeCase { "ErrorBeforeHelpWins", { "--bogus", "--help" }, ProgramMode::UsageError },
+        ModeCase { "Analyse", { "--analyse", "a.ats" }, ProgramMode::Analyse },
+        ModeCase { "AnalyseWithoutFiles", { "--analyse", "--jobs", "2" }, ProgramMode::UsageError },
+        ModeCase { "AnalyseAfterEndOfOptionsIsAFile", { "--", "--analyse" }, ProgramMode::Window },
+        ModeCase { "UnknownOptionInAnalyseMode", { "--analyse", "-x", "a.ats" }, ProgramMode::UsageError },
+        ModeCase {
+            "QtOptionInAnalyseMode", { "--analyse", "--style", "fusion", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "MissingValue", { "--analyse", "a.ats", "--output" }, ProgramMode::UsageError },
+        ModeCase { "EmptyValue", { "--analyse", "--pdf=", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "JobsZero", { "--analyse", "--jobs", "0", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "JobsNotANumber", { "--analyse", "--jobs", "4x", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "JobsTooMany", { "--analyse", "--jobs=1025", "a.ats" }, ProgramMode::UsageError },
+        ModeCase {
+            "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError }),
+    [](const ::testing::TestParamInfo<ModeCase>& row) { return std::string(row.param.name); });
+
+TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
+{
+    const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
+        "--sampled", "2024-02-29 23:59", "--jobs=3", "-", "--", "-x.ats", "--jobs" });
+    ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
+    const AnalyseOptions& analyse = options.analyse;
+    EXPECT_EQ("out.csv", analyse.output);
+    EXPECT_EQ("reports", analyse.pdfFolder);
+    EXPECT_TRUE(analyse.hasSampled);
+    EXPECT_EQ(2024, analyse.sampled.year);
+    EXPECT_EQ(2, analyse.sampled.month);
+    EXPECT_EQ(29, analyse.sampled.day);
+    EXPECT_EQ(23, analyse.sampled.hour);
+    EXPECT_EQ(59, analyse.sampled.minute);
+    EXPECT_EQ(3, analyse.jobs);
+    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs" }), analyse.files);
+}
+
+TEST(ProgramOptionsTest, AnalyseDefaults)
+{
+    const AnalyseOptions analyse = Parse({ "--analyse", "a.ats" }).analyse;
+    EXPECT_TRUE(analyse.output.empty());
+    EXPECT_TRUE(analyse.pdfFolder.empty());
+    EXPECT_FALSE(analyse.hasSampled);
+    EXPECT_EQ(0, analyse.jobs);
+}
+
+struct DateCase {
+    const char* text;
+    bool valid;
+};
+
+class SamplingDateTest : public ::testing::TestWithParam<DateCase> { };
+
+TEST_P(SamplingDateTest, ReadsOnlyRealDatesInTheOneForm)
+{
+    SamplingDate date;
+    EXPECT_EQ(GetParam().valid, ParseSamplingDate(GetParam().text, date));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SamplingDateTest,
+    ::testing::Values(DateCase { "2024-05-01 08:30", true }, DateCase { "2024-02-29 00:00", true },
+        DateCase { "2023-02-29 00:00", false }, DateCase { "1900-02-29 12:00", false },
+        DateCase { "2000-02-29 12:00", true }, DateCase { "2024-04-31 12:00", false },
+        DateCase { "2024-13-01 12:00", false }, DateCase { "2024-05-01 24:00", false },
+        DateCase { "2024-05-01 23:60", false }, DateCase { "2024/05/01 08:30", false },
+        DateCase { "2024-05-01T08:30", false }, DateCase { "2024-5-01 08:30", false },
+        DateCase { "2024-05-01 08:30 ", false }, DateCase { "+024-05-01 08:30", false }));
+
+} // namespace
