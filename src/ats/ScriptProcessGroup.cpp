@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -68,12 +69,18 @@ bool ReapGroup(pid_t group)
 // process is a subreaper: members whose parent dies (the converter below the
 // script) become its children instead of init's, so they are reaped here and
 // not left to whatever init does. At exit the ended ones are reaped once more.
+// Conversions may run on several threads at once (the batch analysis), so
+// the list and the subreaper state change under a lock, and the state is
+// given back only when no End is running on any thread.
 class LeftGroups {
 public:
     ~LeftGroups() { Reap(); }
 
+    // An End begins.
     void Hold()
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_ending;
         if (m_wasSubreaper < 0) {
             int was = 0;
             prctl(PR_GET_CHILD_SUBREAPER, &was);
@@ -82,24 +89,35 @@ public:
         }
     }
 
-    void Keep(pid_t group) { m_groups.push_back(group); }
+    // An End is over; group is kept when it outlived it (0: none).
+    void Finish(pid_t group)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        --m_ending;
+        if (group != 0)
+            m_groups.push_back(group);
+        ReleaseWhenNoneLeft();
+    }
 
     void Reap()
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_groups.erase(std::remove_if(m_groups.begin(), m_groups.end(), ReapGroup), m_groups.end());
         ReleaseWhenNoneLeft();
     }
 
+private:
     void ReleaseWhenNoneLeft()
     {
-        if (m_groups.empty() && m_wasSubreaper >= 0) {
+        if (m_groups.empty() && m_ending == 0 && m_wasSubreaper >= 0) {
             prctl(PR_SET_CHILD_SUBREAPER, m_wasSubreaper);
             m_wasSubreaper = -1;
         }
     }
 
-private:
+    std::mutex m_mutex;
     std::vector<pid_t> m_groups;
+    int m_ending = 0; // Ends running now
     int m_wasSubreaper = -1; // -1: not held
 };
 
@@ -150,9 +168,7 @@ bool ScriptProcessGroup::End()
         std::this_thread::sleep_for(kEndPoll);
         gone = ReapGroup(group);
     }
-    if (!gone)
-        leftGroups.Keep(group);
-    leftGroups.ReleaseWhenNoneLeft();
+    leftGroups.Finish(gone ? 0 : group);
     return gone;
 }
 
