@@ -164,8 +164,8 @@ bool WriteReports(const AnalyseOptions& options, const Settings& settings,
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { paths[i], &results[i].record, 1, results[i].nChannels, 0,
-            results[i].analysis };
+        const ReportPage page { { 1, paths[i], 0, &results[i].record, results[i].analysis },
+            results[i].nChannels };
         if (!WriteReportPdf(reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now))) {
             Complain(reportPath, QLatin1String(kCannotWrite));
             allWritten = false;

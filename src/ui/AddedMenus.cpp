@@ -9,6 +9,7 @@
 #include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
 #include "ui/GraphReadOut.h"
+#include "ui/ReportCommand.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@ constexpr char kSavePicture[] = "グラフを画像で保存...";
 constexpr char kSaveCsv[] = "表示中のスペクトルをCSVで保存...";
 constexpr char kAnalysisMenu[] = "解析(&A)";
 constexpr char kNuclideWindows[] = "核種ウィンドウの計数...";
+constexpr char kSaveReport[] = "報告書をPDFで保存...";
 
 void AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
@@ -48,6 +50,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog);
+    AddItem(*analysis, kSaveReport, window, SaveReportPdf);
     bar->insertMenu(before, analysis);
 
     AddExploreMenus(window, *file, analysis->menuAction());

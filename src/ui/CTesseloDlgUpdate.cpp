@@ -8,6 +8,7 @@
 #include "settings/PrefRecord.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/Smoothing.h"
+#include "ui/ExploreMenus.h"
 #include "ui/GraphPipeline.h"
 
 #include <algorithm>
@@ -183,6 +184,7 @@ void CTesseloDlg::UpdateGraphs()
     SetUpWeights();
     ShowOnGraphs({ m_pMainGraph, m_pLowZoom, m_pPotassiumZoom }, m_slot1, m_slot2, m_nChannels,
         CurrentDisplayOptions(), m_bMarkers != 0);
+    AfterGraphsUpdated(*this);
 }
 
 DisplayOptions CTesseloDlg::CurrentDisplayOptions() const

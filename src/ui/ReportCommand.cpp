@@ -47,13 +47,14 @@ void SaveReportPdf(CTesseloDlg& window)
         const std::string& file;
         int slot;
         int shift;
-    } slots[] = { { window.m_slot1, window.m_slot1FileName, 1, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
+    } slotsShown[] = { { window.m_slot1, window.m_slot1FileName, 1, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
         { window.m_slot2, window.m_slot2FileName, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
     std::vector<ReportPage> pages;
-    for (const auto& slot : slots) {
+    for (const auto& slot : slotsShown) {
         if (slot.record.loaded)
-            pages.push_back({ slot.file, &slot.record, slot.slot, window.m_nChannels, slot.shift,
-                AnalyseSample(slot.record, window.m_nChannels, slot.shift, analysis) });
+            pages.push_back({ { slot.slot, slot.file, slot.shift, &slot.record,
+                                  AnalyseSample(slot.record, window.m_nChannels, slot.shift, analysis) },
+                window.m_nChannels });
     }
     const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
         QDateTime::currentDateTime() };

@@ -9,7 +9,6 @@
 #include "ui/GraphPipeline.h"
 #include "ui/MeasurementInfoText.h"
 #include "ui/ReportGraphs.h"
-#include "ui/ReportTable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,13 +21,6 @@ constexpr char kTitle[] = "測定結果報告書";
 constexpr char kFileLabel[] = "ファイル: ";
 constexpr char kBackgroundTime[] = "BG %d 秒測定";
 constexpr char kSumLabel[] = "134Cs (796 keV) + 137Cs: ";
-constexpr char kLimitLabel[] = "　一般食品の基準値 100 Bq/kg: ";
-constexpr char kBelowLimit[] = "基準値以下";
-constexpr char kOverLimit[] = "基準値超過";
-constexpr char kNoSum[] = "— (放射能を求められません)";
-constexpr char kScreening[] = "検出限界 ≦ 25 Bq/kg: ";
-constexpr char kMeets[] = "満たす";
-constexpr char kFails[] = "満たさない";
 constexpr char kSettings[] = "設定";
 constexpr char kWindow[] = "ウィンドウ ";
 constexpr char kEfficiency[] = "効率 ";
@@ -37,7 +29,6 @@ constexpr char kContainer[] = "容器 ";
 constexpr char kSampled[] = "試料採取日時: ";
 constexpr char kNotSampled[] = "なし (減衰補正なし)";
 constexpr char kReportDate[] = "報告日時: ";
-constexpr char kNoBackground[] = "バックグラウンドなし: 環境由来のピークは差し引かれていません。";
 
 constexpr int kResolution = 600; // dots per inch of the page's coordinates
 constexpr double kMargin = 15; // mm
@@ -79,10 +70,10 @@ public:
     }
 
     // text in the cell [left, left + width) of the current row, cut where it would not fit.
-    void Cell(double leftMm, double widthMm, double heightMm, const QString& text, Qt::Alignment alignment)
+    void Cell(double leftMm, double widthMm, double heightMm, const QString& text, int flags)
     {
         const QRectF cell(Dots(leftMm), m_y, Dots(widthMm), Dots(heightMm));
-        m_painter.drawText(cell.adjusted(Dots(0.6), 0, -Dots(0.6), 0), alignment | Qt::AlignVCenter, text);
+        m_painter.drawText(cell.adjusted(Dots(0.6), 0, -Dots(0.6), 0), flags | Qt::AlignVCenter, text);
     }
 
     void Picture(const QImage& image, double leftMm, double widthMm)
@@ -107,57 +98,54 @@ private:
     double m_rowHeight = 0;
 };
 
+// Column widths in mm of the dialog's table without its measurement column,
+// which the page's heading replaces.
+constexpr double kColumnWidths[ColumnCount] = { 0, 11, 8, 11, 11, 7, 12, 12, 19, 12, 12, 22, 14, 14, 15 };
+
+void DrawRow(PageWriter& page, const QStringList& cells, double height, bool header)
+{
+    double left = kMargin;
+    for (int column = Nuclide; column < ColumnCount; ++column) {
+        const int alignment = header ? Qt::AlignHCenter
+            : column == Nuclide                ? Qt::AlignLeft
+            : column == Decision               ? Qt::AlignHCenter
+                                               : Qt::AlignRight;
+        page.Cell(left, kColumnWidths[column], height, cells[column], alignment | Qt::TextWordWrap);
+        left += kColumnWidths[column];
+    }
+    page.Skip(height);
+}
+
+// The nuclide dialog's rows for the measurement, its caesium sum and its notes.
 void DrawResults(PageWriter& page, const ReportPage& report, const ReportSettings& settings)
 {
-    const ReportTable table = BuildReportTable(report.analysis, settings.analysis.windows);
     const double width = kPageWidth - 2 * kMargin;
-    const double rowHeight = 4.6;
-    const double headerHeight = 7.5; // two lines
     page.SetFont(6.5, true);
     page.RuleAcross(kMargin, width);
-    double left = kMargin;
-    for (const ReportColumn& column : table.columns) {
-        page.Cell(left, column.widthMm, headerHeight, column.title, Qt::AlignHCenter);
-        left += column.widthMm;
-    }
-    page.Skip(headerHeight);
+    DrawRow(page, ResultHeaders(), 7.5, true);
     page.RuleAcross(kMargin, width);
     page.SetFont(6.5);
-    for (const QStringList& row : table.rows) {
-        left = kMargin;
-        for (int i = 0; i < row.size(); ++i) {
-            const ReportColumn& column = table.columns[static_cast<size_t>(i)];
-            page.Cell(left, column.widthMm, rowHeight, row[i], column.alignment);
-            left += column.widthMm;
-        }
-        page.Skip(rowHeight);
-    }
+    for (int line = 0; line < kNuclideLineCount; ++line)
+        DrawRow(page, LineCells(report.results, line, settings.analysis.windows[line]), 4.6, false);
     page.RuleAcross(kMargin, width);
-    page.Skip(1.5);
-    if (!report.record->bgndTime)
-        page.Lines(Text(kNoBackground));
+
+    const QStringList summary = SummaryCells(report.results);
+    page.SetFont(9, true);
+    page.Skip(2);
+    page.Lines(Text(kSumLabel) + summary[ActivityWithUncertainty] + QStringLiteral(" Bq/kg    ")
+        + summary[Decision]);
+    page.SetFont(7.5);
+    page.Lines(summary[Low]);
+    page.Skip(1);
+    const QString notes
+        = ResultNotes({ report.results }, report.nChannels, settings.analysis.efficiencies == nullptr);
+    if (!notes.isEmpty())
+        page.Lines(notes.trimmed());
 }
 
-QString SumText(const CesiumSum& sum)
+QString SettingsText(const ATSInfo& record, const AnalysisSettings& analysis)
 {
-    QString text = Text(kSumLabel);
-    if (!sum.valid)
-        return text + Text(kNoSum);
-    text += QString::number(sum.value, 'f', 2) + QStringLiteral(" ± ")
-        + QString::number(sum.uncertainty, 'f', 2) + QStringLiteral(" Bq/kg") + Text(kLimitLabel)
-        + Text(sum.overLimit ? kOverLimit : kBelowLimit);
-    return text;
-}
-
-QString ScreeningText(const CesiumSum& sum)
-{
-    return Text(kScreening) + QStringLiteral("134Cs ") + Text(sum.limitMeetsScreening[0] ? kMeets : kFails)
-        + QStringLiteral(", 137Cs ") + Text(sum.limitMeetsScreening[1] ? kMeets : kFails);
-}
-
-QString SettingsText(const ReportPage& report, const AnalysisSettings& analysis)
-{
-    const int geometry = report.record->geometry;
+    const int geometry = record.geometry;
     QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))
         + QStringLiteral(", k = ") + QString::number(kCoverageFactor) + QStringLiteral(")\n");
     for (int line = 0; line < kNuclideLineCount; ++line) {
@@ -190,16 +178,17 @@ void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings&
     page.Lines(QStringLiteral("Vellumir ") + Text(kTitle));
     page.SetFont(9);
     page.Skip(1);
-    page.Lines(Text(kFileLabel) + QFile::decodeName(QByteArray::fromStdString(report.path)));
+    const SlotResults& results = report.results;
+    page.Lines(Text(kFileLabel) + QFile::decodeName(QByteArray::fromStdString(results.fileName)));
     page.Skip(1.5);
 
     char background[64];
-    std::snprintf(background, sizeof background, kBackgroundTime, report.record->bgndTime);
-    page.Lines(Text(MeasurementInfoText(*report.record).c_str()) + QLatin1Char('\n') + Text(background));
+    std::snprintf(background, sizeof background, kBackgroundTime, results.record->bgndTime);
+    page.Lines(Text(MeasurementInfoText(*results.record).c_str()) + QLatin1Char('\n') + Text(background));
     page.Skip(2);
 
     const ReportGraphPictures pictures = DrawReportGraphs(
-        *report.record, report.slot, report.nChannels, settings.display, settings.markers, kGraphRatio);
+        *results.record, results.slot, report.nChannels, settings.display, settings.markers, kGraphRatio);
     page.Picture(pictures.main, kMargin, width);
     page.EndRow();
     page.Skip(1);
@@ -210,13 +199,9 @@ void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings&
     page.Skip(3);
 
     DrawResults(page, report, settings);
-    page.SetFont(9, true);
-    page.Skip(1);
-    page.Lines(SumText(report.analysis.cesium));
     page.SetFont(8);
-    page.Lines(ScreeningText(report.analysis.cesium));
     page.Skip(2.5);
-    page.Lines(SettingsText(report, settings.analysis));
+    page.Lines(SettingsText(*results.record, settings.analysis));
 
     page.SetFont(8);
     page.MoveTo(kPageHeight - kMargin + 3);

@@ -8,6 +8,7 @@
 #include "ats/ATSInfo.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/SampleAnalysis.h"
+#include "ui/NuclideResults.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,16 +16,12 @@
 #include <vector>
 
 struct ReportPage {
-    std::string path; // the measurement's file (file-system bytes)
-    const ATSInfo* record;
-    int slot; // 1 or 2: drawn as that slot's curves
+    SlotResults results; // drawn as the curves of its slot
     int nChannels;
-    int shift; // channels the measured spectrum was shifted by for counting
-    SampleAnalysis analysis;
 };
 
 struct ReportSettings {
-    AnalysisSettings analysis; // windows, efficiencies, sampling date
+    AnalysisSettings analysis; // windows, efficiencies (nullptr: the file is damaged), sampling date
     DisplayOptions display; // the graphs as the window would draw them
     bool markers;
     QDateTime date; // the report's date
