@@ -34,12 +34,34 @@ public:
             std::filesystem::remove_all(m_folder, ignored);
     }
     bool Ready() const { return !m_folder.empty(); }
+    const std::filesystem::path& Folder() const { return m_folder; }
     TemporaryHome(const TemporaryHome&) = delete;
     TemporaryHome& operator=(const TemporaryHome&) = delete;
 
 private:
     std::filesystem::path m_folder;
 };
+
+// The offscreen screen: 1920 x 1080 unless VELLUMIR_TEST_SCREEN says
+// "WIDTHxHEIGHT" (the small-screen tests run so). Returns the platform
+// argument that selects it, its configuration written into folder.
+std::string OffscreenPlatform(const std::filesystem::path& folder)
+{
+    int width = 1920;
+    int height = 1080;
+    if (const char* size = std::getenv("VELLUMIR_TEST_SCREEN"))
+        std::sscanf(size, "%dx%d", &width, &height);
+    const std::filesystem::path config = folder / "offscreen-screen.json";
+    std::FILE* file = std::fopen(config.c_str(), "w");
+    if (file == nullptr)
+        return "offscreen";
+    std::fprintf(file,
+        "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d, "
+        "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0}]}\n",
+        width, height);
+    std::fclose(file);
+    return "offscreen:configfile=" + config.string();
+}
 
 } // namespace
 
@@ -53,7 +75,8 @@ int main(int argc, char* argv[])
         std::perror("a temporary home for the tests");
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // deterministic pictures, no display needed
+    // Deterministic pictures, no display needed.
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(OffscreenPlatform(home.Folder())));
     QApplication app(argc, argv);
     platform::RegisterFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 #include "app/Folders.h"
 
+#include "app/FolderFallback.h"
 #include "app/UserWorkFolder.h"
 
 #include <cerrno>
@@ -24,10 +25,10 @@ bool CopyPath(char* destination, const std::string& text)
     return true;
 }
 
-bool IsFolder(const std::string& path)
+// Room for the separator too, so that workFolder is never cut.
+bool FitsWorkFolder(const std::string& folder)
 {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return folder.size() + 2 <= static_cast<size_t>(kFolderPathSize);
 }
 
 } // namespace
@@ -36,6 +37,13 @@ int PrepareFoldersFor(const char* executablePath)
 {
     programFolder[0] = '\0';
     workFolder[0] = '\0';
+    FolderPreparation& report = LastFolderPreparation();
+    report = FolderPreparation();
+    const auto tooLong = [&report](const std::string& work) {
+        report.besideProgram = work;
+        report.besideProgramReason = std::strerror(ENAMETOOLONG);
+        return -1;
+    };
 
     std::string folder;
     if (executablePath != nullptr) {
@@ -43,27 +51,37 @@ int PrepareFoldersFor(const char* executablePath)
         if (lastSeparator != nullptr)
             folder.assign(executablePath, static_cast<size_t>(lastSeparator - executablePath) + 1);
         if (!CopyPath(programFolder, folder))
-            return -1;
+            return tooLong(folder + "work");
     }
 
-    // An installed program's own folders are not the user's to write in.
-    const std::string installedFilter = InstalledFilterFile(folder);
-    const std::string work = installedFilter.empty() ? folder + "work" : UserWorkFolder();
-    // Room for the separator too, so that workFolder is never cut.
-    if (work.empty() || work.size() + 2 > static_cast<size_t>(kFolderPathSize))
-        return -1;
-    if (installedFilter.empty()) {
-        if (mkdir(work.c_str(), 0777) != 0 && errno != EEXIST)
-            return -1;
-    } else {
-        if (MakeFolders(work) != 0)
-            return -1;
-        FillUserWorkFolder(work, installedFilter);
+    // An installed program's own folders are not the user's to write in, and
+    // a copied program whose folder the user may not write in cannot keep its
+    // work folder there: both keep one per user.
+    std::string defaultFilter = InstalledFilterFile(folder);
+    if (defaultFilter.empty()) {
+        const std::string work = folder + "work";
+        if (!FitsWorkFolder(work))
+            return tooLong(work);
+        if (UsableFolder(work, false, report.besideProgramReason)) {
+            CopyPath(workFolder, work + "/");
+            return 0;
+        }
+        report.besideProgram = work;
+        defaultFilter = work + "/" + kFilterFileName; // what the program folder has, if anything
     }
-    // Anything else by that name, a plain file say, holds no files.
-    if (!IsFolder(work))
+    report.perUser = UserWorkFolder();
+    if (report.perUser.empty()) {
+        report.perUserReason = std::strerror(ENOENT); // no home folder known
         return -1;
-    CopyPath(workFolder, work + "/");
+    }
+    if (!FitsWorkFolder(report.perUser)) {
+        report.perUserReason = std::strerror(ENAMETOOLONG);
+        return -1;
+    }
+    if (!UsableFolder(report.perUser, true, report.perUserReason))
+        return -1;
+    FillUserWorkFolder(report.perUser, defaultFilter);
+    CopyPath(workFolder, report.perUser + "/");
     return 0;
 }
 

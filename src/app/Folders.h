@@ -6,7 +6,8 @@
 // data folder, VELLUMIR_INSTALLED_DATA, beside it with the default filter
 // file in it, as only the installation puts there) keeps a work folder per
 // user instead, $XDG_DATA_HOME/Vellumir/work/, and never writes into the
-// installation's folders.
+// installation's folders. So does a program whose "work" beside it cannot
+// be made or written (LastFolderPreparation says why).
 #pragma once
 
 constexpr int kFolderPathSize = 520;
@@ -21,7 +22,8 @@ extern char workFolder[kFolderPathSize];
 inline constexpr char kPrepareFoldersFailedMessage[] = "Vellumirの初期化に失敗しました。";
 
 // Prepares both folders from the running executable's path. 0 on success,
-// -1 when the work folder can be neither created nor found.
+// -1 when no work folder can be used, neither beside the executable nor per
+// user.
 int PrepareFolders();
 
 // The same for a given executable path (nullptr: the path is unknown and the

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kFilterFileName[] = "ATSFilterDef.txt";
 constexpr char kConverterName[] = "nkf";
 
 bool Exists(const std::string& path)

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The filter definition file, in every work folder.
+inline constexpr char kFilterFileName[] = "ATSFilterDef.txt";
+
 // The installed default filter file for the program in programFolder, or an
 // empty string when that program is not an installed one.
 std::string InstalledFilterFile(const std::string& programFolder);

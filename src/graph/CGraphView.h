@@ -86,6 +86,8 @@ public:
     const char* GetXTitle() const { return m_szXTitle.Bytes().c_str(); }
     const char* GetYTitle() const { return m_szYTitle.Bytes().c_str(); }
     const char* GetLegendText(int curve) const;
+    platform::Color GetCurveColor(int curve) const { return IsCurve(curve) ? m_crCurve[curve - 1] : 0; }
+    int GetCurveStyle(int curve) const { return IsCurve(curve) ? m_nCurveStyle[curve - 1] : 0; }
     const char* GetNoteText(int note) const;
     const char* GetWarningText() const { return m_strWarning.Bytes().c_str(); }
     double GetXMin() const { return m_xMin; }

@@ -401,6 +401,12 @@ QSize CDialog::PrimaryScreenSize()
     return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
+QSize CDialog::PrimaryScreenAvailableSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize();
+}
+
 std::vector<Rect> CDialog::ScreenRects()
 {
     std::vector<Rect> rects;

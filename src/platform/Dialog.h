@@ -95,6 +95,8 @@ public:
     // Repaints the whole window, every control included.
     void Invalidate();
     static QSize PrimaryScreenSize();
+    // The primary screen less the desktop's panels.
+    static QSize PrimaryScreenAvailableSize();
     // The rectangles of all screens of the desktop.
     static std::vector<Rect> ScreenRects();
 

@@ -64,11 +64,11 @@ int ShowMessageBox(QWidget* owner, const char* text, MessageButtons buttons, Mes
     if (g_answerer != nullptr)
         return g_answerer->AnswerMessageBox({ text != nullptr ? text : "", buttons, icon, owner });
 
-    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
-                    QCoreApplication::applicationName(), FromCP932(text),
-                    buttons == MessageButtons::Ok ? QMessageBox::Ok
-                                                  : QMessageBox::Ok | QMessageBox::Cancel,
-                    owner);
+    const QMessageBox::Icon shown = icon == MessageIcon::Stop ? QMessageBox::Critical
+        : icon == MessageIcon::Exclamation                    ? QMessageBox::Warning
+                                                              : QMessageBox::Information;
+    QMessageBox box(shown, QCoreApplication::applicationName(), FromCP932(text),
+        buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, owner);
     return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
 }
 

@@ -16,7 +16,7 @@ class CDialog;
 
 enum DialogResult { IDOK = 1, IDCANCEL = 2 };
 
-enum class MessageIcon { Stop, Exclamation };
+enum class MessageIcon { Stop, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel };
 
 struct MessageBoxRequest {
@@ -28,6 +28,7 @@ struct MessageBoxRequest {
 
 struct OpenFileRequest {
     std::string filter; // CP932, "description|pattern||"
+    std::string startFolder; // file-system bytes; empty: the dialog's own choice
 };
 
 struct SaveFileRequest {

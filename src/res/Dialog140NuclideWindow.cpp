@@ -19,6 +19,7 @@ const DialogTemplate& DialogTemplate140()
             { 1207, ControlKind::PushButton, "効率の校正...", 609, 241, 64, 14, TabStop },
             { 1208, ControlKind::Text, "下限・上限はセルを編集して変えられます（ATSWindowDef.txt に保存）。",
                 7, 271, 285, 10, 0 },
+            { 1203, ControlKind::PushButton, "初期値に戻す", 491, 268, 58, 14, TabStop },
             { 1202, ControlKind::PushButton, "CSVで保存...", 555, 268, 60, 14, TabStop },
             { 2, ControlKind::PushButton, "閉じる", 623, 268, 50, 14, TabStop | DefaultButton },
         } };

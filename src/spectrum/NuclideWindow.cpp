@@ -11,10 +11,11 @@ int NuclideLineIndex(double energy)
     return -1;
 }
 
+double ResolutionFwhm(double energy) { return 0.085 * std::sqrt(662.0 * energy); }
+
 EnergyWindow DefaultWindow(double energy)
 {
-    const double fwhm = 0.085 * std::sqrt(662.0 * energy);
-    const double half = 0.6 * fwhm;
+    const double half = 0.6 * ResolutionFwhm(energy);
     return { energy - half, energy + half };
 }
 

@@ -19,8 +19,11 @@ struct EnergyWindow {
     double high; // keV
 };
 
-// 1.2 times the detector's resolution at energy, centred on it; the
-// resolution is 8.5 % at 662 keV and grows with the square root of energy.
+// The detector's resolution (FWHM, keV) at energy: 8.5 % at 662 keV,
+// growing with the square root of energy.
+double ResolutionFwhm(double energy);
+
+// 1.2 times the resolution at energy, centred on it.
 EnergyWindow DefaultWindow(double energy);
 
 // Two windows that overlap count the channels they share in both.

@@ -6,34 +6,56 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/ChannelCountsCsv.h"
 #include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
 #include "ui/GraphReadOut.h"
 #include "ui/ReportCommand.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 namespace {
 
 constexpr char kFileMenu[] = "ファイル(&F)";
-constexpr char kSavePicture[] = "グラフを画像で保存...";
-constexpr char kSaveCsv[] = "表示中のスペクトルをCSVで保存...";
+constexpr char kOpen1[] = "その1を開く(&1)...";
+constexpr char kOpen2[] = "その2を開く(&2)...";
+constexpr char kSavePicture[] = "グラフを画像で保存(&P)...";
+constexpr char kSaveCsv[] = "表示中のスペクトルをCSVで保存(&C)...";
+constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保存(&H)...";
 constexpr char kAnalysisMenu[] = "解析(&A)";
-constexpr char kNuclideWindows[] = "核種ウィンドウの計数...";
+constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
 
-void AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
+QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
-    QObject::connect(menu.addAction(platform::FromCP932(text)), &QAction::triggered, &window,
-        [&window, command] { command(window); });
+    QAction* item = menu.addAction(platform::FromCP932(text));
+    QObject::connect(item, &QAction::triggered, &window, [&window, command] { command(window); });
+    return item;
+}
+
+// Items that work on a loaded measurement are greyed out while both slots
+// are empty; every load ends with an update, which brings them up to date.
+void EnableWithMeasurements(CTesseloDlg& window, const std::vector<QAction*>& items)
+{
+    const auto refresh = [&window, items] {
+        const bool loaded = window.m_slot1.loaded != 0 || window.m_slot2.loaded != 0;
+        for (QAction* item : items)
+            item->setEnabled(loaded);
+    };
+    refresh();
+    QObject::connect(&window, &CTesseloDlg::GraphsUpdated, &window, refresh);
 }
 
 } // namespace
 
 void AddExportAndAnalysis(CTesseloDlg& window)
 {
-    new GraphReadOut(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom });
+    // The curves are counts, shown as whole numbers, unless in cps or normalised.
+    new GraphReadOut(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom },
+        [&window] { return window.m_nYUnit == 0 && !window.m_bNormalizeScale; });
 
     platform::CMenu* windowMenu = window.GetSystemMenu();
     if (windowMenu == nullptr)
@@ -44,15 +66,24 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     QAction* before = windowMenu->Menu()->menuAction();
 
     auto* file = new QMenu(platform::FromCP932(kFileMenu), bar);
-    AddItem(*file, kSavePicture, window, SaveGraphsPicture);
-    AddItem(*file, kSaveCsv, window, SaveDisplayedSpectra);
+    AddItem(*file, kOpen1, window, [](CTesseloDlg& w) {
+        w.OnChooseFile1();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddItem(*file, kOpen2, window, [](CTesseloDlg& w) {
+        w.OnChooseFile2();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    file->addSeparator();
+    std::vector<QAction*> needMeasurement { AddItem(*file, kSavePicture, window, SaveGraphsPicture),
+        AddItem(*file, kSaveCsv, window, SaveDisplayedSpectra),
+        AddItem(*file, kSaveChannelCsv, window, SaveChannelCounts) };
     bar->insertMenu(before, file);
 
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
-    AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog);
-    AddItem(*analysis, kSaveReport, window, SaveReportPdf);
+    needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
+constexpr char kSaveReport[] = "報告書をPDFで保存...";
     bar->insertMenu(before, analysis);
 
+    EnableWithMeasurements(window, needMeasurement);
     AddExploreMenus(window, *file, analysis->menuAction());
 }
 

@@ -1,13 +1,14 @@
 // What the main window offers beyond its design, joined to it at
-// initialisation: the menus "ファイル(&F)" (picture and CSV export) and
-// "解析(&A)" (net counts in the nuclide windows) before the window menu, and
-// the read-out under the cursor on the three graphs.
+// initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
+// export) and "解析(&A)" (net counts in the nuclide windows) before the
+// window menu, and the read-out under the cursor on the three graphs.
 #pragma once
 
 class CTesseloDlg;
 
 void AddExportAndAnalysis(CTesseloDlg& window);
 
-// The "核種ウィンドウの計数..." command: the windows from "ATSWindowDef.txt"
-// (the defaults and a message when it is damaged), then the dialog.
+// The "核種ウィンドウの計数(&N)..." command: the windows from
+// "ATSWindowDef.txt" (the defaults and a message when it is damaged), then
+// the dialog.
 void RunNuclideWindowDialog(CTesseloDlg& window);

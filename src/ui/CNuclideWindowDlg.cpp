@@ -7,6 +7,7 @@
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
+#include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/GraphExport.h"
 #include "ui/WindowBandOverlay.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kTableFrameId = 1200;
 constexpr int kNotesId = 1201;
 constexpr int kSaveCsvId = 1202;
+constexpr int kResetId = 1203;
 constexpr int kDecayCorrectionId = 1204;
 constexpr int kSamplingDateFrameId = 1205;
 constexpr int kShowOnGraphsId = 1206;
@@ -64,6 +66,7 @@ CNuclideWindowDlg::CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, int n
 {
     std::copy(windows, windows + kNuclideLineCount, m_windows);
     MapClicked(kSaveCsvId, [this] { OnSaveCsv(); });
+    MapClicked(kResetId, [this] { OnResetWindows(); });
     MapClicked(kCalibrateId, [this] { OnCalibrate(); });
     MapClicked(kDecayCorrectionId, [this] {
         Recount();
@@ -261,23 +264,42 @@ void CNuclideWindowDlg::ShowOverlays()
         overlay->SetBands(bands);
 }
 
-// A valid edit sets the window of that line for every slot and is saved at
-// once; anything else puts the old value back.
+// An edit sets the window of that line for every slot and is saved at once.
+// A refused edit, or one the user does not confirm, puts the old value back.
 void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
 {
     const int column = item->column();
     const Row& row = m_rows[item->row()];
     if ((column != Low && column != High) || row.line < 0)
         return;
-    EnergyWindow& window = m_windows[row.line];
-    bool ok = false;
-    const double value = item->text().trimmed().toDouble(&ok);
-    EnergyWindow edited = window;
-    (column == Low ? edited.low : edited.high) = value;
-    if (ok && std::isfinite(value) && edited.low <= edited.high) {
-        window = edited;
-        SaveWindows();
+    const int line = row.line;
+    const std::string text = platform::ToCP932(item->text());
+    const WindowEditCheck check = CheckWindowEdit(line, m_windows[line], column == Low, text);
+    if (check.refusal != WindowEditRefusal::None) {
+        platform::ShowMessageBox(this, WindowEditRefusalMessage(line, text, check).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    } else {
+        const std::string question = WindowEditQuestion(line, check);
+        if (question.empty()
+            || platform::ShowMessageBox(this, question.c_str(), platform::MessageButtons::OkCancel,
+                   platform::MessageIcon::Exclamation)
+                == platform::IDOK) {
+            m_windows[line] = check.edited;
+            SaveWindows();
+        }
     }
+    Recount();
+    FillTable();
+}
+
+void CNuclideWindowDlg::OnResetWindows()
+{
+    if (platform::ShowMessageBox(this, kResetWindowsQuestion, platform::MessageButtons::OkCancel,
+            platform::MessageIcon::Exclamation)
+        != platform::IDOK)
+        return;
+    SetDefaultWindows(m_windows);
+    SaveWindows();
     Recount();
     FillTable();
 }

@@ -2,7 +2,8 @@
 // and marker line with its window, gross, continuum, net, decision threshold,
 // detection limit, activity per mass and decision, and per slot a summary
 // row of radiocaesium against the food limit. The windows can be edited in
-// the table and are kept in "ATSWindowDef.txt"; efficiencies come from
+// the table (a doubtful edit asked about, a wrong one refused) or put back
+// to their defaults, and are kept in "ATSWindowDef.txt"; efficiencies come from
 // "ATSEfficiencyDef.txt" and can be calibrated here; the table can be saved
 // as CSV, and the windows shown on the graphs while the dialog is open.
 #pragma once
@@ -79,6 +80,7 @@ private:
     void SaveWindows();
     void OnSaveCsv();
     void OnCalibrate();
+    void OnResetWindows();
 
     Slot m_slots[2];
     int m_nChannels;

@@ -2,9 +2,9 @@
 
 #include "app/Folders.h"
 #include "graph/CGraphView.h"
-#include "platform/ModalSeam.h"
 #include "platform/ScaledPicture.h"
 #include "settings/PrefRecord.h"
+#include "ui/FolderNotices.h"
 #include "ui/GraphPipeline.h"
 #include "ui/LogoBitmap.h"
 
@@ -41,10 +41,9 @@ CTesseloDlg::CTesseloDlg(QWidget* parent)
     std::memset(&m_slot2, 0, sizeof m_slot2);
 
     SetPrefDefaults();
-    if (PrepareFolders() != 0) {
-        platform::ShowMessageBox(
-            nullptr, kPrepareFoldersFailedMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-    } else {
+    const int prepared = PrepareFolders();
+    ReportFolderPreparation(nullptr, prepared);
+    if (prepared == 0) {
         ReadPrefFile();
         BringPrefsIntoRange(prefRecord); // a damaged file must not reach the controls or graphs
     }

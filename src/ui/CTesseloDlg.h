@@ -109,6 +109,10 @@ public:
     platform::CControl m_stYUnit, m_grpSpectrumKind, m_grpFilter;
     platform::CButton m_chkGw;
 
+signals:
+    // At the end of every update, so after every load too.
+    void GraphsUpdated();
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
@@ -129,5 +133,7 @@ private:
     void RecordLayout();
     void PlaceFromPrefs();
     void ApplyMinTrackSize();
+    // The outer size at creation, from the template.
+    QSize InitialSize() const;
     void HandCurveAppearanceToGraphs();
 };

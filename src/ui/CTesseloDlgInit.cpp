@@ -6,6 +6,7 @@
 #include "platform/WindowMenu.h"
 #include "settings/PrefRecord.h"
 #include "ui/AddedMenus.h"
+#include "ui/SmallScreen.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool CTesseloDlg::OnInitDialog()
 
     RecordLayout();
     PlaceFromPrefs();
-    if (prefRecord.zoomed != 0)
+    if (prefRecord.zoomed != 0 || OpensMaximisedOn(InitialSize(), PrimaryScreenAvailableSize()))
         ShowMaximized();
 
     RefreshShiftControls();

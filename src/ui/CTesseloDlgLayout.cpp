@@ -1,6 +1,8 @@
 // The main window's layout at every size change, and its smallest size.
 #include "ui/CTesseloDlg.h"
 
+#include "ui/SmallScreen.h"
+
 void CTesseloDlg::OnSize(platform::SizeType type, int, int)
 {
     // Sizes during creation come before the window is shown, and a minimised
@@ -25,8 +27,15 @@ void CTesseloDlg::LayoutControls()
 }
 
 // The window cannot be dragged smaller than its outer size when it was
-// created from its template.
+// created from its template, nor than the screen's free area where that is
+// smaller.
 void CTesseloDlg::ApplyMinTrackSize()
 {
-    SetMinTrackSize(m_rcInitialWindow.Width(), m_rcInitialWindow.Height());
+    const QSize minimum = MinimumOnScreen(InitialSize(), PrimaryScreenAvailableSize());
+    SetMinTrackSize(minimum.width(), minimum.height());
+}
+
+QSize CTesseloDlg::InitialSize() const
+{
+    return QSize(m_rcInitialWindow.Width(), m_rcInitialWindow.Height());
 }

@@ -10,9 +10,11 @@
 #include "platform/OpenFileDialog.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "settings/LastFolder.h"
 #include "spectrum/ChannelCount.h"
 #include "ui/ATSFileName.h"
 #include "ui/ExploreMenus.h"
+#include "ui/UnknownVariantNotice.h"
 
 #include <QFile>
 
@@ -21,9 +23,6 @@
 
 namespace {
 
-constexpr char kUnknownVariantMessage[]
-    = "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　" VELLUMIR_CONTACT_ADDRESS
-      "　までメールで送付いただけないでしょうか。\n解析して対応したいと思います。";
 constexpr char kMarkerKeptBefore[] = "作業ファイル「";
 constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
 constexpr char kATSFilter[] = "atsファイル(*.ats)|*.ats||";
@@ -86,6 +85,7 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     else if (&destination == &m_slot2)
         m_slot2FileName = path;
     AfterFileLoaded(*this, path);
+    RememberFolderOf(path);
     return 0;
 }
 
@@ -93,9 +93,10 @@ void CTesseloDlg::WarnUnknownVariant(const ATSInfo& record)
 {
     const bool familiar
         = record.eCalibrationHeader == 512 && record.effCalibrationSum == 0 && record.rCalibrationSum == 0;
-    if (!familiar)
-        platform::ShowMessageBox(this, kUnknownVariantMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Stop);
+    if (familiar)
+        return;
+    const UnknownVariantNotice notice = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
+    platform::ShowMessageBox(this, notice.text.c_str(), platform::MessageButtons::Ok, notice.icon);
 }
 
 void CTesseloDlg::OnChooseFile1()
@@ -113,7 +114,7 @@ void CTesseloDlg::OnChooseFile2()
 void CTesseloDlg::ChooseFileInto(ATSInfo& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kATSFilter, path))
+    if (!platform::ShowOpenFileDialog(this, kATSFilter, LastFolder(), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();

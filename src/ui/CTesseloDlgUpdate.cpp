@@ -185,6 +185,7 @@ void CTesseloDlg::UpdateGraphs()
     ShowOnGraphs({ m_pMainGraph, m_pLowZoom, m_pPotassiumZoom }, m_slot1, m_slot2, m_nChannels,
         CurrentDisplayOptions(), m_bMarkers != 0);
     AfterGraphsUpdated(*this);
+    emit GraphsUpdated();
 }
 
 DisplayOptions CTesseloDlg::CurrentDisplayOptions() const

@@ -19,6 +19,10 @@ namespace {
 constexpr char kWriteFailedMessage[] = "ファイルを保存できませんでした。\n\n";
 constexpr char kPngFilter[] = "PNG画像(*.png)|*.png||";
 constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
+constexpr char kEnergyHeader[] = "Energy [keV]";
+constexpr char kUnitCount[] = "[count]";
+constexpr char kUnitRate[] = "[cps]";
+constexpr char kUnitNormalized[] = "[正規化]";
 
 QString DecodePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -43,13 +47,15 @@ QImage GraphsPicture(const QWidget& window, const std::vector<CGraphView*>& grap
     return image;
 }
 
-CsvTable DisplayedSpectraTable(const CGraphView& mainGraph)
+CsvTable DisplayedSpectraTable(const CGraphView& mainGraph, const char* unit)
 {
     CsvTable table;
-    table.header << platform::FromCP932(mainGraph.GetXTitle());
+    table.header << platform::FromCP932(kEnergyHeader);
+    const QString unitSuffix = QLatin1Char(' ') + platform::FromCP932(unit);
     const double* shown[CGraphView::kCurveCount] = {};
     for (int curve = 1; curve <= CGraphView::kCurveCount; ++curve) {
-        table.header << platform::FromCP932(mainGraph.GetLegendText(curve));
+        // trimmed() takes the full-width blanks too.
+        table.header << platform::FromCP932(mainGraph.GetLegendText(curve)).trimmed() + unitSuffix;
         if (mainGraph.IsCurveVisible(curve))
             shown[curve - 1] = mainGraph.GetCurveValues(curve);
     }
@@ -61,6 +67,13 @@ CsvTable DisplayedSpectraTable(const CGraphView& mainGraph)
         table.rows.push_back(row);
     }
     return table;
+}
+
+const char* DisplayedUnit(const CTesseloDlg& window)
+{
+    if (window.m_bNormalizeScale)
+        return kUnitNormalized;
+    return window.m_nYUnit == 1 ? kUnitRate : kUnitCount;
 }
 
 bool WritePng(const QString& path, const QImage& image)
@@ -110,5 +123,5 @@ void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& 
 void SaveDisplayedSpectra(CTesseloDlg& window)
 {
     SaveCsvAs(&window, ProposedExportPath(window.m_slot1FileName, "csv"),
-        DisplayedSpectraTable(*window.m_pMainGraph));
+        DisplayedSpectraTable(*window.m_pMainGraph, DisplayedUnit(window)));
 }

@@ -18,8 +18,12 @@ class QWidget;
 QImage GraphsPicture(const QWidget& window, const std::vector<CGraphView*>& graphs);
 
 // One row per point of the main graph: its energy, then one cell per curve,
-// headed by its legend text and empty where the curve is not shown.
-CsvTable DisplayedSpectraTable(const CGraphView& mainGraph);
+// headed by its legend text without the padding blanks and the unit (CP932,
+// "[count]", "[cps]" or "[正規化]"), empty where the curve is not shown.
+CsvTable DisplayedSpectraTable(const CGraphView& mainGraph, const char* unit);
+
+// The unit of the curves as the window shows them (CP932).
+const char* DisplayedUnit(const CTesseloDlg& window);
 
 // Writes image as PNG, whole or not at all.
 bool WritePng(const QString& path, const QImage& image);

@@ -1,7 +1,9 @@
 #include "app/Folders.h"
+#include "app/FolderFallback.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,26 +79,6 @@ TEST_F(FoldersTest, CreatesWorkFolderOnFirstStartAndReusesItAfter)
     EXPECT_TRUE(fs::exists(m_root + "/work/Vellumir.pref"));
 }
 
-// Regression: a plain file named "work" counted as the work folder, and every
-// save and conversion failed later without the start-up message.
-TEST_F(FoldersTest, PlainFileNamedWorkFails)
-{
-    std::ofstream(m_root + "/work") << "not a folder";
-    std::strcpy(workFolder, "/stale/");
-    EXPECT_EQ(-1, PrepareFoldersFor((m_root + "/Vellumir").c_str()));
-    EXPECT_STREQ("", workFolder);
-    EXPECT_EQ("not a folder", ReadAll(m_root + "/work"));
-}
-
-// Works even for root: nothing can be created below a plain file.
-TEST_F(FoldersTest, FolderThatCannotBeCreatedFails)
-{
-    std::ofstream(m_root + "/file") << "plain";
-    std::strcpy(workFolder, "/stale/");
-    EXPECT_EQ(-1, PrepareFoldersFor((m_root + "/file/Vellumir").c_str()));
-    EXPECT_STREQ("", workFolder);
-}
-
 TEST_F(FoldersTest, UsesTheRunningExecutablesFolder)
 {
     ASSERT_EQ(0, PrepareFolders());
@@ -134,6 +116,127 @@ INSTANTIATE_TEST_SUITE_P(Folders, FolderLengthTest,
                              return "Folder" + std::to_string(row.param.folderLength);
                          });
 
+// HOME and XDG_DATA_HOME, put back as they were when it ends.
+class KeptEnvironment {
+public:
+    KeptEnvironment()
+    {
+        for (const char* name : { "HOME", "XDG_DATA_HOME" }) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~KeptEnvironment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// A program folder in which "work" cannot be made or written: the per-user
+// work folder (below the root) stands in, and the preparation says why.
+struct FallbackCase {
+    const char* name;
+    void (*block)(const std::string& programFolder); // makes "work" unusable
+    bool needsNonRoot; // root may write into any folder
+};
+
+class FolderFallbackTest : public FoldersTest, public ::testing::WithParamInterface<FallbackCase> {
+protected:
+    void SetUp() override
+    {
+        FoldersTest::SetUp();
+        setenv("HOME", (m_root + "/home").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        m_program = m_root + "/program";
+        fs::create_directories(m_program);
+    }
+
+    void TearDown() override
+    {
+        fs::permissions(m_program, fs::perms::owner_all);
+        if (fs::is_directory(m_program + "/work"))
+            fs::permissions(m_program + "/work", fs::perms::owner_all);
+        FoldersTest::TearDown();
+    }
+
+    KeptEnvironment m_environment;
+    std::string m_program;
+};
+
+TEST_P(FolderFallbackTest, UsesThePerUserWorkFolderAndSaysWhy)
+{
+    const FallbackCase& c = GetParam();
+    if (c.needsNonRoot && geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    c.block(m_program);
+    ASSERT_EQ(0, PrepareFoldersFor((m_program + "/Vellumir").c_str()));
+
+    const std::string perUser = m_root + "/home/.local/share/Vellumir/work";
+    EXPECT_EQ(perUser + "/", workFolder);
+    EXPECT_TRUE(fs::is_directory(perUser));
+    EXPECT_TRUE(fs::is_symlink(perUser + "/nkf")) << "the converter is linked there too";
+    const FolderPreparation& report = LastFolderPreparation();
+    EXPECT_EQ(m_program + "/work", report.besideProgram);
+    EXPECT_FALSE(report.besideProgramReason.empty());
+    EXPECT_EQ(perUser, report.perUser);
+    EXPECT_EQ("", report.perUserReason);
+
+    // Told once: the per-user folder remembers the folder it stands in for.
+    EXPECT_TRUE(FirstFallbackFor(report.perUser, report.besideProgram));
+    EXPECT_FALSE(FirstFallbackFor(report.perUser, report.besideProgram));
+    EXPECT_TRUE(FirstFallbackFor(report.perUser, m_root + "/elsewhere/work"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderFallbackTest,
+    ::testing::Values(FallbackCase { "ReadOnlyProgramFolder",
+                          [](const std::string& program) {
+                              fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
+                          },
+                          true },
+        FallbackCase { "ReadOnlyWorkFolder",
+            [](const std::string& program) {
+                fs::create_directories(program + "/work");
+                fs::permissions(program + "/work", fs::perms::owner_read | fs::perms::owner_exec);
+            },
+            true },
+        // Regression: a plain file named "work" counted as the work folder,
+        // and every save and conversion failed later.
+        FallbackCase { "PlainFileNamedWork",
+            [](const std::string& program) { std::ofstream(program + "/work") << "not a folder"; }, false },
+        // Works even for root: nothing can be created below a plain file.
+        FallbackCase { "ProgramFolderBelowAFile",
+            [](const std::string& program) {
+                fs::remove(program);
+                std::ofstream(program) << "plain";
+            },
+            false }),
+    [](const ::testing::TestParamInfo<FallbackCase>& row) { return std::string(row.param.name); });
+
+// Neither folder can be used: the failure names both with the system's
+// reasons, and workFolder stays empty.
+TEST_F(FoldersTest, NoUsableFolderFailsWithBothReasons)
+{
+    const KeptEnvironment environment;
+    std::ofstream(m_root + "/file") << "plain";
+    setenv("XDG_DATA_HOME", (m_root + "/file/data").c_str(), 1);
+    std::strcpy(workFolder, "/stale/");
+    EXPECT_EQ(-1, PrepareFoldersFor((m_root + "/file/Vellumir").c_str()));
+    EXPECT_STREQ("", workFolder);
+    const FolderPreparation& report = LastFolderPreparation();
+    EXPECT_EQ(m_root + "/file/work", report.besideProgram);
+    EXPECT_EQ(std::strerror(ENOTDIR), report.besideProgramReason);
+    EXPECT_EQ(m_root + "/file/data/Vellumir/work", report.perUser);
+    EXPECT_EQ(std::strerror(ENOTDIR), report.perUserReason);
+}
+
 // An installed layout below the root: bin/Vellumir and the data folder
 // share/vellumir/ with the default filter file, as the installation makes
 // them. The user's data and home folders point below the root too.
@@ -142,28 +245,12 @@ protected:
     void SetUp() override
     {
         FoldersTest::SetUp();
-        for (const char* name : { "HOME", "XDG_DATA_HOME" }) {
-            const char* value = std::getenv(name);
-            m_savedEnvironment.emplace_back(
-                name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-        }
         fs::create_directories(m_root + "/bin");
         fs::create_directories(m_root + "/share/vellumir");
         std::ofstream(m_root + "/share/vellumir/ATSFilterDef.txt") << kDefaultFilter;
         m_executable = m_root + "/bin/Vellumir";
         setenv("HOME", (m_root + "/home").c_str(), 1);
         unsetenv("XDG_DATA_HOME");
-    }
-
-    void TearDown() override
-    {
-        for (const auto& [name, value] : m_savedEnvironment) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        FoldersTest::TearDown();
     }
 
     // Every entry below the installation's folders, to see that none was added.
@@ -178,7 +265,7 @@ protected:
 
     static constexpr char kDefaultFilter[] = "5-point and 7-point weights\n";
     std::string m_executable;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_savedEnvironment;
+    KeptEnvironment m_environment;
 };
 
 TEST_F(InstalledFoldersTest, FirstStartFillsTheUsersWorkFolderAndLeavesTheInstallationAlone)

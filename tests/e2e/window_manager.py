@@ -8,6 +8,9 @@ usage: window_manager.py CASE VELLUMIR_EXECUTABLE
                         screen; closed so, it comes back maximised and restores
                         to the saved rectangle
   minimum-size          the window manager refuses sizes below the template size
+  small-screen          on a 1280 x 700 screen the window opens maximised within
+                        it, its minimum cut to the screen, and Ctrl+O opens the
+                        open-file dialog
 
 Each case copies the program into a fresh program folder with HOME and
 XDG_CONFIG_HOME beside it, and starts its own display and window manager.
@@ -21,6 +24,7 @@ import tempfile
 import time
 
 SCREEN = (1280, 1024)
+SMALL_SCREEN = (1280, 700)
 TITLE = r"^Vellumir \(2012\.05\.01/02\)$"
 HERE = os.path.dirname(os.path.abspath(__file__))
 WITH_XVFB = os.path.join(HERE, "..", "..", "tools", "xvfb", "with-xvfb")
@@ -89,6 +93,13 @@ def settled(read, timeout=30.0):
         last = value
         time.sleep(0.25)
     raise Failure(f"no steady value; last {last}")
+
+
+def visible_windows(pid):
+    """How many of the process's windows are shown."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=90).stdout
+    return len(found.split())
 
 
 def minimum_size(window):
@@ -257,11 +268,29 @@ def minimum_size_refused(folder):
         program.close()
 
 
+def small_screen(folder):
+    with Program(folder) as program:
+        settled(lambda: is_maximised(program.window) and client_rect(program.window))
+        left, top, right, bottom = outer_rect(program.window)
+        check(left >= 0 and top >= 0 and right <= SMALL_SCREEN[0] and bottom <= SMALL_SCREEN[1],
+              f"outer rectangle {(left, top, right, bottom)} leaves the {SMALL_SCREEN} screen")
+        width, height = minimum_size(program.window)
+        check(width <= SMALL_SCREEN[0] and height <= SMALL_SCREEN[1],
+              f"minimum size {width} x {height} exceeds the screen")
+        # The file buttons may be cut off; the menu's key still opens a file.
+        run("xdotool", "windowactivate", "--sync", str(program.window))
+        run("xdotool", "key", "--clearmodifiers", "ctrl+o")
+        settled(lambda: visible_windows(program.process.pid) >= 2)
+        run("xdotool", "key", "--clearmodifiers", "Escape")
+        program.close()
+
+
 CASES = {
     "first-start-centred": first_start_centred,
     "restarts-keep-place": restarts_keep_place,
     "maximised-comes-back": maximised_comes_back,
     "minimum-size": minimum_size_refused,
+    "small-screen": small_screen,
 }
 
 
@@ -285,7 +314,8 @@ def main():
         home = os.path.join(scratch, "home")
         os.mkdir(home)
         environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-        screen = f"{SCREEN[0]}x{SCREEN[1]}x24"
+        width, height = SMALL_SCREEN if case == "small-screen" else SCREEN
+        screen = f"{width}x{height}x24"
         return subprocess.run([WITH_XVFB, "--wm", "--screen", screen, "--", sys.executable, __file__,
                                "--inside", case, folder], env=environment).returncode
 

@@ -36,7 +36,7 @@ TEST(ModalCursorTest, ModalInteractionsShowTheNormalCursorAndTheBusyOnesComeBack
         { "OpenFile",
             [] {
                 std::string path;
-                platform::ShowOpenFileDialog(nullptr, "a|*.a||", path);
+                platform::ShowOpenFileDialog(nullptr, "a|*.a||", "", path);
             } },
         { "SaveFile",
             [] {

@@ -69,12 +69,11 @@ TEST(GraphExport, DisplayedSpectraTableHasEveryCurveColumn)
     FillSmallGraph(graph);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("spectra.csv"));
-    ASSERT_TRUE(WriteFileWhole(path, CsvBytes(DisplayedSpectraTable(graph))));
+    ASSERT_TRUE(WriteFileWhole(path, CsvBytes(DisplayedSpectraTable(graph, "[cps]"))));
+    // The legends' padding blanks (full-width and ASCII) go; the unit comes.
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral(u"Energy [KeV],その1：測定\u3000\u3000\u3000 ,"
-                             u"その1：ＢＧ\u3000\u3000 \u3000,"
-                             u"その2：測定\u3000\u3000\u3000 ,"
-                             u"その2：ＢＧ\u3000\u3000 \u3000\r\n")
+            + QStringLiteral(u"Energy [keV],その1：測定 [cps],その1：ＢＧ [cps],その2：測定 [cps],"
+                             u"その2：ＢＧ [cps]\r\n")
                   .toUtf8()
             + "0,0,,0,\r\n1,0.5,,1e-05,\r\n2,1,,2e-05,\r\n",
         ReadAll(path));
@@ -172,6 +171,23 @@ protected:
     QTemporaryDir out;
 };
 
+// The sum of the SPECTR block of a measurement file, read as the text holds it.
+double MeasuredCountsInFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    double sum = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith("SPECTR ="))
+            continue;
+        for (qsizetype k = i + 1; k <= i + 512 && k < lines.size(); ++k)
+            sum += lines[k].trimmed().toDouble();
+    }
+    return sum;
+}
+
 TEST_F(ExportMenuTest, MenusComeBeforeTheWindowMenu)
 {
     Start();
@@ -189,26 +205,82 @@ TEST_F(ExportMenuTest, SavesTheDisplayedSpectraUnderTheProposedName)
     ChooseFile(1, MakeFile("sample.ats"));
     const std::string target = out.filePath(QStringLiteral("spectra.csv")).toStdString();
     answerer.savePaths.push_back(target);
-    Item("ファイル(&F)", "表示中のスペクトルをCSVで保存...")->trigger();
+    Item("ファイル(&F)", "表示中のスペクトルをCSVで保存(&C)...")->trigger();
 
     ASSERT_EQ(1u, answerer.saveRequests.size());
     EXPECT_EQ("sample.csv",
         QFileInfo(QString::fromStdString(answerer.saveRequests[0].proposedPath)).fileName().toStdString());
     const QList<QByteArray> lines = ReadAll(QString::fromStdString(target)).split('\n');
     ASSERT_EQ(3502, lines.size()); // header, 3500 rows, nothing after the last line end
-    EXPECT_TRUE(lines[0].startsWith("\xEF\xBB\xBF"
-                                    "Energy [KeV],"));
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral(u"Energy [keV],その1：測定 [count],その1：ＢＧ [count],その2：測定 [count],"
+                             u"その2：ＢＧ [count]\r")
+                  .toUtf8(),
+        lines[0]);
     const double* curve = Main().GetCurveValues(1);
     EXPECT_EQ(QByteArray("662,") + CsvNumber(curve[662]).toUtf8() + ",,,\r", lines[663]);
     EXPECT_TRUE(answerer.messages.empty());
 }
 
+TEST_F(ExportMenuTest, NormalisedCurvesAreHeadedSo)
+{
+    Start();
+    ChooseFile(1, MakeFile("sample.ats"));
+    Click(1027); // スケール正規化
+    const std::string target = out.filePath(QStringLiteral("spectra.csv")).toStdString();
+    answerer.savePaths.push_back(target);
+    Item("ファイル(&F)", "表示中のスペクトルをCSVで保存(&C)...")->trigger();
+    EXPECT_TRUE(ReadAll(QString::fromStdString(target))
+                    .startsWith(QStringLiteral(u"\uFEFFEnergy [keV],その1：測定 [正規化],").toUtf8()));
+}
+
+// Raw counts, channel by channel: the column sums are the files' own.
+TEST_F(ExportMenuTest, ChannelCountsAddUpToTheFiles)
+{
+    Start();
+    Measurement other;
+    other.peak = 2500;
+    const std::string first = MakeFile("sample.ats");
+    const std::string second = MakeFile("other.ats", other);
+    ChooseFile(1, first);
+    ChooseFile(2, second);
+    Click(1028); // a shift on the display changes nothing here
+    const std::string target = out.filePath(QStringLiteral("channels.csv")).toStdString();
+    answerer.savePaths.push_back(target);
+    Item("ファイル(&F)", "チャンネルごとの計数をCSVで保存(&H)...")->trigger();
+
+    EXPECT_EQ("sample.channels.csv",
+        QFileInfo(QString::fromStdString(answerer.saveRequests.at(0).proposedPath)).fileName().toStdString());
+    const QList<QByteArray> lines = ReadAll(QString::fromStdString(target)).split('\n');
+    ASSERT_EQ(514, lines.size()); // header, 512 channels, nothing after the last line end
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral(u"ch,その1 (sample.ats) Energy [keV],その1 (sample.ats) 測定 [count],"
+                             u"その1 (sample.ats) BG [count],その2 (other.ats) Energy [keV],"
+                             u"その2 (other.ats) 測定 [count],その2 (other.ats) BG [count]\r")
+                  .toUtf8(),
+        lines[0]);
+    double sums[2] = {};
+    for (int channel = 0; channel < 512; ++channel) {
+        const QList<QByteArray> cells = lines[channel + 1].trimmed().split(',');
+        ASSERT_EQ(7, cells.size());
+        EXPECT_EQ(QByteArray::number(channel), cells[0]);
+        EXPECT_EQ(7.0 * channel, cells[1].toDouble());
+        EXPECT_EQ(2000 / (channel + 10), cells[3].toInt());
+        sums[0] += cells[2].toDouble();
+        sums[1] += cells[5].toDouble();
+    }
+    EXPECT_EQ(MeasuredCountsInFile(first), sums[0]);
+    EXPECT_EQ(MeasuredCountsInFile(second), sums[1]);
+    EXPECT_NE(sums[0], sums[1]);
+}
+
 TEST_F(ExportMenuTest, FailedWriteNamesTheFile)
 {
     Start();
+    ChooseFile(2, MakeFile("sample.ats"));
     const std::string target = out.filePath(QStringLiteral("missing/graphs.png")).toStdString();
     answerer.savePaths.push_back(target);
-    Item("ファイル(&F)", "グラフを画像で保存...")->trigger();
+    Item("ファイル(&F)", "グラフを画像で保存(&P)...")->trigger();
 
     ASSERT_EQ(1u, answerer.messages.size());
     EXPECT_EQ(platform::MessageIcon::Stop, answerer.messages[0].icon);
@@ -224,7 +296,7 @@ TEST_F(ExportMenuTest, PictureIsTheThreeGraphsAtTheirPlaces)
     ChooseFile(1, MakeFile("sample.ats"));
     const std::string target = out.filePath(QStringLiteral("graphs.png")).toStdString();
     answerer.savePaths.push_back(target);
-    Item("ファイル(&F)", "グラフを画像で保存...")->trigger();
+    Item("ファイル(&F)", "グラフを画像で保存(&P)...")->trigger();
 
     const QImage read(QString::fromStdString(target));
     QRect bounds;

@@ -43,7 +43,7 @@ struct DamagedCase {
     const char* name;
     platform::Rect saved;
     bool centred; // opens as on a first start
-    platform::Rect placed; // otherwise, on the 800 x 800 offscreen screen
+    platform::Rect placed; // otherwise, on the 1920 x 1080 test screen
 };
 
 class DamagedRectangleTest : public MainWindowPlacementTest,
@@ -51,14 +51,14 @@ class DamagedRectangleTest : public MainWindowPlacementTest,
 
 TEST_P(DamagedRectangleTest, OpensOnTheScreen)
 {
-    ASSERT_EQ(CTesseloDlg::PrimaryScreenSize(), QSize(800, 800));
+    ASSERT_EQ(CTesseloDlg::PrimaryScreenSize(), QSize(1920, 1080));
     const platform::Rect firstStart = Start().GetWindowRect();
     Close();
     std::remove(PrefPath().c_str());
 
     SaveRectangle(GetParam().saved);
     const platform::Rect placed = Start().GetWindowRect();
-    EXPECT_TRUE(placed.ToQRect().intersects(QRect(0, 0, 800, 800)));
+    EXPECT_TRUE(placed.ToQRect().intersects(QRect(0, 0, 1920, 1080)));
     EXPECT_EQ(placed.ToQRect(), (GetParam().centred ? firstStart : GetParam().placed).ToQRect());
 }
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, DamagedRectangleTest,
         DamagedCase { "NoSize", { 0, 0, 0, 0 }, true, {} },
         // Partly visible: pulled back past the right and bottom edges only.
         DamagedCase { "FarOffBottomRight", { INT_MAX - 1000, INT_MAX - 800, INT_MAX, INT_MAX }, false,
-            { -200, 0, 800, 800 } },
+            { 920, 280, 1920, 1080 } },
         DamagedCase { "PartlyOffTopLeft", { -300, -150, 700, 650 }, false, { -300, -150, 700, 650 } }),
     CaseName());
 

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -53,7 +54,10 @@ void StartWithoutWorkFolder()
         ASSERT_TRUE(dlg.Create());
         EXPECT_EQ(workFolder[0], '\0');
         ASSERT_EQ(answerer.messages.size(), 1u);
-        EXPECT_EQ(answerer.messages[0].text, kInitFailedMessage);
+        // The message names the folder and the system's reason.
+        const std::string& text = answerer.messages[0].text;
+        EXPECT_EQ(0u, text.rfind(std::string(kInitFailedMessage) + "\n\n/", 0)) << text;
+        EXPECT_NE(std::string::npos, text.find(std::string("/work: ") + std::strerror(ENAMETOOLONG))) << text;
         EXPECT_EQ(answerer.messages[0].icon, platform::MessageIcon::Stop);
         EXPECT_EQ(0, std::memcmp(&defaults, &prefRecord, sizeof prefRecord)) << "the defaults stand";
         for (int id : { 1016, 1017, 1005, 1018 })

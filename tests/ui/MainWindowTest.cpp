@@ -4,6 +4,7 @@
 
 #include "platform/UpDownControl.h"
 #include "ui/MeasurementInfoText.h"
+#include "ui/UnknownVariantNotice.h"
 
 #include <QFile>
 #include <QTest>
@@ -120,11 +121,25 @@ TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
     m.calibrationHeader = 1024;
     ChooseFile(1, MakeFile("new-kind.ats", m));
     ASSERT_EQ(answerer.messages.size(), 1u);
-    const std::string& text = answerer.messages[0].text;
-    EXPECT_EQ(text.rfind("初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　", 0), 0u);
-    EXPECT_NE(text.find("　" VELLUMIR_CONTACT_ADDRESS "　までメールで送付いただけないでしょうか。\n"), std::string::npos);
-    EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop);
+    const UnknownVariantNotice configured = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
+    EXPECT_EQ(answerer.messages[0].text, configured.text);
+    EXPECT_EQ(answerer.messages[0].icon, configured.icon);
     EXPECT_EQ(dlg.m_slot1.loaded, 1);
+}
+
+// Without a contact address the notice asks for nothing and only informs.
+TEST(UnknownVariantNotice, FollowsTheConfiguredAddress)
+{
+    const UnknownVariantNotice none = UnknownVariantNoticeFor("");
+    EXPECT_EQ(none.text, "初めて見るatsファイルです。\n\n読み取った値が正しくない可能性があります。");
+    EXPECT_EQ(none.icon, MessageIcon::Information);
+
+    const UnknownVariantNotice withAddress = UnknownVariantNoticeFor("maker@example.com");
+    EXPECT_EQ(withAddress.text,
+        "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　"
+        "maker@example.com　までメールで送付いただけないでしょうか。\n"
+        "解析して対応したいと思います。");
+    EXPECT_EQ(withAddress.icon, MessageIcon::Stop);
 }
 
 TEST_F(MainWindowTest, LegendsFollowTheSpectrumKind)

@@ -1,5 +1,6 @@
-// The nuclide-window dialog: what its rows show, editing a window, its CSV,
-// and the "解析(&A)" command with a damaged window file.
+// The nuclide-window dialog: what its rows show, editing a window (refused,
+// asked about, reset), its CSV, and the "解析(&A)" command with a damaged
+// window file.
 #include "MainWindowTestBase.h"
 
 #include "UiAnswerer.h"
@@ -8,6 +9,7 @@
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
+#include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CNuclideWindowDlg.h"
 
@@ -80,6 +82,8 @@ protected:
         ASSERT_TRUE(dialog->Create());
     }
 
+    UiAnswerer answerer;
+    platform::ScopedModalAnswerer scopedAnswerer { answerer };
     QTemporaryDir folder;
     char saved[kFolderPathSize];
     EnergyWindow windows[kNuclideLineCount];
@@ -156,8 +160,6 @@ TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
 
 TEST_F(NuclideWindowDlgTest, DamagedEfficiencyFileStopsActivities)
 {
-    UiAnswerer answerer;
-    const platform::ScopedModalAnswerer scoped(answerer);
     WriteEfficiencies("0 662 0.02\n");
     Open();
     ASSERT_EQ(1u, answerer.messages.size());
@@ -190,17 +192,82 @@ TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
 TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
 {
     Open();
+    answerer.messageAnswer = platform::IDOK; // keep it, though it misses 662 keV now
     dialog->Table()->item(8, Col::High)->setText(QStringLiteral("661")); // slot 2's 662 keV row
+    ASSERT_EQ(1u, answerer.messages.size());
+    EXPECT_EQ(platform::MessageButtons::OkCancel, answerer.messages[0].buttons);
     EXPECT_EQ(661, dialog->Windows()[2].high);
     EXPECT_EQ(QStringLiteral("661.0"), Cell(2, Col::High)); // the same window for slot 1
     EXPECT_EQ(QStringLiteral("16"), Cell(2, Col::Channels)); // 630 .. 660 keV
     EnergyWindow read[kNuclideLineCount];
     ASSERT_EQ(0, ReadWindowDef(read));
     EXPECT_EQ(661, read[2].high);
+}
 
-    dialog->Table()->item(2, Col::Low)->setText(QStringLiteral("700")); // above its high end
+struct UnkeptEditCase {
+    const char* name;
+    int column;
+    const char* text;
+    platform::MessageIcon icon;
+    platform::MessageButtons buttons;
+};
+
+class UnkeptEditTest : public NuclideWindowDlgTest, public ::testing::WithParamInterface<UnkeptEditCase> { };
+
+// The box names the line; the window, the cell and the file stay as they were.
+TEST_P(UnkeptEditTest, LeavesTheWindowAsItWas)
+{
+    const UnkeptEditCase& c = GetParam();
+    Open();
+    const QString before = Cell(2, c.column);
+    dialog->Table()->item(2, c.column)->setText(QString::fromLatin1(c.text)); // slot 1, 662 keV
+
+    ASSERT_EQ(1u, answerer.messages.size());
+    EXPECT_EQ(c.icon, answerer.messages[0].icon);
+    EXPECT_EQ(c.buttons, answerer.messages[0].buttons);
+    EXPECT_EQ(0u, answerer.messages[0].text.find("137Cs 662 keV")) << answerer.messages[0].text;
     EXPECT_EQ(windows[2].low, dialog->Windows()[2].low);
-    EXPECT_EQ(QString::number(windows[2].low, 'f', 1), Cell(2, Col::Low));
+    EXPECT_EQ(windows[2].high, dialog->Windows()[2].high);
+    EXPECT_EQ(before, Cell(2, c.column));
+    EnergyWindow read[kNuclideLineCount];
+    EXPECT_EQ(1, ReadWindowDef(read)); // no file written
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, UnkeptEditTest,
+    ::testing::Values(UnkeptEditCase { "LowAboveHigh", Col::Low, "700", platform::MessageIcon::Stop,
+                          platform::MessageButtons::Ok },
+        UnkeptEditCase {
+            "NotANumber", Col::High, "7OO", platform::MessageIcon::Stop, platform::MessageButtons::Ok },
+        UnkeptEditCase { "TooWideDeclined", Col::High, "1000", platform::MessageIcon::Exclamation,
+            platform::MessageButtons::OkCancel }),
+    [](const ::testing::TestParamInfo<UnkeptEditCase>& row) { return std::string(row.param.name); });
+
+TEST_F(NuclideWindowDlgTest, ResetAsksThenRestoresTheDefaults)
+{
+    Open();
+    dialog->Table()->item(2, Col::High)->setText(QStringLiteral("670"));
+    ASSERT_EQ(670, dialog->Windows()[2].high);
+    QAbstractButton* reset = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1203));
+    ASSERT_NE(nullptr, reset);
+    EXPECT_EQ(Expected("初期値に戻す"), reset->text());
+
+    answerer.messageAnswer = platform::IDCANCEL;
+    reset->click();
+    ASSERT_EQ(1u, answerer.messages.size());
+    EXPECT_EQ(kResetWindowsQuestion, answerer.messages[0].text);
+    EXPECT_EQ(670, dialog->Windows()[2].high);
+
+    answerer.messageAnswer = platform::IDOK;
+    reset->click();
+    EXPECT_EQ(2u, answerer.messages.size());
+    EnergyWindow read[kNuclideLineCount];
+    ASSERT_EQ(0, ReadWindowDef(read));
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        EXPECT_EQ(windows[line].low, dialog->Windows()[line].low);
+        EXPECT_EQ(windows[line].high, dialog->Windows()[line].high);
+        EXPECT_EQ(windows[line].high, read[line].high);
+    }
+    EXPECT_EQ(QString::number(windows[2].high, 'f', 1), Cell(2, Col::High));
 }
 
 // A damaged file is replaced at the first edit only when the user agrees;
@@ -242,8 +309,6 @@ TEST_F(NuclideWindowDlgTest, DamagedWindowFileIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
 {
-    ScriptedAnswerer answerer;
-    const platform::ScopedModalAnswerer scoped(answerer);
     WriteEfficiencies("0 662 0.02 0.05\n0 796 0.018 0.05\n");
     const QString path = folder.filePath(QStringLiteral("windows.csv"));
     answerer.savePaths.push_back(path.toStdString());
@@ -285,8 +350,6 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
 
 TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
 {
-    UiAnswerer answerer;
-    const platform::ScopedModalAnswerer scoped(answerer);
     WriteEfficiencies("1 662 0.03 0.1\n0 1460 0.01 0.2\n");
     Open();
     std::vector<std::string> refusals;
@@ -378,7 +441,7 @@ TEST_P(DamagedWindowFileTest, GivesDefaultsAndIsNotReplacedSilently)
     };
     QAction* command = NuclideCommand();
     ASSERT_NE(nullptr, command);
-    EXPECT_EQ(platform::FromCP932("核種ウィンドウの計数..."), command->text());
+    EXPECT_EQ(platform::FromCP932("核種ウィンドウの計数(&N)..."), command->text());
     command->trigger();
 
     // The scripted answerer declines the question.

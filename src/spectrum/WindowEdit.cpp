@@ -1,0 +1,99 @@
+#include "spectrum/WindowEdit.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr char kNotANumber[] = "」は数値ではありません。";
+constexpr char kLowAboveHigh[] = "下限が上限より大きくなります。";
+constexpr char kUnchanged[] = "\n\nウィンドウは変更されません。";
+constexpr char kMissesLine[] = "\n・ウィンドウが線のエネルギーを含んでいません。";
+constexpr char kTooWideBefore[] = "\n・ウィンドウの幅 ";
+constexpr char kTooWideAfter[] = " keV が分解能 (FWHM) の 4 倍 ";
+constexpr char kTooWideEnd[] = " keV を超えています。";
+constexpr char kKeepAnyway[] = "\n\nこのまま保存しますか？";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The whole text as one finite number; from_chars reads a decimal point
+// whatever the locale says.
+bool ParseNumber(const std::string& text, double& value)
+{
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    if (first < last && text[first] == '+')
+        ++first;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return begin != end && error == std::errc() && stop == end && std::isfinite(value);
+}
+
+std::string Kev(double value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// "137Cs 662 keV のウィンドウ"
+std::string WindowName(int line)
+{
+    return std::string(kNuclideLines[line].label) + ' ' + std::to_string(kNuclideLines[line].energy)
+        + " keV のウィンドウ";
+}
+
+} // namespace
+
+WindowEditCheck CheckWindowEdit(int line, const EnergyWindow& current, bool editsLow, const std::string& text)
+{
+    WindowEditCheck check;
+    double value = 0;
+    if (!ParseNumber(text, value)) {
+        check.refusal = WindowEditRefusal::NotANumber;
+        return check;
+    }
+    check.edited = current;
+    (editsLow ? check.edited.low : check.edited.high) = value;
+    if (check.edited.low > check.edited.high) {
+        check.refusal = WindowEditRefusal::LowAboveHigh;
+        return check;
+    }
+    const double energy = kNuclideLines[line].energy;
+    check.missesLine = energy < check.edited.low || energy > check.edited.high;
+    check.tooWide = check.edited.high - check.edited.low > kMaxWindowFwhms * ResolutionFwhm(energy);
+    return check;
+}
+
+std::string WindowEditRefusalMessage(int line, const std::string& text, const WindowEditCheck& check)
+{
+    switch (check.refusal) {
+    case WindowEditRefusal::NotANumber:
+        return WindowName(line) + ":\n「" + text + kNotANumber + kUnchanged;
+    case WindowEditRefusal::LowAboveHigh:
+        return WindowName(line) + ":\n" + kLowAboveHigh + kUnchanged;
+    case WindowEditRefusal::None:
+        break;
+    }
+    return {};
+}
+
+std::string WindowEditQuestion(int line, const WindowEditCheck& check)
+{
+    if (check.refusal != WindowEditRefusal::None || (!check.missesLine && !check.tooWide))
+        return {};
+    std::string text
+        = WindowName(line) + " (" + Kev(check.edited.low) + " - " + Kev(check.edited.high) + " keV):";
+    if (check.missesLine)
+        text += kMissesLine;
+    if (check.tooWide)
+        text += kTooWideBefore + Kev(check.edited.high - check.edited.low) + kTooWideAfter
+            + Kev(kMaxWindowFwhms * ResolutionFwhm(kNuclideLines[line].energy)) + kTooWideEnd;
+    return text + kKeepAnyway;
+}

@@ -1,0 +1,49 @@
+#include "ui/FolderNotices.h"
+
+#include "app/FolderFallback.h"
+#include "app/Folders.h"
+#include "platform/ModalSeam.h"
+#include "platform/Text.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr char kFallbackBefore[] = "プログラムのフォルダの作業フォルダ\n";
+constexpr char kFallbackMiddle[] = "\nを使えないため、かわりに次の作業フォルダを使います。\n";
+
+// A path (file-system bytes) in the user's terms.
+std::string Shown(const std::string& path) { return platform::ToCP932(QFile::decodeName(path.c_str())); }
+
+// "\n\n/opt/vellumir/work: Read-only file system"
+std::string FolderAndReason(const std::string& folder, const std::string& reason)
+{
+    return folder.empty() ? std::string() : "\n\n" + Shown(folder) + ": " + reason;
+}
+
+} // namespace
+
+std::string FolderFailureMessage(const FolderPreparation& preparation)
+{
+    return kPrepareFoldersFailedMessage + FolderAndReason(preparation.besideProgram, preparation.besideProgramReason)
+        + FolderAndReason(preparation.perUser, preparation.perUserReason);
+}
+
+std::string FolderFallbackNotice(const FolderPreparation& preparation)
+{
+    return kFallbackBefore + Shown(preparation.besideProgram) + " (" + preparation.besideProgramReason + ")"
+        + kFallbackMiddle + Shown(preparation.perUser);
+}
+
+void ReportFolderPreparation(QWidget* owner, int result)
+{
+    const FolderPreparation& preparation = LastFolderPreparation();
+    if (result != 0) {
+        platform::ShowMessageBox(owner, FolderFailureMessage(preparation).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    } else if (!preparation.besideProgram.empty()
+        && FirstFallbackFor(preparation.perUser, preparation.besideProgram)) {
+        platform::ShowMessageBox(owner, FolderFallbackNotice(preparation).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    }
+}
