@@ -1,6 +1,7 @@
 #include "spectrum/WindowEdit.h"
 
-#include <charconv>
+#include "spectrum/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -15,24 +16,11 @@ constexpr char kTooWideAfter[] = " keV が分解能 (FWHM) の 4 倍 ";
 constexpr char kTooWideEnd[] = " keV を超えています。";
 constexpr char kKeepAnyway[] = "\n\nこのまま保存しますか？";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The whole text as one finite number; from_chars reads a decimal point
-// whatever the locale says.
+// The whole text as one finite number, blanks around it allowed.
 bool ParseNumber(const std::string& text, double& value)
 {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    if (first < last && text[first] == '+')
-        ++first;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    return begin != end && error == std::errc() && stop == end && std::isfinite(value);
+    size_t position = 0;
+    return NextNumber(text, position, value) && OnlyBlanksFrom(text, position);
 }
 
 std::string Kev(double value)
