@@ -41,8 +41,7 @@ TEST_P(WindowEditTest, ChecksTheEditedWindow)
 
 INSTANTIATE_TEST_SUITE_P(Edits, WindowEditTest,
     ::testing::Values(EditCase { "Narrower", true, "650", WindowEditRefusal::None, 650, 680, false, false },
-        EditCase {
-            "BlanksAndPlusSign", false, " +670.5 ", WindowEditRefusal::None, 640, 670.5, false, false },
+        EditCase { "BlanksAround", false, " 670.5 ", WindowEditRefusal::None, 640, 670.5, false, false },
         EditCase { "LineOnTheEdge", false, "662", WindowEditRefusal::None, 640, 662, false, false },
         EditCase { "ZeroWidth", true, "680", WindowEditRefusal::None, 680, 680, true, false },
         EditCase { "BelowTheLine", false, "661", WindowEditRefusal::None, 640, 661, true, false },

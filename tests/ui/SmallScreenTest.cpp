@@ -49,7 +49,7 @@ TEST_F(SmallScreenWindowTest, FitsTheScreen)
     const QSize initial(window.m_rcInitialWindow.Width(), window.m_rcInitialWindow.Height());
     if (screen == QSize(1280, 700)) {
         // The maximised size arrives from the window system's queue.
-        QTest::qWaitFor([&window] { return window.height() <= 700; });
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return window.height() <= 700; }));
         const platform::Rect outer = window.GetWindowRect();
         EXPECT_TRUE(window.IsZoomed());
         EXPECT_LE(outer.Width(), 1280);
