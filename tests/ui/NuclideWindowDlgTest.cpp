@@ -279,27 +279,27 @@ TEST_F(NuclideWindowDlgTest, DamagedWindowFileIsReplacedOnlyWhenTheUserAgrees)
         const std::string damaged = "\xEF\xBB\xBF"
                                     "662 600 700\n";
         std::ofstream(path, std::ios::binary) << damaged;
-        UiAnswerer answerer;
-        answerer.messageAnswer = agree ? platform::IDOK : platform::IDCANCEL;
-        const platform::ScopedModalAnswerer scoped(answerer);
+        UiAnswerer replaceAnswer;
+        replaceAnswer.messageAnswer = agree ? platform::IDOK : platform::IDCANCEL;
+        const platform::ScopedModalAnswerer scoped(replaceAnswer);
         Open(0, true);
         EXPECT_EQ(0u, Notes().find(kWindowDefDamagedNote)) << Notes();
 
-        dialog->Table()->item(2, Col::High)->setText(QStringLiteral("661"));
+        dialog->Table()->item(2, Col::High)->setText(QStringLiteral("670"));
         dialog->Table()->item(2, Col::Low)->setText(QStringLiteral("640"));
 
-        ASSERT_EQ(1u, answerer.messages.size()) << "asked once, at the first edit";
-        EXPECT_EQ(kWindowDefReplaceQuestion, answerer.messages[0].text);
-        EXPECT_EQ(platform::MessageButtons::OkCancel, answerer.messages[0].buttons);
+        ASSERT_EQ(1u, replaceAnswer.messages.size()) << "asked once, at the first edit";
+        EXPECT_EQ(kWindowDefReplaceQuestion, replaceAnswer.messages[0].text);
+        EXPECT_EQ(platform::MessageButtons::OkCancel, replaceAnswer.messages[0].buttons);
         EXPECT_EQ(640, dialog->Windows()[2].low);
-        EXPECT_EQ(661, dialog->Windows()[2].high);
+        EXPECT_EQ(670, dialog->Windows()[2].high);
         std::ifstream file(path, std::ios::binary);
         const std::string kept((std::istreambuf_iterator<char>(file)), {});
         EnergyWindow read[kNuclideLineCount];
         if (agree) {
             ASSERT_EQ(0, ReadWindowDef(read)) << kept;
             EXPECT_EQ(640, read[2].low);
-            EXPECT_EQ(661, read[2].high);
+            EXPECT_EQ(670, read[2].high);
             EXPECT_EQ(std::string::npos, Notes().find(kWindowDefDamagedNote));
         } else {
             EXPECT_EQ(damaged, kept);
