@@ -129,8 +129,9 @@ TEST_F(MainWindowExploreTest, DragSelectsTheEnergyWindowAndFitsTheYRangeToThePoi
 
     // The read-out follows the window.
     Main().grab();
-    EXPECT_EQ(ReadOutText(Main(), Main(), At(650)).rfind("650 keV\n", 0), 0u)
-        << ReadOutText(Main(), Main(), At(650));
+    const std::vector<ReadOutLine> readOut = ReadOutLines(Main(), Main(), At(650), true);
+    ASSERT_FALSE(readOut.empty());
+    EXPECT_EQ("650 keV", readOut[0].text);
 
     // The zooms keep their fixed ranges; a display change keeps the window.
     EXPECT_EQ(dlg.m_pLowZoom->GetXMin(), 200.0);
