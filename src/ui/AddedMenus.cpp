@@ -80,7 +80,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
-constexpr char kSaveReport[] = "報告書をPDFで保存...";
+    needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
     bar->insertMenu(before, analysis);
 
     EnableWithMeasurements(window, needMeasurement);
