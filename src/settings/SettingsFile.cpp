@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileReplace.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -58,4 +60,16 @@ SettingsFile ReadSettingsFile(const std::string& path)
     bytes.resize(std::min(length, kSettingsFileLimit));
     result.bytes = std::move(bytes);
     return result;
+}
+
+int ReadWholeSettingsFile(const std::string& path, std::string& bytes)
+{
+    RemoveLeftoverTemporaries(path);
+    SettingsFile file = ReadSettingsFile(path);
+    if (file.state == SettingsFile::Missing)
+        return 1;
+    if (file.state == SettingsFile::Damaged || !file.complete)
+        return -1;
+    bytes = std::move(file.bytes);
+    return 0;
 }

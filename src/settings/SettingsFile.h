@@ -23,3 +23,9 @@ struct SettingsFile {
 // Opens path without blocking, checks that it is a regular file and reads
 // it, at most kSettingsFileLimit bytes.
 SettingsFile ReadSettingsFile(const std::string& path);
+
+// Reads path as the strict line-by-line settings files are read, after
+// clearing away the temporaries a killed save left beside it: 1 when there
+// is no such file, -1 when it is damaged or longer than the limit, else 0
+// with its bytes.
+int ReadWholeSettingsFile(const std::string& path, std::string& bytes);

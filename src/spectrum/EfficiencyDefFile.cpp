@@ -76,14 +76,9 @@ int ReadEfficiencyDef(EfficiencyTable& table)
     table = {};
     if (workFolder[0] == '\0')
         return 1;
-    const std::string path = FilePath();
-    RemoveLeftoverTemporaries(path);
-    const SettingsFile file = ReadSettingsFile(path);
-    if (file.state == SettingsFile::Missing)
-        return 1;
-    if (file.state == SettingsFile::Damaged || !file.complete)
-        return -1;
-    return ParseEfficiencyDef(file.bytes, table);
+    std::string bytes;
+    const int found = ReadWholeSettingsFile(FilePath(), bytes);
+    return found != 0 ? found : ParseEfficiencyDef(bytes, table);
 }
 
 int WriteEfficiencyDef(const EfficiencyTable& table)

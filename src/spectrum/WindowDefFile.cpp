@@ -46,18 +46,14 @@ int ReadWindowDef(EnergyWindow windows[kNuclideLineCount])
     SetDefaultWindows(windows);
     if (workFolder[0] == '\0')
         return 1;
-    const std::string path = FilePath();
-    RemoveLeftoverTemporaries(path);
-    const SettingsFile file = ReadSettingsFile(path);
-    if (file.state == SettingsFile::Missing)
-        return 1;
-    if (file.state == SettingsFile::Damaged || !file.complete)
-        return -1;
+    std::string text;
+    if (const int found = ReadWholeSettingsFile(FilePath(), text); found != 0)
+        return found;
 
     EnergyWindow read[kNuclideLineCount];
     SetDefaultWindows(read);
     bool seen[kNuclideLineCount] = {};
-    const std::string_view bytes = file.bytes;
+    const std::string_view bytes = text;
     for (std::size_t position = 0; position < bytes.size();) {
         const std::size_t lineEnd = std::min(bytes.find('\n', position), bytes.size());
         const std::string_view line = bytes.substr(position, lineEnd - position);
