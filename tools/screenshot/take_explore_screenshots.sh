@@ -18,14 +18,7 @@ if [[ ${DRIVE:-} != 1 ]]; then
     for tool in Xvfb xdotool import python3; do
         command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
     done
-    [[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
-    stage=$(mktemp -d)
-    trap 'rm -rf "$stage"' EXIT
-    mkdir "$stage/program" "$stage/program/work" "$stage/home"
-    cp "$build/Vellumir" "$stage/program/"
-    cp -P "$build/work/nkf" "$build/work/ATSFilterDef.txt" "$stage/program/work/"
-    python3 "$repository/tools/sample_measurements/make_samples.py" "$stage/samples" >/dev/null
-    mkdir -p "$repository/docs"
+    . "$here/stage_program.sh"
     HOME="$stage/home" XDG_CONFIG_HOME="$stage/home" DRIVE=1 STAGE="$stage" \
         "$repository/tools/xvfb/with-xvfb" --screen 1600x1000x24 -- "$0" "$build"
     echo "wrote $repository/docs/zoom-1764kev.png and $repository/docs/log-scale.png"

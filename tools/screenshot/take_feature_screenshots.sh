@@ -17,19 +17,12 @@ if [[ ${DRIVE:-} != 1 ]]; then
     for tool in Xvfb xdotool import python3; do
         command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
     done
-    [[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
-    stage=$(mktemp -d)
-    trap 'rm -rf "$stage"' EXIT
-    mkdir "$stage/program" "$stage/program/work" "$stage/home"
-    cp "$build/Vellumir" "$stage/program/"
-    cp -P "$build/work/nkf" "$build/work/ATSFilterDef.txt" "$stage/program/work/"
-    python3 "$repository/tools/sample_measurements/make_samples.py" "$stage/samples" >/dev/null
+    . "$here/stage_program.sh"
     # Efficiencies of a made-up detector for the 1000 ml and 500 ml
     # containers of the two samples, so that the dialog shows activities.
     printf '%s\n' "0 365 0.045 0.05" "0 605 0.030 0.05" "0 662 0.028 0.05" "0 796 0.024 0.05" "0 1460 0.014 0.05" \
         "1 365 0.052 0.05" "1 605 0.035 0.05" "1 662 0.032 0.05" "1 796 0.028 0.05" "1 1460 0.016 0.05" \
         >"$stage/program/work/ATSEfficiencyDef.txt"
-    mkdir -p "$repository/docs"
     HOME="$stage/home" XDG_CONFIG_HOME="$stage/home" DRIVE=1 STAGE="$stage" \
         "$repository/tools/xvfb/with-xvfb" --screen 1600x1000x24 -- "$0" "$build"
     echo "wrote $repository/docs/nuclide-windows.png and $repository/docs/read-out.png"

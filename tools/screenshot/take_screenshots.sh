@@ -23,20 +23,10 @@ build=$(cd "${1:-$repository/build}" && pwd)
 for tool in Xvfb openbox xdotool xprop xwininfo import python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
-[[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
-
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-mkdir "$stage/program" "$stage/program/work"
-cp "$build/Vellumir" "$stage/program/"
-# The converter and the filter definition only; a preference file left in the
-# build's work folder would change what the window shows.
-cp -P "$build/work/nkf" "$build/work/ATSFilterDef.txt" "$stage/program/work/"
-python3 "$repository/tools/sample_measurements/make_samples.py" "$stage/samples" >/dev/null
+. "$here/stage_program.sh"
 
 docs=$repository/docs
 samples=("$stage/samples/sample_rice_3600s.ats" "$stage/samples/sample_mushroom_1800s.ats")
-mkdir -p "$docs"
 "$repository/tools/xvfb/with-xvfb" --wm --screen 1600x1000x24 -- \
     "$here/drive_window.sh" "$stage/program" "${samples[@]}" "$stage/usage.txt" \
     "$docs/main-window.png" "$docs/main-window-large.png" "$docs/preferences.png" "$docs/about.png"

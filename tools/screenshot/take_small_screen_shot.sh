@@ -13,15 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repository=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$repository/build}" && pwd)
-[[ -x "$build/Vellumir" && -d "$build/work" ]] || { echo "no built Vellumir with work/ in $build" >&2; exit 1; }
-
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-mkdir "$stage/program" "$stage/program/work" "$stage/home"
-cp "$build/Vellumir" "$stage/program/"
-cp -P "$build/work/nkf" "$build/work/ATSFilterDef.txt" "$stage/program/work/"
-python3 "$repository/tools/sample_measurements/make_samples.py" "$stage/samples" >/dev/null
-mkdir -p "$repository/docs"
+. "$here/stage_program.sh"
 
 HOME=$stage/home XDG_CONFIG_HOME=$stage/home/.config "$repository/tools/xvfb/with-xvfb" --wm \
     --screen 1366x768x24 -- bash -c '
