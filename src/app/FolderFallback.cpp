@@ -1,11 +1,11 @@
 #include "app/FolderFallback.h"
 
 #include "app/UserWorkFolder.h"
+#include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,10 +51,8 @@ bool UsableFolder(const std::string& folder, bool withParents, std::string& reas
 bool FirstFallbackFor(const std::string& workFolderPath, const std::string& besideProgram)
 {
     const std::string note = workFolderPath + "/" + kFallbackNoteName;
-    std::ifstream in(note);
-    const std::string remembered((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (remembered == besideProgram)
+    if (ReadSettingsFile(note).bytes == besideProgram)
         return false;
-    std::ofstream(note, std::ios::trunc) << besideProgram;
+    ReplaceFileContents(note, besideProgram.data(), besideProgram.size());
     return true;
 }

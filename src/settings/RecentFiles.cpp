@@ -2,10 +2,9 @@
 
 #include "app/Folders.h"
 #include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -134,9 +133,8 @@ void PutFirst(std::vector<std::string>& paths, const std::string& path)
 
 std::vector<std::string> ReadRecentFiles(const std::string& filePath)
 {
-    std::ifstream file(filePath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return ParseRecentFiles(text);
+    // Read like every settings file, so that nothing put in its place hangs the menu.
+    return ParseRecentFiles(ReadSettingsFile(filePath).bytes);
 }
 
 bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string>& paths)

@@ -2,8 +2,9 @@
 
 #include "app/Folders.h"
 #include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr char kLogKey[] = "log=";
 
 bool ReadViewLogScale(const std::string& path)
 {
-    std::ifstream file(path);
+    // Read like every settings file, so that nothing put in its place hangs the start.
+    std::istringstream file(ReadSettingsFile(path).bytes);
     std::string line;
     bool logScale = false;
     while (std::getline(file, line)) {

@@ -1,9 +1,13 @@
-// Settings files that are no regular files: a FIFO, a folder, a socket, a
-// device, a file whose reading fails. Reading one never waits and counts as
+// Settings files (and the view, recent-files and last-folder files) that
+// are no regular files: a FIFO, a folder, a socket, a device, a file whose
+// reading fails. Reading one never waits and counts as
 // a damaged file; saving creates or renames nothing beside it, except that a
 // link to /dev/null switches saving off without a failure.
 #include "app/Folders.h"
+#include "settings/LastFolder.h"
 #include "settings/PrefRecord.h"
+#include "settings/RecentFiles.h"
+#include "settings/ViewFile.h"
 #include "spectrum/CaseName.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/Smoothing.h"
@@ -27,8 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSettingsFiles[]
-    = { "Vellumir.pref", "ATSFilterDef.txt", kWindowDefFileName, kEfficiencyDefFileName };
+constexpr const char* kSettingsFiles[] = { "Vellumir.pref", "ATSFilterDef.txt", kWindowDefFileName,
+    kEfficiencyDefFileName, "Vellumir.view", "RecentFiles.txt", "LastFolder.txt" };
 
 bool MakeFifo(const fs::path& at) { return mkfifo(at.c_str(), 0644) == 0; }
 
@@ -126,7 +130,15 @@ protected:
 };
 
 // What each reader made of the file, as bits of a child's exit status.
-enum ReadOutcome { PrefKeptDefaults = 1, FilterDamaged = 2, WindowsDamaged = 4, EfficienciesDamaged = 8 };
+enum ReadOutcome {
+    PrefKeptDefaults = 1,
+    FilterDamaged = 2,
+    WindowsDamaged = 4,
+    EfficienciesDamaged = 8,
+    ViewKeptDefault = 16,
+    NoRecentFiles = 32,
+    NoLastFolder = 64,
+};
 
 int ReadEverySettingsFile()
 {
@@ -147,6 +159,12 @@ int ReadEverySettingsFile()
     EfficiencyTable efficiencies;
     if (ReadEfficiencyDef(efficiencies) == -1)
         outcome |= EfficienciesDamaged;
+    if (!ReadViewLogScale(ViewFilePath()))
+        outcome |= ViewKeptDefault;
+    if (ReadRecentFiles(RecentFilesPath()).empty())
+        outcome |= NoRecentFiles;
+    if (LastFolder().empty())
+        outcome |= NoLastFolder;
     return outcome;
 }
 
@@ -171,6 +189,9 @@ TEST_P(SettingsFileReadTest, CountsAsDamagedWithoutWaiting)
     EXPECT_TRUE(outcome & FilterDamaged);
     EXPECT_TRUE(outcome & WindowsDamaged);
     EXPECT_TRUE(outcome & EfficienciesDamaged);
+    EXPECT_TRUE(outcome & ViewKeptDefault);
+    EXPECT_TRUE(outcome & NoRecentFiles);
+    EXPECT_TRUE(outcome & NoLastFolder);
 }
 
 TEST_P(SettingsFileSaveTest, CreatesAndRenamesNothingBesideIt)
