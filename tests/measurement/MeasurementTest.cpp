@@ -32,3 +32,49 @@ TEST(Measurement, UnfamiliarAtsVariant)
     m.ats->rCalibrationSum = 3;
     EXPECT_TRUE(IsUnfamiliarAtsVariant(m));
 }
+
+#include "measurement/StrictNumber.h"
+#include "measurement/TextEncoding.h"
+
+TEST(StrictNumber, WholeFieldOrNothing)
+{
+    struct Case {
+        const char* field;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        { "12", true, 12 }, { " 3926.000000\r", true, 3926 }, { "+1e3", true, 1000 }, { "-0.5", true, -0.5 },
+        { "12x4", false, 0 }, { "", false, 0 }, { "  ", false, 0 }, { "nan", false, 0 }, { "inf", false, 0 },
+        { "1e999", false, 0 }, { "1,5", false, 0 }, { "++1", false, 0 }, { "0x10", false, 0 },
+    };
+    for (const Case& c : cases) {
+        double value = -7;
+        EXPECT_EQ(ParseNumber(c.field, value), c.number) << c.field;
+        if (c.number)
+            EXPECT_DOUBLE_EQ(value, c.value) << c.field;
+        else
+            EXPECT_EQ(value, -7) << c.field; // untouched on failure
+    }
+    double count = 0;
+    EXPECT_FALSE(ParseCount("-1", count));
+    EXPECT_TRUE(ParseCount("2.5", count));
+    EXPECT_EQ(count, 2.5);
+    long long whole = 0;
+    EXPECT_TRUE(ParseInteger(" 1024 ", whole));
+    EXPECT_EQ(whole, 1024);
+    EXPECT_FALSE(ParseInteger("10.0", whole));
+    EXPECT_FALSE(ParseInteger("99999999999999999999", whole));
+}
+
+TEST(TextEncoding, ByteOrderMarksAndFallback)
+{
+    EXPECT_EQ(DecodeToUtf8(std::string("\xFF\xFE" "A\0=\0", 6), "CP932"), "A=");
+    EXPECT_EQ(DecodeToUtf8(std::string("\xFE\xFF\0A\0=", 6), "CP932"), "A=");
+    EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBFok", "CP932"), "ok");
+    EXPECT_EQ(DecodeToUtf8("\x8A\x9C", "CP932"), "\xE6\xA0\xA2"); // a kanji in CP932
+    EXPECT_EQ(DecodeToUtf8("a\xFF", "UTF-8"), "a\xEF\xBF\xBD");
+    EXPECT_TRUE(HasUtf16Mark("\xFF\xFEx"));
+    EXPECT_FALSE(HasUtf16Mark("x"));
+    EXPECT_EQ(Utf8ToCP932("\xE6\xA0\xA2"), "\x8A\x9C");
+}
