@@ -1,7 +1,10 @@
 #include "measurement/LoadMeasurement.h"
 
 #include "measurement/TextEncoding.h"
+#include "readers/CsvReader.h"
 #include "readers/ReadResult.h"
+#include "readers/SpeReader.h"
+#include "readers/TkaReader.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +25,10 @@ struct FormatReader {
 
 const FormatReader kReaders[] = {
     // Each reader adds its entry here.
+    { MeasurementFormat::Spe, "IAEA SPE", IsSpe, ReadSpe },
+    { MeasurementFormat::Csv, "CSV", IsCsv, ReadCsv },
+    // Known by its extension alone, so asked after every kind its content tells.
+    { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
 };
 
 } // namespace
