@@ -235,7 +235,8 @@ TextFault ReadEnergyTable(const SpeText& spe, const Section& section, long long 
             ++segment;
         const double x0 = pointChannels[segment], x1 = pointChannels[segment + 1];
         const double e0 = pointEnergies[segment], e1 = pointEnergies[segment + 1];
-        table[c] = e0 + (e1 - e0) * (channel - x0) / (x1 - x0);
+        // A point's own channel gets its energy as written.
+        table[c] = channel == x1 ? e1 : e0 + (e1 - e0) * (channel - x0) / (x1 - x0);
         if (!std::isfinite(table[c]))
             return { msg::kBadEnergyTable, LineNumber(at) };
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ExpectedRefusal {
     int line;
 };
 
+// Failures name the fixture rather than dump the row's bytes.
+inline void PrintTo(const ExpectedSpectrum& row, std::ostream* out) { *out << row.file; }
+inline void PrintTo(const ExpectedRefusal& row, std::ostream* out) { *out << row.file; }
+
 inline void ExpectSpectrum(const ReadResult& result, const ExpectedSpectrum& expected)
 {
     ASSERT_TRUE(result.measurement) << result.reason << " line " << result.line;
@@ -35,8 +40,12 @@ inline void ExpectSpectrum(const ReadResult& result, const ExpectedSpectrum& exp
     EXPECT_EQ(spectrum.calibration.Present(), !expected.energies.empty());
     const std::vector<double> energies = spectrum.calibration.Energies(spectrum.counts.size());
     ASSERT_EQ(energies.size(), expected.energies.size());
-    for (std::size_t c = 0; c < energies.size(); ++c)
-        EXPECT_NEAR(energies[c], expected.energies[c], 1e-9) << "channel " << c;
+    // A table's energies are taken as written; a polynomial's are sums.
+    if (!spectrum.calibration.table.empty())
+        EXPECT_EQ(energies, expected.energies);
+    else
+        for (std::size_t c = 0; c < energies.size(); ++c)
+            EXPECT_NEAR(energies[c], expected.energies[c], 1e-9) << "channel " << c;
     EXPECT_FALSE(result.measurement->background);
 }
 

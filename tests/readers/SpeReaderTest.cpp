@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SpeReads,
         ExpectedSpectrum { "spe_zero_calibration.spe", { 1, 2 }, 600, 612, {} },
         // $ENER_TABLE first, then $MCA_CAL, then $ENER_FIT, whatever their order in the file.
         ExpectedSpectrum {
-            "spe_table_beats_mca_and_fit.spe", { 1, 2, 3, 4 }, 600, 612, { 10, 20.5, 31, 41.5 } },
+            "spe_table_beats_mca_and_fit.spe", { 1, 2, 3, 4 }, 600, 612, { 0.2, 0.9, 1.7, 2.9 } },
         ExpectedSpectrum { "spe_zero_table_falls_back.spe", { 1, 2 }, 600, 612, { 1, 3 } },
         ExpectedSpectrum { "spe_mca_beats_fit.spe", { 1, 2 }, 600, 612, { 1, 3 } },
         ExpectedSpectrum { "spe_unused_sections_damaged.spe", { 1, 2 }, 600, 612, { 1, 3 } },
