@@ -2,7 +2,10 @@
 
 #include "measurement/TextEncoding.h"
 #include "readers/AtsReader.h"
+#include "readers/CsvReader.h"
 #include "readers/ReadResult.h"
+#include "readers/SpeReader.h"
+#include "readers/TkaReader.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +26,10 @@ struct FormatReader {
 
 const FormatReader kReaders[] = {
     { MeasurementFormat::Ats, "atsファイル", IsAts, ReadAts },
+    { MeasurementFormat::Spe, "IAEA SPE", IsSpe, ReadSpe },
+    { MeasurementFormat::Csv, "CSV", IsCsv, ReadCsv },
+    // Known by its extension alone, so asked after every kind its content tells.
+    { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
 };
 
 // Larger than any spectrum file of 65,536 channels with its background.
