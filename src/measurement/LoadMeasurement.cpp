@@ -1,6 +1,9 @@
 #include "measurement/LoadMeasurement.h"
 
 #include "measurement/TextEncoding.h"
+#include "readers/CnfReader.h"
+#include "readers/N42Reader.h"
+#include "readers/RadiacodeXmlReader.h"
 #include "readers/ReadResult.h"
 
 #include <cerrno>
@@ -22,6 +25,10 @@ struct FormatReader {
 
 const FormatReader kReaders[] = {
     // Each reader adds its entry here.
+    { MeasurementFormat::N42_2006, "N42.42-2006", IsN42Edition2006, ReadN42 },
+    { MeasurementFormat::N42_2011, "N42.42-2011", IsN42Edition2011, ReadN42 },
+    { MeasurementFormat::RadiacodeXml, "RadiaCode XML", IsRadiacodeXml, ReadRadiacodeXml },
+    { MeasurementFormat::Cnf, "CNF", IsCnf, ReadCnf },
 };
 
 } // namespace

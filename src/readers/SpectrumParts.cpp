@@ -1,0 +1,15 @@
+#include "readers/SpectrumParts.h"
+
+bool ChannelCountFits(std::size_t channels) { return channels >= 1 && channels <= kMaxChannels; }
+
+bool PolynomialCalibration(const std::vector<double>& coefficients, EnergyCalibration& calibration)
+{
+    std::vector<double> terms = coefficients;
+    while (!terms.empty() && terms.back() == 0)
+        terms.pop_back();
+    if (terms.size() > 4)
+        return false;
+    calibration.coefficients = terms;
+    calibration.table.clear();
+    return true;
+}
