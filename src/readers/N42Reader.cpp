@@ -28,6 +28,7 @@ constexpr char kMissingCalibration[] = "参照されたエネルギー校正が�
 constexpr char kPointList[] = "エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。";
 constexpr char kUnknownModel[] = "エネルギー校正の式が多項式ではありません。";
 constexpr char kBadWeight[] = "重量が読めません。";
+constexpr char kEnergyOverflow[] = "エネルギー校正が有限のエネルギーになりません。";
 
 // The value a writer puts in a required name it does not know.
 constexpr char kUnknownName[] = "Unknown";
@@ -151,6 +152,8 @@ private:
             return false;
         if (!(is2011_ ? ReadCalibration2011(spectrum, out) : ReadCalibration2006(spectrum, out)))
             return false;
+        if (!EnergiesFinite(out.calibration, out.counts.size()))
+            return Fail(kEnergyOverflow, spectrum);
         const pugi::xml_node holder = is2011_ ? spectrum.parent() : spectrum;
         const pugi::xml_node live
             = is2011_ ? Child(spectrum, "LiveTimeDuration") : Nearest(spectrum, "LiveTime");

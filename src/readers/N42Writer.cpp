@@ -1,6 +1,7 @@
 #include "readers/N42Writer.h"
 
 #include "readers/IsoTime.h"
+#include "settings/FileReplace.h"
 #include "spectrum/NumberText.h"
 
 #include <pugixml.hpp>
@@ -149,4 +150,10 @@ std::string N42Document(const Measurement& m)
     StringWriter writer;
     document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
     return writer.text;
+}
+
+bool WriteN42File(const std::string& path, const Measurement& measurement)
+{
+    const std::string document = N42Document(measurement);
+    return ReplaceFileContents(path, document.data(), document.size());
 }

@@ -15,3 +15,7 @@
 
 // The document as UTF-8 text.
 std::string N42Document(const Measurement& measurement);
+
+// Writes the document to the file that path names through the safe
+// replace: never half written. false when not everything was written.
+bool WriteN42File(const std::string& path, const Measurement& measurement);

@@ -21,6 +21,7 @@ constexpr char kBadCoefficient[] = "エネルギー校正の係数が読めま�
 constexpr char kBadOrder[] = "PolynomialOrderが読めません。";
 constexpr char kOrderMismatch[] = "PolynomialOrderと係数の数が合いません。";
 constexpr char kCalibrationOrder[] = "エネルギー校正が三次を超えています。";
+constexpr char kEnergyOverflow[] = "エネルギー校正が有限のエネルギーになりません。";
 
 class ResultDataReader {
 public:
@@ -97,7 +98,8 @@ private:
             start = fallbackStart;
         if (const std::string text = Text(start); !text.empty() && !ParseStartTime(text, out.start))
             return Fail(kBadStart, start);
-        return ReadCalibration(Child(spectrum, "EnergyCalibration"), out.calibration);
+        return ReadCalibration(Child(spectrum, "EnergyCalibration"), out.calibration)
+            && CalibrationFinite(spectrum, out);
     }
 
     bool ReadCalibration(pugi::xml_node calibration, EnergyCalibration& out)
@@ -121,6 +123,11 @@ private:
         if (!PolynomialCalibration(terms, out))
             return Fail(kCalibrationOrder, calibration);
         return true;
+    }
+
+    bool CalibrationFinite(pugi::xml_node spectrum, const Spectrum& s)
+    {
+        return EnergiesFinite(s.calibration, s.counts.size()) || Fail(kEnergyOverflow, spectrum);
     }
 
     const XmlInput& xml_;

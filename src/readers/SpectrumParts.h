@@ -15,3 +15,7 @@ bool ChannelCountFits(std::size_t channels);
 // most third order: zero terms above the highest non-zero one are dropped.
 // false when a term above the third order is not zero.
 bool PolynomialCalibration(const std::vector<double>& coefficients, EnergyCalibration& calibration);
+
+// true when every channel's energy is a finite number (a calibration of
+// huge terms can overflow at the upper channels).
+bool EnergiesFinite(const EnergyCalibration& calibration, std::size_t channels);

@@ -170,3 +170,16 @@ TEST_F(TemporaryFolder, NamesAndTextsAreEscaped)
     EXPECT_EQ(back.measurement->sample, m.sample);
     EXPECT_EQ(back.measurement->remark, "line break"); // no control characters in XML 1.0
 }
+
+TEST_F(TemporaryFolder, WriteN42FileReplacesTheFileWhole)
+{
+    const Measurement m = Read(kSources[0]);
+    const std::string path = folder + "/out.n42";
+    std::ofstream(path) << "an older, longer file that must not survive in part";
+    ASSERT_TRUE(WriteN42File(path, m));
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written, N42Document(m));
+    EXPECT_FALSE(WriteN42File(folder + "/missing/out.n42", m));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+}
