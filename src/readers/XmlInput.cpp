@@ -2,6 +2,7 @@
 
 #include "measurement/StrictNumber.h"
 #include "measurement/TextEncoding.h"
+#include "spectrum/NumberText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,12 +57,15 @@ bool XmlInput::Numbers(
         // line-end folding, so a number's line is the piece's line plus the
         // breaks before it.
         int line = LineAt(piece.offset_debug());
-        std::size_t counted = 0;
-        std::size_t position = text.find_first_not_of(kBlanks);
-        while (position != std::string_view::npos) {
-            line += static_cast<int>(std::count(text.begin() + counted, text.begin() + position, '\n'));
-            counted = position;
-            const std::size_t end = std::min(text.find_first_of(kBlanks, position), text.size());
+        std::size_t position = 0;
+        while (true) {
+            for (; position < text.size() && IsBlank(text[position]); ++position)
+                line += text[position] == '\n' ? 1 : 0;
+            if (position == text.size())
+                break;
+            std::size_t end = position;
+            while (end < text.size() && !IsBlank(text[end]))
+                ++end;
             double value = 0;
             if (!ParseNumber(text.substr(position, end - position), value)) {
                 badLine = line;
@@ -69,7 +73,7 @@ bool XmlInput::Numbers(
             }
             values.push_back(value);
             lines.push_back(line);
-            position = text.find_first_not_of(kBlanks, end);
+            position = end;
         }
     }
     return true;
