@@ -45,13 +45,16 @@ bool IsCnf(std::string_view bytes, std::string_view /*fileName*/)
 
 ReadResult ReadCnf(std::string_view bytes)
 {
-    std::unique_ptr<xylib::DataSet> data;
+    // The data set is made here rather than by xylib::load_string, which
+    // loses it when the file turns out damaged.
+    const std::unique_ptr<xylib::DataSet> data(CnfFormat()->ctor());
     try {
-        data.reset(xylib::load_string(std::string(bytes), kFormatName));
+        std::istringstream stream(std::string(bytes), std::ios::binary);
+        data->load_data(stream, "");
     } catch (const std::exception& error) {
         return ReadResult::Fail(std::string(kNotCnf) + error.what() + "）。");
     }
-    if (!data || data->get_block_count() < 1 || data->get_block(0)->get_column_count() < 2)
+    if (data->get_block_count() < 1 || data->get_block(0)->get_column_count() < 2)
         return ReadResult::Fail(kNoSpectrum);
     const xylib::Block& block = *data->get_block(0);
     const xylib::Column& counts = block.get_column(2);
