@@ -78,6 +78,15 @@ TEST(CnfReader, NoCalibrationAndDamage)
     EXPECT_NE(cut.reason.find("Channel data not found"), std::string::npos) << cut.reason;
 }
 
+// A block offset past the end made xylib read outside its buffer (a
+// crash found by fuzzing); it is refused before xylib sees the file.
+TEST(CnfReader, BlockOffsetPastTheEndIsRefusedBeforeXylibReadsIt)
+{
+    const ReadResult r = ReadCnf(FormatFixture("cnf_block_outside.cnf"));
+    EXPECT_FALSE(r.measurement);
+    EXPECT_NE(r.reason.find("ファイルの外"), std::string::npos) << CP932ToUtf8(r.reason);
+}
+
 TEST(CnfReader, RecognisedByXylibsCheck)
 {
     EXPECT_TRUE(IsCnf(FormatFixture("cnf_linear.cnf"), "x.cnf"));
