@@ -101,7 +101,10 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             return ModeOnly(ProgramMode::Version);
         } else if (name == "--analyse") {
             continue;
-        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs") {
+        } else if (std::strcmp(argument, "--recursive") == 0) {
+            analyse.recursive = true;
+        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs"
+            || name == "--samples") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
                 return UsageError(std::string(name) + " needs a value");
@@ -109,6 +112,8 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.output = value;
             } else if (name == "--pdf") {
                 analyse.pdfFolder = value;
+            } else if (name == "--samples") {
+                analyse.samples = value;
             } else if (name == "--sampled") {
                 if (!ParseSamplingDate(value, analyse.sampled))
                     return UsageError(
@@ -173,7 +178,7 @@ const char* UsageText()
 {
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
-           "                          [--jobs N] FILE...\n"
+           "                          [--jobs N] [--samples SHEET.csv] [--recursive] FILE|FOLDER...\n"
            "       Vellumir --help | --version\n"
            "\n"
            "Without --analyse, Vellumir opens its window and loads the first file into\n"
@@ -191,9 +196,17 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --samples SHEET  take sample details from the CSV file SHEET (UTF-8), header\n"
+           "                   file,sample_id,name,geometry,weight_g,sampled,customer,remark\n"
+           "                   (file and any of the others, in any order), FILE as given here;\n"
+           "                   they win over the sample register's and the file's values\n"
+           "  --recursive      a FOLDER stands for its sub-folders' files too\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
-           "  --               every later argument is a file\n"
+           "  --               every later argument is a file or a folder\n"
+           "\n"
+           "A FOLDER stands for its measurement files (.ats .spe .n42 .xml .cnf .tka) in\n"
+           "natural order (sample2 before sample10).\n"
            "\n"
            "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
            "in the work folder. Exit status: 0 when every file was analysed, 1 when any\n"
