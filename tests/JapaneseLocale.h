@@ -14,7 +14,7 @@ class JapaneseLocale : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        std::setlocale(LC_ALL, "C");
+        std::setlocale(LC_ALL, m_previous.c_str());
         unsetenv("LOCPATH");
         if (!m_folder.empty())
             std::filesystem::remove_all(m_folder);
@@ -42,5 +42,6 @@ protected:
     }
 
 private:
+    std::string m_previous = std::setlocale(LC_ALL, nullptr);
     std::string m_folder;
 };
