@@ -1,5 +1,6 @@
 #include "sample/SampleSheet.h"
 
+#include "measurement/TextEncoding.h"
 #include "sample/CsvRecords.h"
 #include "sample/SampleRegister.h"
 #include "settings/SettingsFile.h"
@@ -13,6 +14,18 @@ std::string LineError(int line, const std::string& why)
     return "line " + std::to_string(line) + ": " + why;
 }
 
+// Spreadsheet programs on Japanese systems save CSV in CP932 unless told
+// otherwise: bytes that are no UTF-8 are read as CP932. (0xFF, which UTF-8
+// never holds, marks what UTF-8 cannot decode.)
+std::string SheetText(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(bytes.substr(3));
+    if (ConvertText("UTF-8", "UTF-8", bytes, "\xFF", 1).find('\xFF') == std::string::npos)
+        return std::string(bytes);
+    return CP932ToUtf8(bytes);
+}
+
 } // namespace
 
 const SampleEntry* SampleSheet::Find(const std::string& file) const
@@ -22,13 +35,11 @@ const SampleEntry* SampleSheet::Find(const std::string& file) const
     return found == rows.end() ? nullptr : &found->second;
 }
 
-bool ParseSampleSheet(std::string_view text, SampleSheet& sheet, std::string& error)
+bool ParseSampleSheet(std::string_view bytes, SampleSheet& sheet, std::string& error)
 {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
     std::vector<CsvRecord> records;
     int faultLine = 0;
-    if (!ParseCsv(text, records, faultLine)) {
+    if (!ParseCsv(SheetText(bytes), records, faultLine)) {
         error = LineError(faultLine, "a quoted cell is not closed where it should be");
         return false;
     }

@@ -37,6 +37,20 @@ TEST(SampleSheet, ReadsTheColumnsItNamesInTheirOrder)
     EXPECT_EQ(sheet.Find("rice.ats"), nullptr); // named as on the command line, not by its base name
 }
 
+TEST(SampleSheet, ReadsASheetSavedInCP932AsUtf8)
+{
+    // 玄米 and ５００ in CP932, as a spreadsheet program saves them by default.
+    SampleSheet sheet;
+    std::string error;
+    ASSERT_TRUE(ParseSampleSheet(
+        "file,name,weight_g\r\na.ats,\x8C\xBA\x95\xC4,\x82\x54\x82\x4F\x82\x4F\r\n", sheet, error))
+        << error;
+    const SampleEntry* entry = sheet.Find("a.ats");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->name, "\xE7\x8E\x84\xE7\xB1\xB3");
+    EXPECT_EQ(entry->weightGrams, 500);
+}
+
 TEST(SampleSheet, NamesTheLineOfEachFault)
 {
     const struct {
