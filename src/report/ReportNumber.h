@@ -1,5 +1,6 @@
-// Report numbers: a pattern such as "R-{yyyy}-{nnnn}" filled with the issue
-// date and the next number of "ReportCounter.txt" in the work folder.
+// Report numbers: a pattern such as "R-{yyyy}-{nnnn}" filled with the
+// report's date and the next number of "ReportCounter.txt" in the work
+// folder.
 #pragma once
 
 #include <string>
