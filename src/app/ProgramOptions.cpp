@@ -102,7 +102,10 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             return ModeOnly(ProgramMode::Version);
         } else if (name == "--analyse") {
             continue;
-        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs") {
+        } else if (std::strcmp(argument, "--recursive") == 0) {
+            analyse.recursive = true;
+        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs"
+            || name == "--samples") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
                 return UsageError(std::string(name) + " needs a value");
@@ -110,6 +113,8 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.output = value;
             } else if (name == "--pdf") {
                 analyse.pdfFolder = value;
+            } else if (name == "--samples") {
+                analyse.samples = value;
             } else if (name == "--sampled") {
                 if (!ParseSamplingDate(value, analyse.sampled))
                     return UsageError(
@@ -211,7 +216,7 @@ const char* UsageText()
 {
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
-           "                          [--jobs N] FILE...\n"
+           "                          [--jobs N] [--samples SHEET.csv] [--recursive] FILE|FOLDER...\n"
            "       Vellumir --export-n42 OUT.n42 FILE\n"
            "       Vellumir --help | --version\n"
            "\n"
@@ -230,11 +235,20 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --samples SHEET  sample details per file from the CSV file SHEET (UTF-8 or\n"
+           "                   CP932) with the columns file (each FILE as given here) and\n"
+           "                   any of sample_id,name,geometry,weight_g,sampled,customer,\n"
+           "                   remark; they win over the sample register's and the file's\n"
+           "                   own values\n"
+           "  --recursive      a FOLDER stands for its sub-folders' files too\n"
            "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
            "                   replaced only once complete\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
-           "  --               every later argument is a file\n"
+           "  --               every later argument is a file or a folder\n"
+           "\n"
+           "A FOLDER stands for its measurement files (.ats .spe .n42 .xml .cnf .tka) in\n"
+           "natural order (sample2 before sample10).\n"
            "\n"
            "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
            "in the work folder. Exit status: 0 when every file was analysed, 1 when any\n"

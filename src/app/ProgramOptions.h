@@ -23,7 +23,9 @@ struct AnalyseOptions {
     bool hasSampled = false;
     SamplingDate sampled;
     int jobs = 0; // files analysed at once; 0: one per CPU
-    std::vector<std::string> files; // file-system bytes, in the order given
+    std::string samples; // the sample sheet (SampleSheet.h); empty: none
+    bool recursive = false; // a folder among the files stands for its sub-folders' files too
+    std::vector<std::string> files; // files and folders, file-system bytes, in the order given
 };
 
 // --export-n42 OUT FILE: file-system bytes.

@@ -356,4 +356,46 @@ TEST_F(AnalyseCommandTest, ReportHoldsTheMeasurementsTextAsText)
     }
 }
 
+TEST_F(AnalyseCommandTest, AFolderStandsForItsMeasurementFilesInNaturalOrder)
+{
+    fs::create_directories(m_data / "run" / "sub");
+    for (const char* name : { "run/sample10.ats", "run/sample2.ats", "run/sub/sample1.ats" })
+        fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / name);
+    std::ofstream(m_data / "run" / "notes.txt") << "not a measurement\n";
+    const ProgramRun listed
+        = RunProgram({ QStringLiteral("--analyse"), Data("run/sample2.ats"), Data("run/sample10.ats") });
+    const ProgramRun folder = RunProgram({ QStringLiteral("--analyse"), Data("run") });
+    ASSERT_EQ(0, folder.exitCode) << folder.err.toStdString();
+    EXPECT_EQ(listed.out, folder.out);
+
+    const ProgramRun recursive
+        = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--recursive"), Data("run") });
+    ASSERT_EQ(0, recursive.exitCode) << recursive.err.toStdString();
+    QStringList files;
+    for (const QStringList& row : CsvRows(recursive.out))
+        if (files.isEmpty() || files.back() != row.front())
+            files.push_back(row.front());
+    EXPECT_EQ(files,
+        (QStringList { QStringLiteral("file"), Data("run/sample2.ats"), Data("run/sample10.ats"),
+            Data("run/sub/sample1.ats") }));
+
+    fs::create_directories(m_data / "nothing");
+    const ProgramRun empty = RunProgram({ QStringLiteral("--analyse"), Data("nothing") });
+    EXPECT_EQ(1, empty.exitCode);
+    EXPECT_TRUE(empty.err.contains("no measurement files")) << empty.err.toStdString();
+}
+
+TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLine)
+{
+    WriteTwoMeasurements();
+    std::ofstream(m_data / "sheet.csv") << "file,weight_g\n"
+                                        << Data("a.ats").toStdString() << ",250\n"
+                                        << Data("a.ats").toStdString() << ",300\n";
+    const ProgramRun run = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") });
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
+}
+
 } // namespace

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
             "QtOptionInAnalyseMode", { "--analyse", "--style", "fusion", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "MissingValue", { "--analyse", "a.ats", "--output" }, ProgramMode::UsageError },
         ModeCase { "EmptyValue", { "--analyse", "--pdf=", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "SamplesWithoutSheet", { "--analyse", "a.ats", "--samples" }, ProgramMode::UsageError },
+        ModeCase {
+            "RecursiveTakesNoValue", { "--analyse", "--recursive=yes", "d" }, ProgramMode::UsageError },
+        ModeCase { "RecursiveWithoutAnalyse", { "--recursive", "d" }, ProgramMode::UsageError },
         ModeCase { "JobsZero", { "--analyse", "--jobs", "0", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsNotANumber", { "--analyse", "--jobs", "4x", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsTooMany", { "--analyse", "--jobs=1025", "a.ats" }, ProgramMode::UsageError },
@@ -71,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
 {
     const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
-        "--sampled", "2024-02-29 23:59", "--jobs=3", "-", "--", "-x.ats", "--jobs" });
+        "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
+        "-x.ats", "--jobs", "--recursive" });
     ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
     const AnalyseOptions& analyse = options.analyse;
     EXPECT_EQ("out.csv", analyse.output);
@@ -83,7 +88,9 @@ TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
     EXPECT_EQ(23, analyse.sampled.hour);
     EXPECT_EQ(59, analyse.sampled.minute);
     EXPECT_EQ(3, analyse.jobs);
-    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs" }), analyse.files);
+    EXPECT_EQ("sheet.csv", analyse.samples);
+    EXPECT_TRUE(analyse.recursive);
+    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs", "--recursive" }), analyse.files);
 }
 
 TEST(ProgramOptionsTest, AnalyseDefaults)
@@ -93,6 +100,8 @@ TEST(ProgramOptionsTest, AnalyseDefaults)
     EXPECT_TRUE(analyse.pdfFolder.empty());
     EXPECT_FALSE(analyse.hasSampled);
     EXPECT_EQ(0, analyse.jobs);
+    EXPECT_TRUE(analyse.samples.empty());
+    EXPECT_FALSE(analyse.recursive);
 }
 
 struct DateCase {
