@@ -22,8 +22,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <future>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -354,28 +352,29 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
 }
 
 // A pipe named as the output gets the table as it is written, and stays.
+// The test holds the pipe's reading end from the start; the table is far
+// smaller than a pipe holds, so it is read after the run.
 TEST_F(AnalyseCommandTest, OutputIntoAPipeGetsTheTable)
 {
     WriteTwoMeasurements();
     const ProgramRun plain = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
     const fs::path pipe = m_data / "table.csv";
     ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
-    std::future<std::string> received = std::async(std::launch::async, [&pipe] {
-        std::ifstream in(pipe, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    });
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_LE(0, reader);
 
     const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
         QString::fromStdString(pipe.string()), Data("a.ats") });
-    // A run that never opened the pipe leaves the reader waiting: end it.
-    const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0)
-        close(writer);
+    std::string received;
+    char buffer[4096];
+    for (ssize_t count; (count = read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<size_t>(count));
+    close(reader);
 
     EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
     QByteArray expected = "\xEF\xBB\xBF" + plain.out;
     expected.replace("\n", "\r\n");
-    EXPECT_EQ(expected.toStdString(), received.get());
+    EXPECT_EQ(expected.toStdString(), received);
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
 }
 
