@@ -129,12 +129,25 @@ private:
     int m_saved = -1;
 };
 
+// A device or a pipe named as the output (/dev/stdout, a FIFO, /dev/full)
+// takes the table as it is written: a finished file renamed over it would
+// replace it, and a full device would never be seen to fail.
+bool WriteInto(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+}
+
 bool WriteTable(const AnalyseOptions& options, const CsvTable& table)
 {
     if (!options.output.empty()) {
-        if (WriteFileWhole(PathText(options.output), CsvBytes(table, CsvForm::Spreadsheet)))
+        const QString path = PathText(options.output);
+        const QByteArray bytes = CsvBytes(table, CsvForm::Spreadsheet);
+        const QFileInfo existing(path);
+        const bool special = existing.exists() && !existing.isFile() && !existing.isDir();
+        if (special ? WriteInto(path, bytes) : WriteFileWhole(path, bytes))
             return true;
-        Complain(PathText(options.output), QLatin1String(kCannotWrite));
+        Complain(path, QLatin1String(kCannotWrite));
         return false;
     }
     const QByteArray bytes = CsvBytes(table, CsvForm::Plain);
