@@ -1,12 +1,22 @@
 // What the command line asks for: the window (the default), the analysis of
-// measurement files without a window, the help, the version, or nothing
-// because the command line is wrong.
+// measurement files without a window, a change to or the list of the lab's
+// reference measurements, the help, the version, or nothing because the
+// command line is wrong.
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class ProgramMode { Window, Analyse, Help, Version, UsageError };
+enum class ProgramMode {
+    Window,
+    Analyse,
+    AddReference,
+    ListReferences,
+    RemoveReference,
+    Help,
+    Version,
+    UsageError
+};
 
 // A local date and time to the minute, as "YYYY-MM-DD HH:MM".
 struct SamplingDate {
@@ -23,17 +33,30 @@ struct AnalyseOptions {
     bool hasSampled = false;
     SamplingDate sampled;
     int jobs = 0; // files analysed at once; 0: one per CPU
+    int screeningLevel = 0; // Bq/kg, 50 ... 100; 0: the work folder's setting
     std::vector<std::string> files; // file-system bytes, in the order given
+};
+
+// --add-reference FILE --activity LIST --certified DATE, or
+// --remove-reference NAME.
+struct ReferenceOptions {
+    std::string file; // file-system bytes
+    std::string activities; // "137Cs=1234.5:0.03,134Cs=321:0.05", checked when stored
+    std::string certified; // "YYYY-MM-DD HH:MM"
+    std::string name; // the stored copy's name, for removal
 };
 
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
+    ReferenceOptions reference; // for ProgramMode::AddReference and RemoveReference
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
 // Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
-// analysis; otherwise the window, whose files and Qt options are read by
+// analysis; "--add-reference", "--references" or "--remove-reference" the
+// change or list of references (one of them, without "--analyse"); otherwise
+// the window, whose files and Qt options are read by
 // MeasurementFilesFrom. In either mode an option of two dashes that neither
 // knows is a usage error; "--help" and "--version" act where they stand.
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[]);
