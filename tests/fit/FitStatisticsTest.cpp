@@ -118,6 +118,34 @@ TEST(FitStatistics, BlanksWithChangingRadonAreRarelyDetected)
     }
 }
 
+// The background spectrum is itself counted, so it enters the fit with its
+// own noise; uncorrected, that noise pulls its level to about 0.97 when the
+// background run is no longer than the sample's, and the caesium reads high
+// by over half its uncertainty. (Weights that follow the counted
+// background leave a little of the noise over-corrected: the level reads
+// about 1.02 here.)
+TEST(FitStatistics, BackgroundLevelIsNotPulledDownByItsOwnNoise)
+{
+    std::mt19937 engine(13);
+    constexpr int kBlanks = 200;
+    double level = 0, cesium = 0, uncertainty = 0;
+    for (int draw = 0; draw < kBlanks; ++draw) {
+        const SampleSpectra blank = synthetic::Measure(
+            { { FitNuclide::K40, kFoodPotassium } }, kSampleTime, kSampleTime, engine, 1, 1, 0);
+        const SpectrumFit fit = FitSpectrum(blank, synthetic::LabResponses());
+        ASSERT_TRUE(fit.valid);
+        const FitEstimate estimate = EstimateActivity(fit, IndexOf(fit, FitNuclide::Cs137));
+        level += fit.backgroundLevel / kBlanks;
+        cesium += estimate.value / kBlanks;
+        uncertainty += estimate.uncertainty / kBlanks;
+    }
+    std::printf(
+        "blanks, background run as long as the sample's: mean level %.4f, mean 137Cs %+.3f (u %.3f) Bq\n",
+        level, cesium, uncertainty);
+    EXPECT_NEAR(1.0, level, 0.025);
+    EXPECT_LE(std::abs(cesium), 0.4 * uncertainty);
+}
+
 TEST(FitStatistics, SpikesAtTheDetectionLimitAreFound)
 {
     std::mt19937 engine(4);

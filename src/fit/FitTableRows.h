@@ -1,0 +1,25 @@
+// The fit's rows of the batch table: from the column "method" on, one row
+// per resolved nuclide, then the caesium sum's row with the verdict.
+#pragma once
+
+#include "fit/FitAnalysis.h"
+
+#include <string>
+#include <vector>
+
+// The batch table's columns, in order.
+inline constexpr const char* kAnalyseColumns[]
+    = { "file", "date", "geometry", "weight_g", "time_s", "bgnd_time_s", "method", "gain", "chi2_dof",
+          "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum", "net", "net_u",
+          "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
+          "activity_decision_threshold", "activity_detection_limit", "verdict", "note" };
+
+// The index of column in kAnalyseColumns.
+std::size_t AnalyseColumn(const char* column);
+
+inline constexpr char kSumRowName[] = "134Cs+137Cs";
+
+// The cells of columns "method" ... "note" of each row; fileNotes (such as
+// unfamiliar_variant) are added to every row's note.
+std::vector<std::vector<std::string>> FitTableRows(
+    const FitAnalysis& analysis, const std::vector<std::string>& fileNotes);
