@@ -75,10 +75,10 @@ struct Settings {
 // damaged (then the defaults, or no activities).
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(settings.windows) == -1)
+    if (ReadWindowDef(workFolder, settings.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    const bool efficienciesRead = ReadEfficiencyDef(settings.efficiencies) != -1;
+    const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
@@ -188,7 +188,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     if (PrepareFolders() != 0)
         Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
     else if (reports)
-        ReadPrefFile();
+        ReadPrefFile(workFolder);
     Settings settings;
     ReadSettings(options, settings);
 

@@ -85,7 +85,7 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     else if (&destination == &m_slot2)
         m_slot2FileName = path;
     AfterFileLoaded(*this, path);
-    RememberFolderOf(path);
+    RememberFolderOf(workFolder, path);
     return 0;
 }
 
@@ -114,7 +114,7 @@ void CTesseloDlg::OnChooseFile2()
 void CTesseloDlg::ChooseFileInto(ATSInfo& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kATSFilter, LastFolder(), path))
+    if (!platform::ShowOpenFileDialog(this, kATSFilter, LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();
