@@ -1,6 +1,6 @@
 #include "app/ReferenceCommand.h"
 
-#include "fit/GeometryResponses.h"
+#include "fit/ReferenceLibrary.h"
 #include "fit/ReferenceRegistry.h"
 #include "measurement/TextEncoding.h"
 #include "settings/SettingsFile.h"
@@ -45,11 +45,10 @@ int Add(const ReferenceOptions& options, const std::string& workFolder, const Me
 
 int List(const std::string& workFolder, const MeasurementLoader& load, std::FILE* out, std::FILE* err)
 {
-    std::string bytes;
-    std::vector<ReferenceEntry> entries;
     const std::string path = workFolder + kReferenceDefFileName;
-    const int found = ReadWholeSettingsFile(path, bytes);
-    if (found == -1 || (found == 0 && ParseReferenceDef(bytes, entries) != 0))
+    const ReferenceLibrary library = LoadReferenceLibrary(workFolder, load);
+    std::string bytes;
+    if (library.state == -1 || ReadWholeSettingsFile(path, bytes) == -1)
         return Refuse(err, path + " is damaged");
     // The stored lines as they stand, then what they resolve per container.
     for (std::string_view text = bytes; !text.empty();) {
@@ -61,12 +60,12 @@ int List(const std::string& workFolder, const MeasurementLoader& load, std::FILE
         if (!line.empty())
             std::fprintf(out, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
-    for (const std::string& geometry : ReferenceGeometries(entries)) {
-        const GeometryResponses responses = LoadGeometryResponses(workFolder, entries, geometry, load);
+    for (const GeometryResponses& responses : library.geometries) {
         for (const std::string& problem : responses.problems)
             std::fprintf(err, "Vellumir: %s\n", CP932ToUtf8(problem).c_str());
-        std::fprintf(out, "# GEOMETRY \"%s\": resolved %s; cannot be separated: %s%s\n", geometry.c_str(),
-            Names(responses.separability.resolved).c_str(), Names(responses.separability.inseparable).c_str(),
+        std::fprintf(out, "# GEOMETRY \"%s\": resolved %s; cannot be separated: %s%s\n",
+            responses.geometry.c_str(), Names(responses.separability.resolved).c_str(),
+            Names(responses.separability.inseparable).c_str(),
             responses.solved ? "" : "; the window method is used");
     }
     return 0;

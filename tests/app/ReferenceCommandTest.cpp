@@ -4,6 +4,7 @@
 
 #include "SyntheticMeasurement.h"
 #include "fit/ReferenceDefFile.h"
+#include "fit/ReferenceLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,19 @@ protected:
         std::size_t outSize = 0, errSize = 0;
         std::FILE* out = open_memstream(&outBytes, &outSize);
         std::FILE* err = open_memstream(&errBytes, &errSize);
-        const MeasurementLoader load = [this](const std::string& path) {
+        const int status = RunReferenceCommand(options, folder, Loader(), out, err);
+        std::fclose(out);
+        std::fclose(err);
+        Outcome outcome { status, std::string(outBytes, outSize), std::string(errBytes, errSize) };
+        std::free(outBytes);
+        std::free(errBytes);
+        return outcome;
+    }
+
+    // Gives each file name its synthetic measurement.
+    MeasurementLoader Loader() const
+    {
+        return [this](const std::string& path) {
             LoadResult result;
             const auto found = measurements.find(fs::path(path).filename().string());
             if (found == measurements.end())
@@ -73,13 +86,6 @@ protected:
                 result.measurement = found->second;
             return result;
         };
-        const int status = RunReferenceCommand(options, folder, load, out, err);
-        std::fclose(out);
-        std::fclose(err);
-        Outcome outcome { status, std::string(outBytes, outSize), std::string(errBytes, errSize) };
-        std::free(outBytes);
-        std::free(errBytes);
-        return outcome;
     }
 
     Outcome Add(const char* file, const char* activities, const char* certified = "2026-04-01 12:00")
@@ -107,6 +113,13 @@ TEST_F(ReferenceCommand, AddsListsAndRemoves)
               "used\n",
         listed.out);
     EXPECT_EQ("", listed.err);
+    const ReferenceLibrary library = LoadReferenceLibrary(folder, Loader());
+    EXPECT_EQ(0, library.state);
+    ASSERT_NE(nullptr, library.ResponsesFor("1000"));
+    EXPECT_EQ((std::vector<FitNuclide> { FitNuclide::Cs134, FitNuclide::Cs137 }),
+        library.ResponsesFor("1000")->nuclides);
+    EXPECT_EQ(nullptr, library.ResponsesFor("500"));
+    EXPECT_EQ(nullptr, library.ResponsesFor("100"));
 
     const Outcome removed = Run(ProgramMode::RemoveReference, { {}, {}, {}, "cs137.ats" });
     ASSERT_EQ(0, removed.status) << removed.err;

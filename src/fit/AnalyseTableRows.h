@@ -1,8 +1,10 @@
-// The fit's rows of the batch table: from the column "method" on, one row
-// per resolved nuclide, then the caesium sum's row with the verdict.
+// The rows of the batch table from the column "method" on: by the fit, one
+// row per resolved nuclide, or by the window method, one row per line; then
+// the caesium sum's row with the verdict.
 #pragma once
 
 #include "fit/FitAnalysis.h"
+#include "fit/WindowScreening.h"
 
 #include <string>
 #include <vector>
@@ -23,3 +25,9 @@ inline constexpr char kSumRowName[] = "134Cs+137Cs";
 // unfamiliar_variant) are added to every row's note.
 std::vector<std::vector<std::string>> FitTableRows(
     const FitAnalysis& analysis, const std::vector<std::string>& fileNotes);
+
+// The same for the window method over windows; the sum's detection limit is
+// the two lines' limits added.
+std::vector<std::vector<std::string>> WindowTableRows(const SampleAnalysis& analysis,
+    const EnergyWindow windows[kNuclideLineCount], const WindowScreening& screening,
+    const std::vector<std::string>& fileNotes);

@@ -1,6 +1,7 @@
-#include "fit/FitTableRows.h"
+#include "fit/AnalyseTableRows.h"
 
 #include "SyntheticMeasurement.h"
+#include "spectrum/NuclideData.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,47 @@ TEST(FitTableRows, OneRowPerResolvedNuclideThenTheSumWithTheVerdict)
         EXPECT_EQ("", Cell(row, "verdict"));
         EXPECT_EQ("no_weight", Cell(row, "note"));
     }
+}
+
+TEST(WindowTableRows, OneRowPerLineThenTheSumWithItsLimitAndVerdict)
+{
+    SampleAnalysis analysis {};
+    EnergyWindow windows[kNuclideLineCount];
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        windows[line] = DefaultWindow(kNuclideLines[line].energy);
+        analysis.lines[line].count = { 9, true, true, false, 1000, 400, 600, 40, 0, 0, 600, 40, 50, 110 };
+        analysis.lines[line].activity = { true, true, false, 10.5, 1.5, 2.5, 6 };
+    }
+    analysis.lines[kCesium137Line].count.detected = true; // 605 keV gets a note
+    analysis.lines[4].activity.limitValid = false; // 40K: no limit
+    analysis.cesium
+        = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);
+    const WindowScreening screening = ScreenWindowAnalysis(analysis, true, 50);
+    const auto rows = WindowTableRows(analysis, windows, screening, { "unfamiliar_variant" });
+
+    ASSERT_EQ(static_cast<std::size_t>(kNuclideLineCount + 1), rows.size());
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        const auto& row = rows[line];
+        EXPECT_EQ("window", Cell(row, "method"));
+        EXPECT_EQ("", Cell(row, "gain"));
+        EXPECT_EQ("", Cell(row, "chi2_dof"));
+        EXPECT_EQ(kNuclideLines[line].label, Cell(row, "nuclide"));
+        EXPECT_EQ(std::to_string(kNuclideLines[line].energy), Cell(row, "line_keV"));
+        EXPECT_DOUBLE_EQ(windows[line].low, std::stod(Cell(row, "low_keV")));
+        EXPECT_EQ("600", Cell(row, "net"));
+        EXPECT_EQ(line == kCesium137Line ? "1" : "0", Cell(row, "detected"));
+        EXPECT_EQ("10.5", Cell(row, "activity_bq_kg"));
+        EXPECT_EQ(line == 4 ? "" : "6", Cell(row, "activity_detection_limit"));
+        EXPECT_EQ("", Cell(row, "verdict"));
+        EXPECT_EQ(
+            line == 1 ? "cs137_interference;unfamiliar_variant" : "unfamiliar_variant", Cell(row, "note"));
+    }
+    const auto& sum = rows.back();
+    EXPECT_EQ(kSumRowName, Cell(sum, "nuclide"));
+    EXPECT_EQ("21", Cell(sum, "activity_bq_kg"));
+    EXPECT_EQ("12", Cell(sum, "activity_detection_limit"));
+    EXPECT_EQ("below_screening", Cell(sum, "verdict"));
+    EXPECT_EQ("unfamiliar_variant", Cell(sum, "note"));
 }
 
 } // namespace
