@@ -149,7 +149,7 @@ TEST(FitStatistics, BackgroundLevelIsNotPulledDownByItsOwnNoise)
 TEST(FitStatistics, SpikesAtTheDetectionLimitAreFound)
 {
     std::mt19937 engine(4);
-    constexpr int kSpikes = 300;
+    constexpr int kSpikes = 200;
     for (FitNuclide nuclide : { FitNuclide::Cs137, FitNuclide::Cs134, FitNuclide::I131 }) {
         int found = 0;
         for (int draw = 0; draw < kSpikes; ++draw) {

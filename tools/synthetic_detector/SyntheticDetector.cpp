@@ -95,10 +95,20 @@ std::vector<double> Energies()
 
 Rates NuclideRates(FitNuclide nuclide, double gain)
 {
-    Rates rates(kChannels, 0.0);
-    for (const Line& line : LinesOf(nuclide))
-        AddLine(rates, line.energy, line.intensity, gain);
-    return rates;
+    auto compute = [](FitNuclide n, double g) {
+        Rates rates(kChannels, 0.0);
+        for (const Line& line : LinesOf(n))
+            AddLine(rates, line.energy, line.intensity, g);
+        return rates;
+    };
+    // Every draw needs the nominal rates; they are worked out once.
+    static const std::vector<Rates> nominal = [&] {
+        std::vector<Rates> all;
+        for (FitNuclide n : kFitNuclides)
+            all.push_back(compute(n, 1));
+        return all;
+    }();
+    return gain == 1 ? nominal[static_cast<std::size_t>(nuclide)] : compute(nuclide, gain);
 }
 
 Rates RoomRates(double radonScale, double shielding)
