@@ -1,7 +1,7 @@
 // What the command line asks for: the window (the default), the analysis of
-// measurement files without a window, a change to or the list of the lab's
-// reference measurements, the help, the version, or nothing because the
-// command line is wrong.
+// measurement files without a window, a file's export as N42, a change to or
+// the list of the lab's reference measurements, the help, the version, or
+// nothing because the command line is wrong.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 enum class ProgramMode {
     Window,
     Analyse,
+    ExportN42,
     AddReference,
     ListReferences,
     RemoveReference,
@@ -37,6 +38,12 @@ struct AnalyseOptions {
     std::vector<std::string> files; // file-system bytes, in the order given
 };
 
+// --export-n42 OUT FILE: file-system bytes.
+struct ExportOptions {
+    std::string output;
+    std::string file;
+};
+
 // --add-reference FILE --activity LIST --certified DATE, or
 // --remove-reference NAME.
 struct ReferenceOptions {
@@ -49,16 +56,18 @@ struct ReferenceOptions {
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
+    ExportOptions exportN42; // for ProgramMode::ExportN42
     ReferenceOptions reference; // for ProgramMode::AddReference and RemoveReference
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
 // Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
-// analysis; "--add-reference", "--references" or "--remove-reference" the
-// change or list of references (one of them, without "--analyse"); otherwise
-// the window, whose files and Qt options are read by
-// MeasurementFilesFrom. In either mode an option of two dashes that neither
-// knows is a usage error; "--help" and "--version" act where they stand.
+// analysis, "--export-n42" the export; "--add-reference", "--references" or
+// "--remove-reference" the change or list of references (one of them,
+// without "--analyse" or "--export-n42"); otherwise the window, whose files
+// and Qt options are read by MeasurementFilesFrom. In every mode an option
+// of two dashes that it does not know is a usage error; "--help" and
+// "--version" act where they stand.
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[]);
 
 // "YYYY-MM-DD HH:MM" with a real calendar day; false for anything else.

@@ -1,7 +1,10 @@
 #include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/Folders.h"
 #include "app/ProgramOptions.h"
+#include "app/ReferenceCommand.h"
+#include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 
@@ -45,11 +48,12 @@ int main(int argc, char* argv[])
         return RunAnalyse(argv[0], options.analyse);
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
-    case ProgramMode::RemoveReference:
-        // Reference files are read through the common measurement loader,
-        // which this build does not have yet.
-        std::fputs("Vellumir: reading reference measurements is not available in this build\n", stderr);
-        return 1;
+    case ProgramMode::RemoveReference: {
+        if (PrepareFolders() != 0)
+            std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+        const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
+        return std::fflush(stdout) == 0 ? status : 1;
+    }
     case ProgramMode::Window:
         break;
     }
