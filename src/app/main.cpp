@@ -1,7 +1,10 @@
 #include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/Folders.h"
 #include "app/ProgramOptions.h"
+#include "app/ReferenceCommand.h"
+#include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 
@@ -43,6 +46,14 @@ int main(int argc, char* argv[])
         return 2;
     case ProgramMode::Analyse:
         return RunAnalyse(argv[0], options.analyse);
+    case ProgramMode::AddReference:
+    case ProgramMode::ListReferences:
+    case ProgramMode::RemoveReference: {
+        if (PrepareFolders() != 0)
+            std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+        const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
+        return std::fflush(stdout) == 0 ? status : 1;
+    }
     case ProgramMode::Window:
         break;
     }
