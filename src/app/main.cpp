@@ -1,6 +1,7 @@
 #include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/ExportN42.h"
 #include "app/Folders.h"
 #include "app/ProgramOptions.h"
 #include "app/ReferenceCommand.h"
@@ -49,11 +50,16 @@ int main(int argc, char* argv[])
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
     case ProgramMode::RemoveReference: {
-        if (PrepareFolders() != 0)
+        if (PrepareFolders() != 0) {
+            // Without the work folder there are no references to read or change.
             std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+            return 1;
+        }
         const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
         return std::fflush(stdout) == 0 ? status : 1;
     }
+    case ProgramMode::ExportN42:
+        return RunExportN42(options.exportN42);
     case ProgramMode::Window:
         break;
     }

@@ -4,6 +4,7 @@
 // UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct EnergyCalibration {
     // The energies of channels 0 .. channels-1; empty without a calibration.
     std::vector<double> Energies(std::size_t channels) const;
 };
+
+// Most channels a spectrum may have.
+inline constexpr std::size_t kMaxChannels = 65536;
 
 struct Spectrum {
     std::vector<double> counts; // 1 ... 65,536 channels; fractional counts are kept

@@ -37,11 +37,11 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, int size)
 }
 
 // xylib takes the block offsets of a CNF file on trust: one past the end
-// (negative in its signed arithmetic) makes it read outside its buffer, and
-// the energy calibration is read 48 bytes on from a place it only checks
-// to lie inside. The blocks it will use are found here as it finds them
-// (the 48-byte records from byte 112 until one is no record or all four
-// kinds are known) and must lie, with the calibration, inside the file.
+// (negative in its signed arithmetic, or wrapping round in its unsigned
+// one) makes it read outside its buffer, and the energy calibration is read
+// 48 bytes on from a place it only checks to lie inside. The blocks it will use are found here as it finds
+// them (the 48-byte records from byte 112 until one is no record or all four kinds are known) and must lie,
+// with the calibration, inside the file.
 bool BlocksInside(std::string_view bytes)
 {
     const std::size_t size = bytes.size();
@@ -62,6 +62,10 @@ bool BlocksInside(std::string_view bytes)
             efficiency = efficiency == 0 ? offset : efficiency;
             break;
         case 5:
+            // xylib tests offset + 1 < size in 32 bits: the largest offset
+            // passes and is read.
+            if (channels == 0 && offset == UINT32_MAX)
+                return false;
             if (channels == 0 && offset + 1 < size && bytes[offset] == 5 && bytes[offset + 1] == 0x20)
                 channels = offset;
             break;

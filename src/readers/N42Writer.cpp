@@ -6,6 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr char kNamespace[] = "http://physics.nist.gov/N42/2011/N42";
@@ -54,13 +57,39 @@ std::vector<double> ChannelEdges(const EnergyCalibration& calibration, std::size
     return edges;
 }
 
+// The standard allows no boundary below 0 keV. Channel energies with one
+// below are written as deviations from a polynomial so small that every
+// energy is its own deviation: E = tiny * c, deviation at E = the channel's
+// energy. Reading applies the deviation at exactly the stated E, so the
+// energies come back unchanged; false when one would not (an energy so
+// near 0 that tiny * c counts), and nothing is added then.
+bool AddAsDeviations(pugi::xml_node calibration, const std::vector<double>& energies)
+{
+    const double tiny = std::ldexp(1.0, -900);
+    std::vector<double> predicted(energies.size());
+    std::vector<double> deviations(energies.size());
+    for (std::size_t c = 0; c < energies.size(); ++c) {
+        predicted[c] = tiny * static_cast<double>(c);
+        deviations[c] = energies[c] - predicted[c];
+        if (predicted[c] + deviations[c] != energies[c])
+            return false;
+    }
+    AddText(calibration, "CoefficientValues", NumberList({ 0, tiny, 0 }));
+    AddText(calibration, "EnergyValues", NumberList(predicted));
+    AddText(calibration, "EnergyDeviationValues", NumberList(deviations));
+    return true;
+}
+
 void AddCalibration(pugi::xml_node root, const std::string& id, const Spectrum& spectrum)
 {
     pugi::xml_node calibration = root.append_child("EnergyCalibration");
     calibration.append_attribute("id") = id.c_str();
     const EnergyCalibration& c = spectrum.calibration;
     if (c.Present() && (!c.table.empty() || c.coefficients.size() > 3)) {
-        AddText(calibration, "EnergyBoundaryValues", NumberList(ChannelEdges(c, spectrum.counts.size())));
+        const std::vector<double> edges = ChannelEdges(c, spectrum.counts.size());
+        const bool belowZero = std::any_of(edges.begin(), edges.end(), [](double e) { return e < 0; });
+        if (!belowZero || !AddAsDeviations(calibration, c.Energies(spectrum.counts.size())))
+            AddText(calibration, "EnergyBoundaryValues", NumberList(edges));
     } else {
         // Three values, none missing; all zero when there is no calibration.
         std::vector<double> terms = c.Present() ? c.coefficients : std::vector<double>();

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <vector>
 
-inline constexpr std::size_t kMaxChannels = 65536;
-
 // 1 ... 65,536 channels.
 bool ChannelCountFits(std::size_t channels);
 

@@ -2,12 +2,11 @@
 // TKA and two-column text readers.
 #pragma once
 
+#include "measurement/Measurement.h" // kMaxChannels
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
-
-// Most channels a spectrum may have.
-inline constexpr std::size_t kMaxChannels = 65536;
 
 // The lines of text without their endings (LF or CRLF); lines[i] is line
 // number i + 1.

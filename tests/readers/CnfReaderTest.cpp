@@ -78,13 +78,15 @@ TEST(CnfReader, NoCalibrationAndDamage)
     EXPECT_NE(cut.reason.find("Channel data not found"), std::string::npos) << cut.reason;
 }
 
-// A block offset past the end made xylib read outside its buffer (a
-// crash found by fuzzing); it is refused before xylib sees the file.
+// Block offsets past the end made xylib read outside its buffer (crashes
+// found by fuzzing); they are refused before xylib sees the file.
 TEST(CnfReader, BlockOffsetPastTheEndIsRefusedBeforeXylibReadsIt)
 {
-    const ReadResult r = ReadCnf(FormatFixture("cnf_block_outside.cnf"));
-    EXPECT_FALSE(r.measurement);
-    EXPECT_NE(r.reason.find("ファイルの外"), std::string::npos) << CP932ToUtf8(r.reason);
+    for (const char* file : { "cnf_block_outside.cnf", "cnf_channels_outside.cnf" }) {
+        const ReadResult r = ReadCnf(FormatFixture(file));
+        EXPECT_FALSE(r.measurement) << file;
+        EXPECT_NE(r.reason.find("ファイルの外"), std::string::npos) << file << ": " << CP932ToUtf8(r.reason);
+    }
 }
 
 TEST(CnfReader, RecognisedByXylibsCheck)

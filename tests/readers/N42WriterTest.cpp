@@ -5,14 +5,12 @@
 #include "readers/RadiacodeXmlReader.h"
 #include "readers/XmlInput.h"
 
-#include "FormatFixture.h"
+#include "N42RoundTrip.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -39,25 +37,6 @@ Measurement Read(const Source& source)
     return r.measurement.value_or(Measurement {});
 }
 
-// What comes back is what went out, but a cubic calibration comes back as
-// the table of its energies.
-void ExpectSameSpectrum(const Spectrum& out, const Spectrum& back, const std::string& where)
-{
-    EXPECT_EQ(back.counts, out.counts) << where;
-    EXPECT_EQ(back.liveTime, out.liveTime) << where;
-    EXPECT_EQ(back.realTime, out.realTime) << where;
-    EXPECT_EQ(back.start, out.start) << where;
-    EXPECT_EQ(back.calibration.Present(), out.calibration.Present()) << where;
-    if (!out.calibration.Present())
-        return;
-    if (out.calibration.table.empty() && out.calibration.coefficients.size() <= 3) {
-        EXPECT_EQ(back.calibration.coefficients, out.calibration.coefficients) << where;
-        EXPECT_TRUE(back.calibration.table.empty()) << where;
-    } else {
-        EXPECT_EQ(back.calibration.table, out.calibration.Energies(out.counts.size())) << where;
-    }
-}
-
 class TemporaryFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,21 +47,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // xmllint's verdict on the document against the N42.42-2011 schema.
     bool ValidatesAgainstSchema(const std::string& document, const std::string& name)
     {
         const std::string path = folder + "/" + name + ".n42";
         std::ofstream(path, std::ios::binary) << document;
-        const std::string command = std::string(XMLLINT_EXECUTABLE) + " --noout --schema '"
-            + FormatFixturePath("n42-2011.xsd") + "' '" + path + "' 2>'" + path + ".log'";
-        const int status = std::system(command.c_str());
-        std::ifstream log(path + ".log");
-        const std::string said((std::istreambuf_iterator<char>(log)), {});
-        const bool valid = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        EXPECT_TRUE(valid || !said.empty()) << "xmllint said nothing";
-        if (!valid)
-            std::cerr << said;
-        return valid;
+        return ValidatesAgainstN42Schema(path);
     }
 
     std::string folder;
@@ -96,19 +65,7 @@ TEST(N42Writer, ReadingTheExportBackGivesTheSameMeasurement)
         const Measurement out = Read(source);
         const ReadResult r = ReadN42(N42Document(out));
         ASSERT_TRUE(r.measurement) << source.file << ": " << CP932ToUtf8(r.reason) << " line " << r.line;
-        const Measurement& back = *r.measurement;
-        EXPECT_EQ(back.format, MeasurementFormat::N42_2011) << source.file;
-        EXPECT_EQ(back.spectraSkipped, 0) << source.file; // only what was read is written
-        ExpectSameSpectrum(out.foreground, back.foreground, std::string(source.file) + " foreground");
-        ASSERT_EQ(back.background.has_value(), out.background.has_value()) << source.file;
-        if (out.background)
-            ExpectSameSpectrum(*out.background, *back.background, std::string(source.file) + " background");
-        EXPECT_EQ(back.device, out.device) << source.file;
-        EXPECT_EQ(back.serial, out.serial) << source.file;
-        EXPECT_EQ(back.sample, out.sample) << source.file;
-        EXPECT_EQ(back.remark, out.remark) << source.file;
-        EXPECT_EQ(back.geometry, out.geometry) << source.file;
-        EXPECT_EQ(back.weightGrams, out.weightGrams) << source.file;
+        ExpectSameAfterExport(out, *r.measurement, source.file);
     }
 }
 
@@ -128,6 +85,9 @@ TEST(N42Writer, CalibrationsAsCoefficientsOrChannelEdges)
         { { { 0, 1, 0, 1 }, {} }, "EnergyBoundaryValues", "0 2 10 30" },
         // Table: the last edge one step above the last channel.
         { { {}, { 5, 6, 8 } }, "EnergyBoundaryValues", "5 6 8 10" },
+        // Below 0 keV: each energy its own deviation from a vanishing polynomial.
+        { { {}, { -1.5, 1.43, 4.36 } }, "EnergyDeviationValues", "-1.5 1.43 4.36" },
+        { { { -2, 1, 0, 0.5 }, {} }, "EnergyDeviationValues", "-2 -0.5 4" },
     };
     for (const Case& c : cases) {
         m.foreground.calibration = c.calibration;
@@ -137,6 +97,11 @@ TEST(N42Writer, CalibrationsAsCoefficientsOrChannelEdges)
         ASSERT_TRUE(xml.Load(N42Document(m), reason, line)) << reason;
         const pugi::xml_node calibration = Child(xml.Root(), "EnergyCalibration");
         EXPECT_EQ(Text(Child(calibration, c.element)), c.values) << c.values;
+        // Whatever the form, the energies come back as they were.
+        const ReadResult back = ReadN42(N42Document(m));
+        ASSERT_TRUE(back.measurement) << c.values;
+        EXPECT_EQ(back.measurement->foreground.calibration.Energies(3), c.calibration.Energies(3))
+            << c.values;
     }
 }
 
@@ -144,9 +109,7 @@ TEST_F(TemporaryFolder, ExportsWithStartAndCalibrationValidate)
 {
     for (const Source& source : kSources) {
         const Measurement m = Read(source);
-        const bool complete = !m.foreground.start.empty() && m.foreground.calibration.Present()
-            && (!m.background || !m.background->start.empty());
-        if (complete) {
+        if (ExportCanValidate(m)) {
             EXPECT_TRUE(ValidatesAgainstSchema(N42Document(m), source.file)) << source.file;
         }
     }
