@@ -1,9 +1,11 @@
 #include "app/ProgramOptions.h"
 
 #include "app/CommandLine.h"
+#include "fit/ScreeningVerdict.h"
 
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -32,6 +34,20 @@ ProgramOptions ModeOnly(ProgramMode mode)
     return options;
 }
 
+constexpr const char* kReferenceModes[] = { "--add-reference", "--references", "--remove-reference" };
+
+// How many arguments before "--" are named (value or not) as one of names.
+int CountNamed(int argc, const char* const argv[], std::initializer_list<const char*> names)
+{
+    int count = 0;
+    for (int i = 1; i < argc && !IsDoubleDash(argv[i]); ++i) {
+        const std::string_view name(argv[i], std::strcspn(argv[i], "="));
+        for (const char* wanted : names)
+            count += name == wanted;
+    }
+    return count;
+}
+
 // true when option stands before "--".
 bool HasOption(int argc, const char* const argv[], const char* option)
 {
@@ -40,6 +56,11 @@ bool HasOption(int argc, const char* const argv[], const char* option)
             return true;
     }
     return false;
+}
+
+bool WantsReferences(int argc, const char* const argv[])
+{
+    return CountNamed(argc, argv, { kReferenceModes[0], kReferenceModes[1], kReferenceModes[2] }) > 0;
 }
 
 // The window takes files and Qt's options; of two-dash options only Qt's and
@@ -62,10 +83,11 @@ ProgramOptions ParseWindowOptions(int argc, const char* const argv[])
     return ModeOnly(ProgramMode::Window);
 }
 
-bool ParseJobs(std::string_view text, int& jobs)
+// A whole number from low to high, all of text.
+bool ParseWholeNumber(std::string_view text, int low, int high, int& value)
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-    return error == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxJobs;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
 // Sets value from "--name=value" or from the next argument; false when the
@@ -102,7 +124,10 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             return ModeOnly(ProgramMode::Version);
         } else if (name == "--analyse") {
             continue;
-        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs") {
+        } else if (std::strcmp(argument, "--recursive") == 0) {
+            analyse.recursive = true;
+        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs"
+            || name == "--samples" || name == "--screening-level") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
                 return UsageError(std::string(name) + " needs a value");
@@ -110,12 +135,18 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.output = value;
             } else if (name == "--pdf") {
                 analyse.pdfFolder = value;
+            } else if (name == "--samples") {
+                analyse.samples = value;
             } else if (name == "--sampled") {
                 if (!ParseSamplingDate(value, analyse.sampled))
                     return UsageError(
                         "--sampled needs a date as \"YYYY-MM-DD HH:MM\", not \"" + value + "\"");
                 analyse.hasSampled = true;
-            } else if (!ParseJobs(value, analyse.jobs)) {
+            } else if (name == "--screening-level") {
+                if (!ParseWholeNumber(value, kScreeningLevelMin, kScreeningLevelMax, analyse.screeningLevel))
+                    return UsageError("--screening-level needs a whole number of Bq/kg from "
+                        + std::to_string(kScreeningLevelMin) + " to " + std::to_string(kScreeningLevelMax));
+            } else if (!ParseWholeNumber(value, 1, kMaxJobs, analyse.jobs)) {
                 return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
             }
         } else {
@@ -124,6 +155,59 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
     }
     if (analyse.files.empty())
         return UsageError("--analyse needs at least one file");
+    return options;
+}
+
+// --add-reference FILE --activity LIST --certified DATE, --references or
+// --remove-reference NAME, each option at most once and nothing else.
+ProgramOptions ParseReferenceOptions(int argc, const char* const argv[])
+{
+    if (CountNamed(argc, argv, { kReferenceModes[0], kReferenceModes[1], kReferenceModes[2] }) > 1)
+        return UsageError("only one of --add-reference, --references and --remove-reference at a time");
+    ProgramOptions options;
+    ReferenceOptions& reference = options.reference;
+    bool hasActivity = false, hasCertified = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        const std::string_view name(argument, std::strcspn(argument, "="));
+        if (name == "--help")
+            return ModeOnly(ProgramMode::Help);
+        if (name == "--version")
+            return ModeOnly(ProgramMode::Version);
+        if (name == "--references" && std::strchr(argument, '=') == nullptr) {
+            options.mode = ProgramMode::ListReferences;
+            continue;
+        }
+        std::string value;
+        std::string* target = name == "--add-reference" ? &reference.file
+            : name == "--remove-reference"              ? &reference.name
+            : name == "--activity"                      ? &reference.activities
+            : name == "--certified"                     ? &reference.certified
+                                                        : nullptr;
+        if (target == nullptr)
+            return UsageError(std::string("unexpected argument ") + argument);
+        if (!target->empty() || (target == &reference.activities && hasActivity)
+            || (target == &reference.certified && hasCertified))
+            return UsageError(std::string(name) + " given twice");
+        if (!TakeValue(argc, argv, i, name, value) || value.empty())
+            return UsageError(std::string(name) + " needs a value");
+        *target = value;
+        hasActivity |= target == &reference.activities;
+        hasCertified |= target == &reference.certified;
+        if (name == "--add-reference")
+            options.mode = ProgramMode::AddReference;
+        else if (name == "--remove-reference")
+            options.mode = ProgramMode::RemoveReference;
+    }
+    const bool adding = options.mode == ProgramMode::AddReference;
+    if (adding && (!hasActivity || !hasCertified))
+        return UsageError("--add-reference needs --activity and --certified");
+    if (!adding && (hasActivity || hasCertified))
+        return UsageError("--activity and --certified go with --add-reference only");
+    SamplingDate date;
+    if (adding && !ParseSamplingDate(reference.certified, date))
+        return UsageError(
+            "--certified needs a date as \"YYYY-MM-DD HH:MM\", not \"" + reference.certified + "\"");
     return options;
 }
 
@@ -184,6 +268,11 @@ bool Digits(std::string_view text, size_t position, size_t digits, int& value)
 
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
 {
+    if (WantsReferences(argc, argv)) {
+        if (HasOption(argc, argv, "--analyse") || HasOption(argc, argv, "--export-n42"))
+            return UsageError("--add-reference, --references and --remove-reference go alone");
+        return ParseReferenceOptions(argc, argv);
+    }
     if (HasOption(argc, argv, "--analyse"))
         return ParseAnalyseOptions(argc, argv);
     if (HasOption(argc, argv, "--export-n42"))
@@ -211,8 +300,12 @@ const char* UsageText()
 {
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
-           "                          [--jobs N] FILE...\n"
+           "                          [--jobs N] [--samples SHEET.csv] [--recursive]\n"
+           "                          [--screening-level N] FILE|FOLDER...\n"
            "       Vellumir --export-n42 OUT.n42 FILE\n"
+           "       Vellumir --add-reference FILE --activity NUCLIDE=BQ:U[,...]\n"
+           "                --certified \"YYYY-MM-DD HH:MM\"\n"
+           "       Vellumir --references | --remove-reference NAME\n"
            "       Vellumir --help | --version\n"
            "\n"
            "Without --analyse, Vellumir opens its window and loads the first file into\n"
@@ -230,14 +323,43 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --samples SHEET  sample details per file from the CSV file SHEET (UTF-8 or\n"
+           "                   CP932) with the columns file (each FILE as given here) and\n"
+           "                   any of sample_id,name,geometry,weight_g,sampled,customer,\n"
+           "                   remark; they win over the sample register's and the file's\n"
+           "                   own values\n"
+           "  --recursive      a FOLDER stands for its sub-folders' files too\n"
+           "  --screening-level N\n"
+           "                   the caesium sum's screening level in Bq/kg, 50 to 100, for\n"
+           "                   this run (default: screening_level in ATSAnalysisDef.txt,\n"
+           "                   else 50)\n"
+           "  --add-reference FILE\n"
+           "                   store FILE, with its background spectrum, as a reference\n"
+           "                   measurement of its GEOMETRY: a copy in the work folder's\n"
+           "                   references/ and a line in ATSReferenceDef.txt, printed\n"
+           "  --activity LIST  the source's nuclides, NUCLIDE=ACTIVITY_BQ:RELATIVE_U\n"
+           "                   separated by commas; nuclides 131I, 134Cs, 137Cs, 40K,\n"
+           "                   226Ra and 232Th (the last two: chains in equilibrium)\n"
+           "  --certified DATE the certificate's date \"YYYY-MM-DD HH:MM\" (local time)\n"
+           "  --references     list the stored references, then per GEOMETRY the\n"
+           "                   nuclides they resolve and those they cannot separate\n"
+           "  --remove-reference NAME\n"
+           "                   remove the reference stored as NAME\n"
            "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
            "                   replaced only once complete\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
-           "  --               every later argument is a file\n"
+           "  --               every later argument is a file or a folder\n"
+           "\n"
+           "A FOLDER stands for its measurement files (.ats .spe .n42 .xml .cnf .tka) in\n"
+           "natural order (sample2 before sample10).\n"
            "\n"
            "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
-           "in the work folder. Exit status: 0 when every file was analysed, 1 when any\n"
+           "in the work folder. A reference is refused (exit status 1, nothing written)\n"
+           "when its file does not load or has no background spectrum, a nuclide is\n"
+           "unknown, an activity is not above 0, a relative uncertainty lies outside\n"
+           "[0, 1) or the certificate date is after the file's DATE. Exit status: 0\n"
+           "when every file was analysed or the reference command done, 1 when any\n"
            "could not be, 2 on a usage error.\n";
 }
 

@@ -1,12 +1,23 @@
 // What the command line asks for: the window (the default), the analysis of
-// measurement files without a window, a file's export as N42, the help, the
-// version, or nothing because the command line is wrong.
+// measurement files without a window, a file's export as N42, a change to or
+// the list of the lab's reference measurements, the help, the version, or
+// nothing because the command line is wrong.
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class ProgramMode { Window, Analyse, ExportN42, Help, Version, UsageError };
+enum class ProgramMode {
+    Window,
+    Analyse,
+    ExportN42,
+    AddReference,
+    ListReferences,
+    RemoveReference,
+    Help,
+    Version,
+    UsageError
+};
 
 // A local date and time to the minute, as "YYYY-MM-DD HH:MM".
 struct SamplingDate {
@@ -23,7 +34,10 @@ struct AnalyseOptions {
     bool hasSampled = false;
     SamplingDate sampled;
     int jobs = 0; // files analysed at once; 0: one per CPU
-    std::vector<std::string> files; // file-system bytes, in the order given
+    std::string samples; // the sample sheet (SampleSheet.h); empty: none
+    bool recursive = false; // a folder among the files stands for its sub-folders' files too
+    int screeningLevel = 0; // Bq/kg, 50 ... 100; 0: the work folder's setting
+    std::vector<std::string> files; // files and folders, file-system bytes, in the order given
 };
 
 // --export-n42 OUT FILE: file-system bytes.
@@ -32,15 +46,27 @@ struct ExportOptions {
     std::string file;
 };
 
+// --add-reference FILE --activity LIST --certified DATE, or
+// --remove-reference NAME.
+struct ReferenceOptions {
+    std::string file; // file-system bytes
+    std::string activities; // "137Cs=1234.5:0.03,134Cs=321:0.05", checked when stored
+    std::string certified; // "YYYY-MM-DD HH:MM"
+    std::string name; // the stored copy's name, for removal
+};
+
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
     ExportOptions exportN42; // for ProgramMode::ExportN42
+    ReferenceOptions reference; // for ProgramMode::AddReference and RemoveReference
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
 // Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
-// analysis, "--export-n42" the export; otherwise the window, whose files
+// analysis, "--export-n42" the export; "--add-reference", "--references" or
+// "--remove-reference" the change or list of references (one of them,
+// without "--analyse" or "--export-n42"); otherwise the window, whose files
 // and Qt options are read by MeasurementFilesFrom. In every mode an option
 // of two dashes that it does not know is a usage error; "--help" and
 // "--version" act where they stand.

@@ -2,7 +2,10 @@
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
 #include "app/ExportN42.h"
+#include "app/Folders.h"
 #include "app/ProgramOptions.h"
+#include "app/ReferenceCommand.h"
+#include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 
@@ -46,6 +49,14 @@ int main(int argc, char* argv[])
         return RunAnalyse(argv[0], options.analyse);
     case ProgramMode::ExportN42:
         return RunExportN42(options.exportN42);
+    case ProgramMode::AddReference:
+    case ProgramMode::ListReferences:
+    case ProgramMode::RemoveReference: {
+        if (PrepareFolders() != 0)
+            std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+        const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
+        return std::fflush(stdout) == 0 ? status : 1;
+    }
     case ProgramMode::Window:
         break;
     }

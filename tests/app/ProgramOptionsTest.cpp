@@ -51,11 +51,41 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
             "QtOptionInAnalyseMode", { "--analyse", "--style", "fusion", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "MissingValue", { "--analyse", "a.ats", "--output" }, ProgramMode::UsageError },
         ModeCase { "EmptyValue", { "--analyse", "--pdf=", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "SamplesWithoutSheet", { "--analyse", "a.ats", "--samples" }, ProgramMode::UsageError },
+        ModeCase {
+            "RecursiveTakesNoValue", { "--analyse", "--recursive=yes", "d" }, ProgramMode::UsageError },
+        ModeCase { "RecursiveWithoutAnalyse", { "--recursive", "d" }, ProgramMode::UsageError },
         ModeCase { "JobsZero", { "--analyse", "--jobs", "0", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsNotANumber", { "--analyse", "--jobs", "4x", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsTooMany", { "--analyse", "--jobs=1025", "a.ats" }, ProgramMode::UsageError },
         ModeCase {
             "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "ScreeningLevelLow", { "--analyse", "--screening-level", "49", "a.ats" },
+            ProgramMode::UsageError },
+        ModeCase { "ScreeningLevelHigh", { "--analyse", "--screening-level=101", "a.ats" },
+            ProgramMode::UsageError },
+        ModeCase { "ScreeningLevelFraction", { "--analyse", "--screening-level=60.5", "a.ats" },
+            ProgramMode::UsageError },
+        ModeCase {
+            "ScreeningLevelWithoutAnalyse", { "--screening-level=60", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "AddReference",
+            { "--add-reference", "r.ats", "--activity", "137Cs=1:0.1", "--certified=2026-01-01 00:00" },
+            ProgramMode::AddReference },
+        ModeCase { "AddReferenceWithoutDate", { "--add-reference", "r.ats", "--activity", "137Cs=1:0.1" },
+            ProgramMode::UsageError },
+        ModeCase { "AddReferenceWithBadDate",
+            { "--add-reference", "r.ats", "--activity", "137Cs=1:0.1", "--certified", "2026-01-01" },
+            ProgramMode::UsageError },
+        ModeCase { "ActivityWithoutAddReference", { "--references", "--activity", "137Cs=1:0.1" },
+            ProgramMode::UsageError },
+        ModeCase { "References", { "--references" }, ProgramMode::ListReferences },
+        ModeCase { "ReferencesTakeNoFile", { "--references", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "RemoveReference", { "--remove-reference=r.ats" }, ProgramMode::RemoveReference },
+        ModeCase { "RemoveReferenceWithoutName", { "--remove-reference" }, ProgramMode::UsageError },
+        ModeCase { "TwoReferenceCommands", { "--references", "--remove-reference", "r.ats" },
+            ProgramMode::UsageError },
+        ModeCase {
+            "ReferencesWithAnalyse", { "--analyse", "--references", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "ExportN42", { "--export-n42", "out.n42", "a.spe" }, ProgramMode::ExportN42 },
         ModeCase { "ExportN42WithoutOutput", { "--export-n42" }, ProgramMode::UsageError },
         ModeCase { "ExportN42WithoutFile", { "--export-n42", "out.n42" }, ProgramMode::UsageError },
@@ -65,13 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
             ProgramMode::UsageError },
         ModeCase {
             "ExportN42Twice", { "--export-n42", "o.n42", "--export-n42", "a" }, ProgramMode::UsageError },
-        ModeCase { "ExportN42HelpWins", { "--export-n42", "o.n42", "--help" }, ProgramMode::Help }),
+        ModeCase { "ExportN42HelpWins", { "--export-n42", "o.n42", "--help" }, ProgramMode::Help },
+        ModeCase {
+            "ReferencesWithExport", { "--export-n42", "o.n42", "--references" }, ProgramMode::UsageError }),
     [](const ::testing::TestParamInfo<ModeCase>& row) { return std::string(row.param.name); });
 
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
 {
     const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
-        "--sampled", "2024-02-29 23:59", "--jobs=3", "-", "--", "-x.ats", "--jobs" });
+        "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
+        "-x.ats", "--jobs", "--recursive" });
     ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
     const AnalyseOptions& analyse = options.analyse;
     EXPECT_EQ("out.csv", analyse.output);
@@ -83,7 +116,9 @@ TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
     EXPECT_EQ(23, analyse.sampled.hour);
     EXPECT_EQ(59, analyse.sampled.minute);
     EXPECT_EQ(3, analyse.jobs);
-    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs" }), analyse.files);
+    EXPECT_EQ("sheet.csv", analyse.samples);
+    EXPECT_TRUE(analyse.recursive);
+    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs", "--recursive" }), analyse.files);
 }
 
 TEST(ProgramOptionsTest, AnalyseDefaults)
@@ -93,6 +128,22 @@ TEST(ProgramOptionsTest, AnalyseDefaults)
     EXPECT_TRUE(analyse.pdfFolder.empty());
     EXPECT_FALSE(analyse.hasSampled);
     EXPECT_EQ(0, analyse.jobs);
+    EXPECT_TRUE(analyse.samples.empty());
+    EXPECT_FALSE(analyse.recursive);
+    EXPECT_EQ(0, analyse.screeningLevel);
+}
+
+TEST(ProgramOptionsTest, ReferenceCommandsTakeTheirValues)
+{
+    const ProgramOptions added = Parse({ "--certified", "2026-01-15 09:30",
+        "--activity=137Cs=1234.5:0.03,40K=1:0", "--add-reference", "a b.ats" });
+    ASSERT_EQ(ProgramMode::AddReference, added.mode) << added.error;
+    EXPECT_EQ("a b.ats", added.reference.file);
+    EXPECT_EQ("137Cs=1234.5:0.03,40K=1:0", added.reference.activities);
+    EXPECT_EQ("2026-01-15 09:30", added.reference.certified);
+    EXPECT_EQ("a.ats", Parse({ "--remove-reference", "a.ats" }).reference.name);
+    EXPECT_EQ(75, Parse({ "--analyse", "--screening-level", "75", "a.ats" }).analyse.screeningLevel);
+    EXPECT_EQ(100, Parse({ "--analyse", "--screening-level=100", "a.ats" }).analyse.screeningLevel);
 }
 
 struct DateCase {

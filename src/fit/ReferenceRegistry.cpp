@@ -1,0 +1,127 @@
+#include "fit/ReferenceRegistry.h"
+
+#include "app/ProgramOptions.h"
+#include "fit/MeasurementTime.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxStemBytes = 160;
+
+bool SafeCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+        || c == '-';
+}
+
+} // namespace
+
+std::string ReferenceRefusal(const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
+    const std::string& certified)
+{
+    if (!measurement.background || !(measurement.background->liveTime > 0)
+        || measurement.background->counts.empty())
+        return "the file has no background spectrum";
+    if (activities.empty())
+        return "no activities given";
+    if (measurement.geometry.find_first_of("\t\r\n") != std::string::npos)
+        return "the file's GEOMETRY holds a tab or a line end";
+    SamplingDate date;
+    if (!ParseSamplingDate(certified, date))
+        return "the certificate date must be \"YYYY-MM-DD HH:MM\", not \"" + certified + "\"";
+    const std::optional<std::time_t> start = MeasurementStart(measurement);
+    if (!start)
+        return "the file has no readable DATE";
+    if (LocalMoment(date) > *start)
+        return "the certificate date " + certified + " lies after the file's DATE";
+    return {};
+}
+
+std::string ChooseReferenceFileName(
+    const std::string& sourcePath, const std::function<bool(const std::string&)>& taken)
+{
+    std::string name = fs::path(sourcePath).filename().string();
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !SafeCharacter(c); }, '_');
+    if (name.empty() || name[0] == '.')
+        name.insert(0, "reference");
+    const std::size_t dot = name.rfind('.');
+    std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot).substr(0, 16);
+    stem.resize(std::min(stem.size(), kMaxStemBytes));
+    std::string chosen = stem + extension;
+    for (int number = 2; taken(chosen); ++number)
+        chosen = stem + '-' + std::to_string(number) + extension;
+    return chosen;
+}
+
+ReferenceChange AddReference(const std::string& workFolder, const std::string& sourcePath,
+    const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
+    const std::string& certified)
+{
+    ReferenceChange change;
+    change.error = ReferenceRefusal(measurement, activities, certified);
+    if (!change.error.empty())
+        return change;
+    std::vector<ReferenceEntry> entries;
+    if (ReadReferenceDef(workFolder, entries) == -1) {
+        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
+        return change;
+    }
+
+    const fs::path folder = fs::path(workFolder) / kReferenceFolderName;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    ReferenceEntry entry { measurement.geometry, {}, certified, activities };
+    entry.fileName = ChooseReferenceFileName(sourcePath, [&](const std::string& name) {
+        std::error_code ignored;
+        return fs::exists(folder / name, ignored)
+            || std::any_of(
+                entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == name; });
+    });
+    const fs::path copy = folder / entry.fileName;
+    if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error)) {
+        change.error = "cannot copy the file into " + folder.string() + ": " + error.message();
+        return change;
+    }
+    entries.push_back(entry);
+    if (!WriteReferenceDef(workFolder, entries)) {
+        fs::remove(copy, error);
+        change.error = std::string("cannot write ") + kReferenceDefFileName;
+        return change;
+    }
+    change.done = true;
+    change.line = FormatReferenceLine(entry);
+    return change;
+}
+
+ReferenceChange RemoveReference(const std::string& workFolder, const std::string& fileName)
+{
+    ReferenceChange change;
+    std::vector<ReferenceEntry> entries;
+    if (ReadReferenceDef(workFolder, entries) == -1) {
+        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
+        return change;
+    }
+    const auto found = std::find_if(
+        entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == fileName; });
+    if (found == entries.end()) {
+        change.error = "no reference is stored as \"" + fileName + "\"";
+        return change;
+    }
+    change.line = FormatReferenceLine(*found);
+    entries.erase(found);
+    if (!WriteReferenceDef(workFolder, entries)) {
+        change.error = std::string("cannot write ") + kReferenceDefFileName;
+        return change;
+    }
+    std::error_code ignored;
+    fs::remove(fs::path(workFolder) / kReferenceFolderName / fileName, ignored);
+    change.done = true;
+    return change;
+}
