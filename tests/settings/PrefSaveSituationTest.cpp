@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -202,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
             [](const Place& place) {
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c3", Bytes(40, 0x11));
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c", Bytes(40, 0x22));
+                MakeOld(place.folder / ".Vellumir.pref.tmp-a1B2c3");
+                MakeOld(place.folder / ".Vellumir.pref.tmp-a1B2c");
                 WriteBytes(place.folder / "Vellumir.pref.backup", Bytes(40, 0x33));
                 WriteBytes(place.folder / "Vellumir.pref.2024v1", Bytes(40, 0x44));
                 fs::create_symlink("Vellumir.pref.backup", place.folder / ".Vellumir.pref.tmp-Link12");
@@ -216,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
                 fs::rename(place.prefPath, place.folder / "elsewhere" / "real.pref");
                 fs::create_symlink("elsewhere/real.pref", place.prefPath);
                 WriteBytes(place.folder / "elsewhere" / ".real.pref.tmp-Zz9Yy8", Bytes(40, 0x11));
+                MakeOld(place.folder / "elsewhere" / ".real.pref.tmp-Zz9Yy8");
                 WriteBytes(place.folder / "elsewhere" / "real.pref.backup", Bytes(40, 0x22));
             },
             0, "elsewhere/real.pref", true,
@@ -227,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
                 fs::permissions(place.folder, fs::perms::all);
                 ASSERT_EQ(0, chown(place.prefPath.c_str(), place.nobodyUid, static_cast<gid_t>(-1)));
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-R00t12", Bytes(40, 0x11));
+                MakeOld(place.folder / ".Vellumir.pref.tmp-R00t12");
             },
             0, "Vellumir.pref", true, { ".Vellumir.pref.tmp-R00t12", "Vellumir.pref" } },
         // In place, the write fails part-way: the old bytes are put back.
@@ -257,6 +263,8 @@ TEST(PrefSaveBesideAnotherWindow, ASaveInFlightKeepsItsTemporary)
     WriteBytes(folder / "Vellumir.pref", kOldFile);
     WriteBytes(folder / ".Vellumir.pref.tmp-Busy01", Bytes(40, 0x11));
     WriteBytes(folder / ".Vellumir.pref.tmp-Dead01", Bytes(40, 0x22));
+    MakeOld(folder / ".Vellumir.pref.tmp-Busy01");
+    MakeOld(folder / ".Vellumir.pref.tmp-Dead01");
     const int inFlight = open((folder / ".Vellumir.pref.tmp-Busy01").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_LE(0, inFlight);
     ASSERT_EQ(0, flock(inFlight, LOCK_EX));
@@ -265,5 +273,65 @@ TEST(PrefSaveBesideAnotherWindow, ASaveInFlightKeepsItsTemporary)
 
     EXPECT_THAT(Tree(folder), ::testing::ElementsAre(".Vellumir.pref.tmp-Busy01", "Vellumir.pref"));
     close(inFlight);
+    fs::remove_all(folder);
+}
+
+// A save that cannot make its temporary without a name makes it and then
+// locks it; a start-up clean-up in between must not take it for a leftover.
+// Until a minute has passed an unlocked temporary may be such a save's.
+TEST(PrefSaveBesideAnotherWindow, ATemporaryNotYetLockedIsNoLeftover)
+{
+    std::string pattern = (fs::temp_directory_path() / "vellumir-inflight-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    WriteBytes(folder / "Vellumir.pref", kOldFile);
+    WriteBytes(folder / ".Vellumir.pref.tmp-Just01", Bytes(40, 0x11));
+
+    RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre(".Vellumir.pref.tmp-Just01", "Vellumir.pref"));
+
+    MakeOld(folder / ".Vellumir.pref.tmp-Just01");
+    RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre("Vellumir.pref"));
+    fs::remove_all(folder);
+}
+
+// Saving makes no named temporary that others could see unlocked: every
+// name that appears beside the file during many saves is locked already.
+TEST(PrefSaveBesideAnotherWindow, SavesLeaveNothingBehindAndLockBeforeNaming)
+{
+    std::string pattern = (fs::temp_directory_path() / "vellumir-inflight-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    const std::string file = (folder / "Vellumir.pref").string();
+    std::atomic<bool> saving { true };
+    std::atomic<int> unlockedSeen { 0 };
+    std::thread watcher([&] {
+        while (saving) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (entry.path().filename() == "Vellumir.pref")
+                    continue;
+                const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+                if (descriptor < 0)
+                    continue; // renamed meanwhile
+                // Still under its name once we hold its lock: no save held it
+                // then (a save lets go only after its rename).
+                struct stat opened;
+                struct stat named;
+                if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0
+                    && stat(entry.path().c_str(), &named) == 0 && named.st_ino == opened.st_ino)
+                    ++unlockedSeen;
+                close(descriptor);
+            }
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        const Bytes bytes(84, static_cast<unsigned char>(i));
+        ASSERT_TRUE(ReplaceFileContents(file, bytes.data(), bytes.size()));
+    }
+    saving = false;
+    watcher.join();
+    EXPECT_EQ(0, unlockedSeen.load());
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre("Vellumir.pref"));
     fs::remove_all(folder);
 }
