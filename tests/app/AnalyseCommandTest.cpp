@@ -429,8 +429,9 @@ TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
             QString::fromStdString(row.output.string()), Data("a.ats") });
         EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
     }
-    EXPECT_EQ(a, ReadAll(m_data / "a.ats"));
-    EXPECT_EQ(b, ReadAll(m_data / "b.ats"));
+    // Compared whole, without printing the files.
+    EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
+    EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
     EXPECT_TRUE(fs::is_symlink(m_data / "link.csv"));
     EXPECT_EQ(0u,
         ReadAll(m_data / "notes.txt")
@@ -451,7 +452,7 @@ TEST_F(AnalyseCommandTest, ReportNeverReplacesAMeasurement)
     const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
         Data("a.ats"), Data("b.ats") });
     EXPECT_EQ(2, run.exitCode) << run.err.toStdString();
-    EXPECT_EQ(kept, ReadAll(m_data / "reports" / "a.pdf"));
+    EXPECT_TRUE(kept == ReadAll(m_data / "reports" / "a.pdf"));
     EXPECT_EQ(0u, ReadAll(m_data / "reports" / "b.pdf").rfind("%PDF", 0));
 }
 

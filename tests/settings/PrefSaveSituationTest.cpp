@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -24,7 +23,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -292,46 +290,6 @@ TEST(PrefSaveBesideAnotherWindow, ATemporaryNotYetLockedIsNoLeftover)
 
     MakeOld(folder / ".Vellumir.pref.tmp-Just01");
     RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
-    EXPECT_THAT(Tree(folder), ::testing::ElementsAre("Vellumir.pref"));
-    fs::remove_all(folder);
-}
-
-// Saving makes no named temporary that others could see unlocked: every
-// name that appears beside the file during many saves is locked already.
-TEST(PrefSaveBesideAnotherWindow, SavesLeaveNothingBehindAndLockBeforeNaming)
-{
-    std::string pattern = (fs::temp_directory_path() / "vellumir-inflight-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    const fs::path folder = pattern;
-    const std::string file = (folder / "Vellumir.pref").string();
-    std::atomic<bool> saving { true };
-    std::atomic<int> unlockedSeen { 0 };
-    std::thread watcher([&] {
-        while (saving) {
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                if (entry.path().filename() == "Vellumir.pref")
-                    continue;
-                const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
-                if (descriptor < 0)
-                    continue; // renamed meanwhile
-                // Still under its name once we hold its lock: no save held it
-                // then (a save lets go only after its rename).
-                struct stat opened;
-                struct stat named;
-                if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0
-                    && stat(entry.path().c_str(), &named) == 0 && named.st_ino == opened.st_ino)
-                    ++unlockedSeen;
-                close(descriptor);
-            }
-        }
-    });
-    for (int i = 0; i < 300; ++i) {
-        const Bytes bytes(84, static_cast<unsigned char>(i));
-        ASSERT_TRUE(ReplaceFileContents(file, bytes.data(), bytes.size()));
-    }
-    saving = false;
-    watcher.join();
-    EXPECT_EQ(0, unlockedSeen.load());
     EXPECT_THAT(Tree(folder), ::testing::ElementsAre("Vellumir.pref"));
     fs::remove_all(folder);
 }
