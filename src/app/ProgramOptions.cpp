@@ -32,10 +32,11 @@ ProgramOptions ModeOnly(ProgramMode mode)
     return options;
 }
 
-bool WantsAnalysis(int argc, const char* const argv[])
+// true when option stands before "--".
+bool HasOption(int argc, const char* const argv[], const char* option)
 {
     for (int i = 1; i < argc && !IsDoubleDash(argv[i]); ++i) {
-        if (std::strcmp(argv[i], "--analyse") == 0)
+        if (std::strcmp(argv[i], option) == 0)
             return true;
     }
     return false;
@@ -126,6 +127,39 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
     return options;
 }
 
+// --export-n42 OUT FILE: the output, then exactly one file.
+ProgramOptions ParseExportOptions(int argc, const char* const argv[])
+{
+    ProgramOptions options;
+    options.mode = ProgramMode::ExportN42;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    bool haveOutput = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (optionsEnded || argument[0] != '-' || std::strcmp(argument, "-") == 0) {
+            files.emplace_back(argument);
+        } else if (IsDoubleDash(argument)) {
+            optionsEnded = true;
+        } else if (std::strcmp(argument, "--help") == 0) {
+            return ModeOnly(ProgramMode::Help);
+        } else if (std::strcmp(argument, "--version") == 0) {
+            return ModeOnly(ProgramMode::Version);
+        } else if (std::strcmp(argument, "--export-n42") == 0 && !haveOutput) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return UsageError("--export-n42 needs an output file");
+            options.exportN42.output = argv[++i];
+            haveOutput = true;
+        } else {
+            return UsageError(std::string("unknown option ") + argument);
+        }
+    }
+    if (files.size() != 1)
+        return UsageError("--export-n42 needs exactly one measurement file");
+    options.exportN42.file = files.front();
+    return options;
+}
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month)
@@ -150,7 +184,11 @@ bool Digits(std::string_view text, size_t position, size_t digits, int& value)
 
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
 {
-    return WantsAnalysis(argc, argv) ? ParseAnalyseOptions(argc, argv) : ParseWindowOptions(argc, argv);
+    if (HasOption(argc, argv, "--analyse"))
+        return ParseAnalyseOptions(argc, argv);
+    if (HasOption(argc, argv, "--export-n42"))
+        return ParseExportOptions(argc, argv);
+    return ParseWindowOptions(argc, argv);
 }
 
 bool ParseSamplingDate(const std::string& text, SamplingDate& date)
@@ -174,6 +212,7 @@ const char* UsageText()
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
            "                          [--jobs N] FILE...\n"
+           "       Vellumir --export-n42 OUT.n42 FILE\n"
            "       Vellumir --help | --version\n"
            "\n"
            "Without --analyse, Vellumir opens its window and loads the first file into\n"
@@ -191,6 +230,8 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
+           "                   replaced only once complete\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               every later argument is a file\n"

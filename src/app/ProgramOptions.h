@@ -1,12 +1,12 @@
 // What the command line asks for: the window (the default), the analysis of
-// measurement files without a window, the help, the version, or nothing
-// because the command line is wrong.
+// measurement files without a window, a file's export as N42, the help, the
+// version, or nothing because the command line is wrong.
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class ProgramMode { Window, Analyse, Help, Version, UsageError };
+enum class ProgramMode { Window, Analyse, ExportN42, Help, Version, UsageError };
 
 // A local date and time to the minute, as "YYYY-MM-DD HH:MM".
 struct SamplingDate {
@@ -26,16 +26,24 @@ struct AnalyseOptions {
     std::vector<std::string> files; // file-system bytes, in the order given
 };
 
+// --export-n42 OUT FILE: file-system bytes.
+struct ExportOptions {
+    std::string output;
+    std::string file;
+};
+
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
+    ExportOptions exportN42; // for ProgramMode::ExportN42
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
 // Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
-// analysis; otherwise the window, whose files and Qt options are read by
-// MeasurementFilesFrom. In either mode an option of two dashes that neither
-// knows is a usage error; "--help" and "--version" act where they stand.
+// analysis, "--export-n42" the export; otherwise the window, whose files
+// and Qt options are read by MeasurementFilesFrom. In every mode an option
+// of two dashes that it does not know is a usage error; "--help" and
+// "--version" act where they stand.
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[]);
 
 // "YYYY-MM-DD HH:MM" with a real calendar day; false for anything else.

@@ -1,7 +1,14 @@
 #include "measurement/LoadMeasurement.h"
 
 #include "measurement/TextEncoding.h"
+#include "readers/AtsReader.h"
+#include "readers/CnfReader.h"
+#include "readers/CsvReader.h"
+#include "readers/N42Reader.h"
+#include "readers/RadiacodeXmlReader.h"
 #include "readers/ReadResult.h"
+#include "readers/SpeReader.h"
+#include "readers/TkaReader.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +28,55 @@ struct FormatReader {
 };
 
 const FormatReader kReaders[] = {
-    // Each reader adds its entry here.
+    { MeasurementFormat::Ats, "atsファイル", IsAts, ReadAts },
+    { MeasurementFormat::Spe, "IAEA SPE", IsSpe, ReadSpe },
+    { MeasurementFormat::Csv, "CSV", IsCsv, ReadCsv },
+    { MeasurementFormat::N42_2006, "N42.42-2006", IsN42Edition2006, ReadN42 },
+    { MeasurementFormat::N42_2011, "N42.42-2011", IsN42Edition2011, ReadN42 },
+    { MeasurementFormat::RadiacodeXml, "RadiaCode XML", IsRadiacodeXml, ReadRadiacodeXml },
+    { MeasurementFormat::Cnf, "CNF", IsCnf, ReadCnf },
+    // Known by its extension alone, so asked after every kind its content tells.
+    { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
+};
+
+// Larger than any spectrum file of 65,536 channels with its background.
+constexpr off_t kMaxFileBytes = 64 << 20;
+
+// The file named in a message: its path, in the program's text encoding.
+std::string Named(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
+
+// The system's reason for a failed call, in the program's text encoding.
+std::string SystemReason() { return "（" + Utf8ToCP932(std::strerror(errno)) + "）"; }
+
+std::string TooLarge(const std::string& path)
+{
+    return Named(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
+}
+
+LoadResult Refused(std::string message)
+{
+    LoadResult result;
+    result.message = std::move(message);
+    return result;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
 };
 
 } // namespace
@@ -32,4 +87,58 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
         if (reader.recognises(bytes, fileName))
             return reader.format;
     return std::nullopt;
+}
+
+LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
+{
+    for (const FormatReader& reader : kReaders) {
+        if (!reader.recognises(bytes, path))
+            continue;
+        ReadResult read = reader.read(bytes);
+        LoadResult result;
+        result.recognised = reader.format;
+        if (read.measurement) {
+            result.measurement = std::move(read.measurement);
+            return result;
+        }
+        result.message = Named(path) + "を" + reader.name + "として読めませんでした。";
+        if (read.line > 0)
+            result.message += std::to_string(read.line) + "行目：";
+        result.message += read.reason;
+        return result;
+    }
+    return Refused(Named(path) + "は読める形式の測定ファイルではありません。");
+}
+
+LoadResult LoadMeasurement(const std::string& path)
+{
+    // Opening without waiting: a FIFO opened for reading would otherwise
+    // wait for a writer. Only a regular file is read.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return Refused(Named(path) + "を開けませんでした" + SystemReason() + "。");
+    struct stat status;
+    if (fstat(file.get(), &status) != 0)
+        return Refused(Named(path) + "を調べられませんでした" + SystemReason() + "。");
+    if (!S_ISREG(status.st_mode))
+        return Refused(Named(path) + "は通常のファイルではないため読めません。");
+    if (status.st_size > kMaxFileBytes)
+        return Refused(TooLarge(path));
+
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Refused(Named(path) + "を読めませんでした" + SystemReason() + "。");
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read stops at the limit.
+        if (bytes.size() > static_cast<std::size_t>(kMaxFileBytes))
+            return Refused(TooLarge(path));
+    }
+    return ReadMeasurement(path, bytes);
 }

@@ -43,7 +43,6 @@ struct AtsDetails {
     int time = 0;           // TIME, s
     int bgndTime = 0;       // BGNDTIME, s
     int geometryCode = 0;   // GEOMETRY: 0 1000 ml, 1 500 ml, 2 100 ml
-    double doseRate = 0;
     int temperatureMilli = 0;
     int eCalibrationHeader = 0; // 512 in files of the known kind
     double effCalibrationSum = 0;

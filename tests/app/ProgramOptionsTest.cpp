@@ -55,7 +55,17 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
         ModeCase { "JobsNotANumber", { "--analyse", "--jobs", "4x", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsTooMany", { "--analyse", "--jobs=1025", "a.ats" }, ProgramMode::UsageError },
         ModeCase {
-            "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError }),
+            "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42", { "--export-n42", "out.n42", "a.spe" }, ProgramMode::ExportN42 },
+        ModeCase { "ExportN42WithoutOutput", { "--export-n42" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42WithoutFile", { "--export-n42", "out.n42" }, ProgramMode::UsageError },
+        ModeCase {
+            "ExportN42TwoFiles", { "--export-n42", "out.n42", "a.spe", "b.spe" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42AnalyseOption", { "--export-n42", "o.n42", "--jobs", "2", "a" },
+            ProgramMode::UsageError },
+        ModeCase {
+            "ExportN42Twice", { "--export-n42", "o.n42", "--export-n42", "a" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42HelpWins", { "--export-n42", "o.n42", "--help" }, ProgramMode::Help }),
     [](const ::testing::TestParamInfo<ModeCase>& row) { return std::string(row.param.name); });
 
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
@@ -108,3 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, SamplingDateTest,
         DateCase { "2024-05-01 08:30 ", false }, DateCase { "+024-05-01 08:30", false }));
 
 } // namespace
+
+TEST(ProgramOptionsTest, ExportN42TakesTheOutputThenTheFile)
+{
+    const ProgramOptions options = Parse({ "--export-n42", "out.n42", "--", "-a.n42" });
+    ASSERT_EQ(ProgramMode::ExportN42, options.mode) << options.error;
+    EXPECT_EQ("out.n42", options.exportN42.output);
+    EXPECT_EQ("-a.n42", options.exportN42.file);
+    const ProgramOptions fileFirst = Parse({ "a.spe", "--export-n42", "out.n42" });
+    ASSERT_EQ(ProgramMode::ExportN42, fileFirst.mode) << fileFirst.error;
+    EXPECT_EQ("out.n42", fileFirst.exportN42.output);
+    EXPECT_EQ("a.spe", fileFirst.exportN42.file);
+}

@@ -1,17 +1,16 @@
-// libFuzzer entry point: any byte string, handed to the parser as a stream.
-#include "ats/ATSInfo.h"
+// libFuzzer entry point: any byte string as an .ats file, through the
+// loading path's recognition and decoding, and as already decoded text.
+#include "measurement/LoadMeasurement.h"
+#include "readers/AtsReader.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // fmemopen refuses an empty buffer; a missing stream is a case of its own.
-    FILE* stream = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : nullptr;
-    ATSInfo info;
-    GetATSInfo(stream, &info);
-    if (stream != nullptr)
-        std::fclose(stream);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadMeasurement("fuzz.ats", bytes);
+    ReadAtsText(bytes);
     return 0;
 }

@@ -1,0 +1,397 @@
+#include "readers/AtsReader.h"
+
+#include "measurement/StrictNumber.h"
+#include "measurement/TextEncoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kIdentifierKey = "ATOMTEXSPECTRUM = ";
+constexpr long long kMaxChannels = 65536;
+constexpr long long kDefaultChannels = 512; // without an ECALIBRATION line
+// How far from the top the identifier line is looked for.
+constexpr std::size_t kRecognitionBytes = 8192;
+
+enum Keyword {
+    kAtomtexSpectrum,
+    kDate,
+    kRemark,
+    kDuType,
+    kTime,
+    kBgndTime,
+    kGeometry,
+    kSerial,
+    kWeight,
+    kDoseRate,
+    kTemperature,
+    kECalibration,
+    kBgndSpectr,
+    kSpectr,
+    kEffCalibration,
+    kRCalibration,
+    kKeywordCount
+};
+
+// Tested in this order at the start of each line; the first that matches
+// decides, so "BGNDTIME = " never counts as "TIME = ".
+constexpr std::array<std::string_view, kKeywordCount> kKeywords = {
+    kIdentifierKey,
+    "DATE = ",
+    "REMARK = ",
+    "DU_TYPE = ",
+    "TIME = ",
+    "BGNDTIME = ",
+    "GEOMETRY = ",
+    "SERIAL = ",
+    "WEIGHT = ",
+    "DOSERATE = ",
+    "TEMPERATURE = ",
+    "ECALIBRATION = ",
+    "BGNDSPECTR = ",
+    "SPECTR = ",
+    "EFFCALIBRATION = ",
+    "RCALIBRATION = ",
+};
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+int KeywordOf(std::string_view line)
+{
+    for (int k = 0; k < kKeywordCount; ++k)
+        if (StartsWith(line, kKeywords[k]))
+            return k;
+    return kKeywordCount;
+}
+
+// The text's lines without their line ends (LF, CRLF).
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// A piece of the offending text for a message (CP932), cut to a readable length.
+std::string Quoted(std::string_view utf8)
+{
+    constexpr std::size_t kShown = 40;
+    std::string shown(utf8.substr(0, kShown));
+    // Never cut a UTF-8 sequence in two.
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
+        shown.pop_back();
+    if (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0x80) != 0)
+        shown.pop_back();
+    return "「" + Utf8ToCP932(shown) + (utf8.size() > shown.size() ? "…」" : "」");
+}
+
+std::string KeyName(int keyword)
+{
+    std::string_view key = kKeywords[keyword];
+    return std::string(key.substr(0, key.size() - 3));
+}
+
+// "2012/05/01 14:32:10" or "05/01/2012 14:32:10" (optionally "2:32:10 PM")
+// as "2012-05-01T14:32:10"; empty when the text is neither.
+std::string IsoStart(std::string_view date)
+{
+    static const std::regex yearFirst(R"(\s*(\d{4})/(\d{1,2})/(\d{1,2})\s+(\d{1,2}):(\d{2}):(\d{2})\s*)");
+    static const std::regex monthFirst(
+        R"(\s*(\d{1,2})/(\d{1,2})/(\d{4})\s+(\d{1,2}):(\d{2}):(\d{2})(?:\s*([AaPp])[Mm])?\s*)");
+    const std::string text(date);
+    std::smatch m;
+    int year, month, day, hour, minute, second;
+    const auto number = [&m](int i) { return std::stoi(m[i].str()); };
+    if (std::regex_match(text, m, yearFirst)) {
+        year = number(1), month = number(2), day = number(3);
+    } else if (std::regex_match(text, m, monthFirst)) {
+        month = number(1), day = number(2), year = number(3);
+    } else {
+        return {};
+    }
+    hour = number(4), minute = number(5), second = number(6);
+    if (m.size() > 7 && m[7].matched) {
+        if (hour < 1 || hour > 12)
+            return {};
+        const bool afternoon = std::toupper(static_cast<unsigned char>(m[7].str()[0])) == 'P';
+        hour = hour % 12 + (afternoon ? 12 : 0);
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return {};
+    char iso[64];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute, second);
+    return iso;
+}
+
+class AtsText {
+public:
+    explicit AtsText(std::string_view utf8)
+        : m_lines(SplitLines(utf8))
+    {
+    }
+
+    ReadResult Read();
+
+private:
+    struct Fault {
+        std::string reason;
+        int line; // 1-based
+    };
+
+    // The lines of one block after its keyword line at index keywordLine.
+    bool ReadBlock(std::size_t keywordLine, int keyword, std::vector<double>& values);
+    bool ReadInteger(
+        std::size_t index, std::string_view value, long long low, long long high, long long& out);
+    bool ReadReal(std::size_t index, std::string_view value, double& out);
+    bool Fail(std::size_t index, std::string reason)
+    {
+        m_fault = { std::move(reason), static_cast<int>(index + 1) };
+        return false;
+    }
+    bool FindChannelCount();
+
+    std::vector<std::string_view> m_lines;
+    long long m_channels = kDefaultChannels;
+    Fault m_fault;
+};
+
+bool AtsText::ReadInteger(
+    std::size_t index, std::string_view value, long long low, long long high, long long& out)
+{
+    if (!ParseInteger(value, out))
+        return Fail(index, "整数ではありません：" + Quoted(value));
+    if (out < low || out > high)
+        return Fail(index, "値が範囲外です：" + Quoted(value));
+    return true;
+}
+
+bool AtsText::ReadReal(std::size_t index, std::string_view value, double& out)
+{
+    return ParseNumber(value, out) || Fail(index, "数値ではありません：" + Quoted(value));
+}
+
+// The block length is the ECALIBRATION line's channel count; every such
+// line must state the same.
+bool AtsText::FindChannelCount()
+{
+    bool found = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (KeywordOf(m_lines[i]) != kECalibration)
+            continue;
+        long long count = 0;
+        if (!ReadInteger(i, m_lines[i].substr(kKeywords[kECalibration].size()), 1, kMaxChannels, count))
+            return false;
+        if (found && count != m_channels)
+            return Fail(i, "ECALIBRATIONのチャネル数が前の行と違います：" + Quoted(m_lines[i]));
+        m_channels = count;
+        found = true;
+    }
+    return true;
+}
+
+bool AtsText::ReadBlock(std::size_t keywordLine, int keyword, std::vector<double>& values)
+{
+    const bool counts = keyword == kSpectr || keyword == kBgndSpectr;
+    const std::string block = KeyName(keyword) + "の";
+    values.assign(static_cast<std::size_t>(m_channels), 0.0);
+    for (long long k = 0; k < m_channels; ++k) {
+        const std::size_t index = keywordLine + 1 + static_cast<std::size_t>(k);
+        if (index >= m_lines.size() || KeywordOf(m_lines[index]) != kKeywordCount) {
+            // At the end of the text the fault is named at its last line.
+            return Fail(std::min(index, m_lines.size() - 1),
+                block + "ブロックが" + std::to_string(k) + "行で終わっています（ECALIBRATIONでは"
+                    + std::to_string(m_channels) + "チャネル）。");
+        }
+        const std::string_view line = m_lines[index];
+        double value = 0;
+        if (!ParseNumber(line, value))
+            return Fail(index, block + "値が数値ではありません：" + Quoted(line));
+        if (counts && value < 0)
+            return Fail(index, block + "計数が負です：" + Quoted(line));
+        values[static_cast<std::size_t>(k)] = value == 0 ? 0.0 : value;
+    }
+    // A number right after the block means the block is longer than stated.
+    const std::size_t after = keywordLine + 1 + static_cast<std::size_t>(m_channels);
+    double extra = 0;
+    if (after < m_lines.size() && ParseNumber(m_lines[after], extra)) {
+        return Fail(after,
+            block + "ブロックがECALIBRATIONの" + std::to_string(m_channels)
+                + "チャネルより長く続いています。");
+    }
+    return true;
+}
+
+double Sum(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return sum;
+}
+
+// Truncation toward zero; beyond the int range the value saturates.
+int TruncateToInt(double value)
+{
+    if (value >= 2147483647.0)
+        return INT_MAX;
+    if (value <= -2147483648.0)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+ReadResult AtsText::Read()
+{
+    if (!FindChannelCount())
+        return ReadResult::Fail(m_fault.reason, m_fault.line);
+
+    Measurement m;
+    m.format = MeasurementFormat::Ats;
+    AtsDetails details;
+    details.eCalibrationHeader = 0;
+    std::vector<double> calibration, spectrum, background, block;
+    bool anyBlock = false, hasSpectrum = false, hasBackground = false;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string_view line = m_lines[i];
+        const int keyword = KeywordOf(line);
+        if (keyword == kKeywordCount)
+            continue; // lines without a keyword are not read
+        const std::string_view value = line.substr(kKeywords[keyword].size());
+        long long integer = 0;
+        double real = 0;
+        bool ok = true;
+        switch (keyword) {
+        case kAtomtexSpectrum:
+            details.identifier = value;
+            break;
+        case kDate:
+            details.date = value;
+            break;
+        case kRemark:
+            m.sample = value;
+            break;
+        case kDuType:
+            m.device = value;
+            break;
+        case kSerial:
+            m.serial = TrimBlanks(value);
+            break;
+        case kDoseRate:
+            break; // shown nowhere
+        case kTime:
+        case kBgndTime:
+            ok = ReadInteger(i, value, 0, INT_MAX, integer);
+            (keyword == kTime ? details.time : details.bgndTime) = static_cast<int>(integer);
+            break;
+        case kGeometry:
+            ok = ReadInteger(i, value, INT_MIN, INT_MAX, integer);
+            details.geometryCode = static_cast<int>(integer);
+            m.geometry = TrimBlanks(value);
+            break;
+        case kWeight:
+            ok = ReadReal(i, value, real);
+            m.weightGrams = real;
+            break;
+        case kTemperature:
+            ok = ReadReal(i, value, real);
+            details.temperatureMilli = TruncateToInt(real * 1000.0);
+            break;
+        case kECalibration:
+            details.eCalibrationHeader = static_cast<int>(m_channels);
+            ok = ReadBlock(i, keyword, calibration);
+            break;
+        case kBgndSpectr:
+            ok = ReadBlock(i, keyword, background);
+            hasBackground = true;
+            break;
+        case kSpectr:
+            ok = ReadBlock(i, keyword, spectrum);
+            hasSpectrum = true;
+            break;
+        case kEffCalibration:
+        case kRCalibration:
+            ok = ReadBlock(i, keyword, block);
+            (keyword == kEffCalibration ? details.effCalibrationSum : details.rCalibrationSum) += Sum(block);
+            break;
+        }
+        if (!ok)
+            return ReadResult::Fail(m_fault.reason, m_fault.line);
+        if (keyword >= kECalibration) {
+            anyBlock = true;
+            i += static_cast<std::size_t>(m_channels);
+        }
+    }
+    if (!anyBlock)
+        return ReadResult::Fail("チャネルごとの値のブロック（SPECTRなど）がありません。");
+
+    m.foreground.counts = hasSpectrum ? std::move(spectrum) : std::vector<double>();
+    m.foreground.calibration.table = calibration;
+    m.foreground.liveTime = m.foreground.realTime = details.time;
+    m.foreground.start = IsoStart(details.date);
+    if (hasBackground) {
+        Spectrum b;
+        b.counts = std::move(background);
+        b.calibration.table = std::move(calibration);
+        b.liveTime = b.realTime = details.bgndTime;
+        m.background = std::move(b);
+    }
+    m.ats = std::move(details);
+    return ReadResult::Ok(std::move(m));
+}
+
+bool HasAtsExtension(std::string_view fileName)
+{
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view extension = name.substr(dot + 1);
+    if (extension.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::tolower(static_cast<unsigned char>(extension[i])) != "ats"[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool IsAts(std::string_view bytes, std::string_view fileName)
+{
+    if (HasAtsExtension(fileName))
+        return true;
+    // UTF-16 needs decoding; Shift-JIS and UTF-8 keep ASCII as it is.
+    const std::string_view top = bytes.substr(0, kRecognitionBytes);
+    const std::string decoded = HasUtf16Mark(top) ? DecodeToUtf8(top, "UTF-8") : std::string(top);
+    std::string_view text = decoded;
+    if (StartsWith(text, "\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    for (const std::string_view line : SplitLines(text))
+        if (StartsWith(line, kIdentifierKey))
+            return true;
+    return false;
+}
+
+ReadResult ReadAts(std::string_view bytes) { return ReadAtsText(DecodeToUtf8(bytes, "CP932")); }
+
+ReadResult ReadAtsText(std::string_view utf8) { return AtsText(utf8).Read(); }
