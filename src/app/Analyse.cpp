@@ -4,12 +4,15 @@
 #include "app/AnalyseInputs.h"
 #include "app/AnalyseProgress.h"
 #include "app/AnalyseTable.h"
+#include "app/EndOnSignals.h"
 #include "app/Folders.h"
 #include "app/ParallelJobs.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 #include "sample/SampleSheet.h"
+#include "settings/OutputFile.h"
 #include "settings/PrefRecord.h"
+#include "settings/Utf8Bytes.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/ReportPdf.h"
 
@@ -20,8 +23,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
@@ -31,8 +38,14 @@
 namespace {
 
 constexpr char kCannotWrite[] = "cannot be written";
+constexpr char kIsInput[] = "is one of the files to analyse; not overwritten";
+constexpr char kIsMeasurement[] = "is a measurement file; not overwritten";
 constexpr char kTemporaryFailed[] = "no temporary folder for the conversions";
 constexpr char kSameReportName[] = "another file of this run has the same name; no report";
+
+// The exit statuses beside 0.
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
 
 // "Vellumir: subject: reason" on standard error, in UTF-8.
 void Complain(const QString& subject, const QString& reason)
@@ -42,7 +55,53 @@ void Complain(const QString& subject, const QString& reason)
 
 void Complain(const QString& reason) { std::fprintf(stderr, "Vellumir: %s\n", reason.toUtf8().constData()); }
 
-QString PathText(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+// A file name for messages, reports and the table: bytes that are no UTF-8
+// as "\xNN", so that no two names look the same.
+QString PathText(const std::string& path) { return QString::fromStdString(EscapeInvalidUtf8(path)); }
+
+// What a refused or failed output says; empty when it was written.
+QString OutputProblem(const OutputResult& result)
+{
+    switch (result.status) {
+    case OutputStatus::Written:
+        return {};
+    case OutputStatus::IsInput:
+        return QLatin1String(kIsInput);
+    case OutputStatus::IsMeasurement:
+        return QLatin1String(kIsMeasurement);
+    case OutputStatus::Failed:
+        break;
+    }
+    QString problem = QLatin1String(kCannotWrite);
+    if (result.error != 0)
+        problem
+            += QLatin1String(" (") + QString::fromLocal8Bit(std::strerror(result.error)) + QLatin1Char(')');
+    return problem;
+}
+
+// The exit status an output's result calls for: 0 when it was written.
+int OutputStatusCode(const OutputResult& result)
+{
+    switch (result.status) {
+    case OutputStatus::Written:
+        return 0;
+    case OutputStatus::IsInput:
+    case OutputStatus::IsMeasurement:
+        return kUsageError;
+    case OutputStatus::Failed:
+        break;
+    }
+    return kFailed;
+}
+
+// Tells what became of path when it was not written; the exit status it calls for.
+int ReportOutput(const QString& path, const OutputResult& result)
+{
+    const int code = OutputStatusCode(result);
+    if (code != 0)
+        Complain(path, OutputProblem(result));
+    return code;
+}
 
 // Standard error carries one line per file that failed; Qt's own notes
 // (about the runtime folder of an offscreen platform, for example) stay off it.
@@ -129,44 +188,36 @@ private:
     int m_saved = -1;
 };
 
-// A device or a pipe named as the output (/dev/stdout, a FIFO, /dev/full)
-// takes the table as it is written: a finished file renamed over it would
-// replace it, and a full device would never be seen to fail.
-bool WriteInto(const QString& path, const QByteArray& bytes)
+// The table to --output or standard output; the exit status it calls for.
+// Standard output closed by its reader ends the run as SIGPIPE would.
+int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::vector<FileIdentity>& inputs)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
-}
-
-bool WriteTable(const AnalyseOptions& options, const CsvTable& table)
-{
-    if (!options.output.empty()) {
-        const QString path = PathText(options.output);
-        const QByteArray bytes = CsvBytes(table, CsvForm::Spreadsheet);
-        const QFileInfo existing(path);
-        const bool special = existing.exists() && !existing.isFile() && !existing.isDir();
-        if (special ? WriteInto(path, bytes) : WriteFileWhole(path, bytes))
-            return true;
-        Complain(path, QLatin1String(kCannotWrite));
-        return false;
-    }
+    if (!options.output.empty())
+        return ReportOutput(PathText(options.output),
+            WriteFileWhole(QFile::decodeName(QByteArray::fromStdString(options.output)),
+                CsvBytes(table, CsvForm::Spreadsheet), inputs));
     const QByteArray bytes = CsvBytes(table, CsvForm::Plain);
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
-        == static_cast<size_t>(bytes.size())
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout)
+            == static_cast<size_t>(bytes.size())
         && std::fflush(stdout) == 0;
+    if (!written && errno == EPIPE)
+        EndAsOnSignal(SIGPIPE);
+    return written ? 0 : kFailed;
 }
 
 // One report per analysed file, named after it; a name that two files share
-// is reported for neither of the later ones.
-bool WriteReports(const AnalyseOptions& options, const Settings& settings,
-    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results)
+// is reported for neither of the later ones. The exit status it calls for:
+// a usage error outweighs a failure.
+int WriteReports(const AnalyseOptions& options, const Settings& settings,
+    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results,
+    const std::vector<FileIdentity>& inputs)
 {
-    const QString folder = PathText(options.pdfFolder);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(options.pdfFolder));
     if (!QDir().mkpath(folder)) {
-        Complain(folder, QLatin1String(kCannotWrite));
-        return false;
+        Complain(PathText(options.pdfFolder), QLatin1String(kCannotWrite));
+        return kFailed;
     }
-    bool allWritten = true;
+    int code = 0;
     std::set<QString> names;
     const QDateTime now = QDateTime::currentDateTime();
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -175,18 +226,39 @@ bool WriteReports(const AnalyseOptions& options, const Settings& settings,
         const QString name = QFileInfo(PathText(paths[i])).completeBaseName() + QLatin1String(".pdf");
         if (!names.insert(name).second) {
             Complain(PathText(paths[i]), QLatin1String(kSameReportName));
-            allWritten = false;
+            code = std::max(code, kFailed);
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
         const ReportPage page { { 1, paths[i], 0, &results[i].record, results[i].analysis },
             results[i].nChannels };
-        if (!WriteReportPdf(reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now))) {
-            Complain(reportPath, QLatin1String(kCannotWrite));
-            allWritten = false;
-        }
+        code = std::max(code,
+            ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
+                WriteReportPdf(
+                    reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now), inputs)));
     }
-    return allWritten;
+    return code;
+}
+
+// The files the run reads, for telling an output that is one of them; only
+// looked up when there is an output file that could be.
+std::vector<FileIdentity> InputIdentities(const AnalyseOptions& options, const std::vector<std::string>& files)
+{
+    return options.output.empty() && options.pdfFolder.empty() ? std::vector<FileIdentity>()
+                                                               : IdentitiesOf(files);
+}
+
+// The threads for the run, with a note when --jobs asks for more than help.
+int ThreadsFor(const AnalyseOptions& options)
+{
+    const int cpus = AvailableCpus();
+    const int threads = JobThreads(options.jobs, cpus);
+    if (threads < options.jobs)
+        Complain(QStringLiteral("--jobs %1 is more than %2 per CPU; analysing %3 files at once")
+                     .arg(options.jobs)
+                     .arg(kMaxJobsPerCpu)
+                     .arg(threads));
+    return threads;
 }
 
 } // namespace
@@ -200,17 +272,32 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         std::fprintf(stderr, "Vellumir: %s: %s\n", options.samples.c_str(), sheetError.c_str());
         return 2;
     }
+    // Before any thread starts, so that every thread leaves the signals to
+    // the one that ends the run.
+    EndOnSignals();
     const bool reports = !options.pdfFolder.empty();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
-    // Without a work folder there is no converter: every file then fails.
+    // Without a work folder there is no converter of ours, and no other is run.
     SetPrefDefaults();
-    if (PrepareFolders() != 0)
+    if (PrepareFolders() != 0) {
         Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
-    else if (reports)
+        return kFailed;
+    }
+    if (reports)
         ReadPrefFile(workFolder);
+
+    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive);
+    const std::vector<std::string>& paths = inputs.files;
+
+    // An output that cannot be written is known before any file is analysed.
+    const std::vector<FileIdentity> identities = InputIdentities(options, paths);
+    if (!options.output.empty()) {
+        if (const int code = ReportOutput(PathText(options.output), CheckOutputFile(options.output, identities)))
+            return code;
+    }
     Settings settings;
     ReadSettings(options, settings);
 
@@ -220,19 +307,18 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         Complain(QLatin1String(kTemporaryFailed));
         return 1;
     }
+    RemoveOnSignal(QFile::encodeName(conversions.path()).toStdString());
     const std::string conversionFolder = QFile::encodeName(conversions.path()).toStdString() + "/";
 
-    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive);
     for (const std::string& problem : inputs.problems)
         Complain(QString::fromLocal8Bit(problem.c_str()));
-    const std::vector<std::string>& paths = inputs.files;
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
     {
         const QuietStandardOutput quiet;
         AnalyseProgress progress(stderr, count);
         RunParallelJobs(
-            count, options.jobs > 0 ? options.jobs : AvailableCpus(),
+            count, ThreadsFor(options),
             [&](int i) {
                 results[i] = AnalyseFile(paths[i], conversionFolder, std::to_string(i), settings.analysis);
             },
@@ -249,7 +335,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const bool written = WriteTable(options, AnalyseTable(analysed, settings.windows));
-    const bool reported = !reports || WriteReports(options, settings, paths, results);
-    return allAnalysed && written && reported ? 0 : 1;
+    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows), identities);
+    const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
+    return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

@@ -1,10 +1,9 @@
 #include "app/AnalyseTable.h"
 
 #include "platform/Text.h"
+#include "settings/Utf8Bytes.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/NumberText.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <iterator>
@@ -26,7 +25,7 @@ QString NumberIf(bool exists, double value) { return exists ? Number(value) : QS
 QStringList FileCells(const AnalysedFile& file)
 {
     const ATSInfo& record = file.result->record;
-    return { QFile::decodeName(QByteArray::fromStdString(file.path)), platform::FromCP932(record.date),
+    return { QString::fromStdString(EscapeInvalidUtf8(file.path)), platform::FromCP932(record.date),
         QString::number(record.geometry), Number(record.weight), QString::number(record.time),
         QString::number(record.bgndTime) };
 }

@@ -15,5 +15,6 @@ struct AnalysedFile {
 
 // Rows for the analysed files only, in the order given; windows are the
 // windows every file was counted in. Numbers are in their shortest exact
-// form, and a value that does not exist is an empty cell.
+// form, and a value that does not exist is an empty cell. A file name's
+// bytes that are no UTF-8 are written as "\xNN".
 CsvTable AnalyseTable(const std::vector<AnalysedFile>& files, const EnergyWindow windows[kNuclideLineCount]);

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -28,8 +29,15 @@ void RunParallelJobs(
     };
     std::vector<std::thread> pool;
     const int poolSize = std::clamp(threads, 1, std::max(count, 1));
-    for (int t = 0; t < poolSize; ++t)
-        pool.emplace_back(worker);
+    for (int t = 0; t < poolSize; ++t) {
+        try {
+            pool.emplace_back(worker);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had (a process limit): those started do the work
+        }
+    }
+    if (pool.empty())
+        worker();
 
     int reported = -1;
     std::unique_lock<std::mutex> lock(mutex);
@@ -45,6 +53,11 @@ void RunParallelJobs(
     lock.unlock();
     for (std::thread& thread : pool)
         thread.join();
+}
+
+int JobThreads(int requested, int cpus)
+{
+    return requested > 0 ? std::min(requested, cpus * kMaxJobsPerCpu) : cpus;
 }
 
 int AvailableCpus()

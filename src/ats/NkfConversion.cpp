@@ -2,6 +2,8 @@
 
 #include "app/Folders.h"
 #include "ats/ConversionLock.h"
+#include "ats/LoadMessages.h"
+#include "platform/Text.h"
 #include "platform/WaitCursor.h"
 
 #include <QDesktopServices>
@@ -15,6 +17,9 @@
 namespace {
 
 constexpr std::chrono::milliseconds kAfterLaunch { 500 };
+constexpr char kLockUnusableBefore[] = "作業ファイル「";
+constexpr char kLockUnusableMiddle[] = "」を使えないため、読み込みを中止しました。(";
+constexpr char kLockUnusableAfter[] = ")[LaunchNKF]";
 
 bool IsWebAddress(const QUrl& url)
 {
@@ -36,11 +41,21 @@ int LaunchNKF(const char* source, const char* output)
 
 std::string NkfMarkerPath() { return std::string(workFolder) + "_do_nkf.ok"; }
 
+std::string NkfLockPath() { return std::string(workFolder) + "_do_nkf.lock"; }
+
 bool LockNkfFiles(ConversionLock& lock)
 {
     return workFolder[0] != '\0'
-        && lock.Acquire(std::string(workFolder) + "_do_nkf.lock",
-            std::chrono::steady_clock::now() + kConversionTimeLimit);
+        && lock.Acquire(NkfLockPath(), std::chrono::steady_clock::now() + kConversionTimeLimit);
+}
+
+std::string LockFailedMessage(const ConversionLock& lock)
+{
+    if (lock.Error() == 0)
+        return kLaunchFailedMessage;
+    const std::string file = platform::ToCP932(QFile::decodeName(NkfLockPath().c_str()));
+    const std::string reason = platform::ToCP932(QString::fromLocal8Bit(LockErrorText(lock.Error()).c_str()));
+    return kLockUnusableBefore + file + kLockUnusableMiddle + reason + kLockUnusableAfter;
 }
 
 int ShellOpen(const char* target)

@@ -25,6 +25,14 @@ std::string NkfMarkerPath();
 // not free in time.
 bool LockNkfFiles(ConversionLock& lock);
 
+// The work folder's conversion lock file.
+std::string NkfLockPath();
+
+// What a load tells the user when LockNkfFiles failed (CP932): a lock file
+// that cannot be used is named, with the system's reason; a wait that ran
+// out gives kLaunchFailedMessage.
+std::string LockFailedMessage(const ConversionLock& lock);
+
 // Opens an http/https address in the desktop's browser without waiting for
 // it. 0 when the launch was accepted, -1 otherwise (any other target is
 // refused).

@@ -44,6 +44,9 @@ bool Spawn(const char* scriptPath, pid_t& pid)
     posix_spawnattr_setflags(
         &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // The shell's own complaints ("Cannot fork") are not the program's.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     char shell[] = "/bin/sh";
     char* const arguments[] = { shell, const_cast<char*>(scriptPath), nullptr };
@@ -123,6 +126,43 @@ private:
 
 LeftGroups leftGroups;
 
+// Every group started and not yet ended, so that a program ending on a
+// signal can kill them all; once stopped, no group starts any more.
+class RunningGroups {
+public:
+    // Spawns under the lock, so that StopAll never misses a group that is
+    // being started.
+    bool Start(const char* scriptPath, pid_t& pid)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped || !Spawn(scriptPath, pid))
+            return false;
+        m_groups.push_back(pid);
+        return true;
+    }
+
+    void Forget(pid_t group)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), group), m_groups.end());
+    }
+
+    void StopAll()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        for (const pid_t group : m_groups)
+            kill(-group, SIGKILL);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<pid_t> m_groups;
+    bool m_stopped = false;
+};
+
+RunningGroups runningGroups;
+
 } // namespace
 
 ScriptProcessGroup::~ScriptProcessGroup() { End(); }
@@ -131,7 +171,7 @@ bool ScriptProcessGroup::Start(const char* scriptPath)
 {
     End();
     pid_t pid = 0;
-    if (!Spawn(scriptPath, pid))
+    if (!runningGroups.Start(scriptPath, pid))
         return false;
     m_group = pid;
     return true;
@@ -162,6 +202,7 @@ bool ScriptProcessGroup::End()
     m_group = 0;
     leftGroups.Hold();
     kill(-group, SIGKILL);
+    runningGroups.Forget(group);
     const Clock::time_point limit = Clock::now() + kEndLimit;
     bool gone = ReapGroup(group);
     while (!gone && Clock::now() < limit) {
@@ -173,3 +214,5 @@ bool ScriptProcessGroup::End()
 }
 
 void ReapEndedScriptGroups() { leftGroups.Reap(); }
+
+void StopAllScriptGroups() { runningGroups.StopAll(); }

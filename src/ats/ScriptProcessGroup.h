@@ -13,8 +13,9 @@ public:
     ScriptProcessGroup(const ScriptProcessGroup&) = delete;
     ScriptProcessGroup& operator=(const ScriptProcessGroup&) = delete;
 
-    // Starts scriptPath (file-system bytes) with standard input from
-    // /dev/null. false when it could not be started.
+    // Starts scriptPath (file-system bytes) with standard input, output and
+    // error on /dev/null. false when it could not be started (also after
+    // StopAllScriptGroups).
     bool Start(const char* scriptPath);
 
     // Waits until the script itself has ended, or until deadline. true when
@@ -39,3 +40,7 @@ private:
 // and forgets each group once none of its processes is left. Runs before
 // every conversion and when the program exits.
 void ReapEndedScriptGroups();
+
+// Kills every group that is running, on any thread, and makes every later
+// Start fail: for a program that is about to exit on a signal.
+void StopAllScriptGroups();

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +21,12 @@ constexpr int kMaxLinksFollowed = 40; // as the kernel's own limit
 // digits: hidden, and no name a user would give a file of their own.
 constexpr char kTemporaryInfix[] = ".tmp-";
 constexpr char kRandomPart[] = "XXXXXX";
+constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// How often an unnamed temporary tries a fresh name when one is taken.
+constexpr int kNamingAttempts = 100;
+// A temporary written to this recently may still be on its way to being
+// locked by a save that runs on a file system without unnamed files.
+constexpr std::time_t kLeftoverAge = 60;
 
 // The folder part of a path, up to and including its last separator.
 std::string FolderOf(const std::string& path)
@@ -98,35 +106,18 @@ bool WriteAndSync(int descriptor, const void* bytes, std::size_t size)
 }
 
 // A temporary whose save still runs is locked by it; only an unlocked one
-// was left by a save that died. It is removed under our lock, so that a save
-// that made it a moment ago and locks it next finds it gone (see
-// LockedAndStillThere) instead of writing into a file that has no name.
-void RemoveIfAbandoned(int folder, const char* name, uid_t user)
+// that has not been written to for a minute was left by a save that died.
+bool IsAbandoned(int folder, const char* name, uid_t user)
 {
     const int descriptor = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return;
+        return false;
     struct stat file;
-    struct stat named;
-    if (fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == user
-        && flock(descriptor, LOCK_EX | LOCK_NB) == 0
-        && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == file.st_dev
-        && named.st_ino == file.st_ino)
-        unlinkat(folder, name, 0);
+    const bool abandoned = fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == user
+        && std::time(nullptr) - file.st_mtime >= kLeftoverAge && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
     close(descriptor);
+    return abandoned;
 }
-
-// Locks a save's new temporary until it is renamed, so that another window's
-// start-up clean-up does not take it for a leftover. A clean-up that came
-// between its making and the lock has removed it: false then.
-bool LockedAndStillThere(int descriptor)
-{
-    flock(descriptor, LOCK_EX);
-    struct stat file;
-    return fstat(descriptor, &file) == 0 && file.st_nlink > 0;
-}
-
-constexpr int kTemporaryAttempts = 3;
 
 // Without a temporary the file is rewritten where it is: not proof against a
 // crash, but the only way to save beside a folder we may not write. Nothing
@@ -158,6 +149,59 @@ bool WriteInPlace(const std::string& path, const void* bytes, std::size_t size)
     return close(descriptor) == 0 && saved;
 }
 
+// A temporary's name beside target with fresh random letters.
+std::string RandomTemporaryName(const std::string& target)
+{
+    static thread_local std::mt19937 generator { std::random_device {}() };
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kRandomLetters - 2);
+    std::string name = TemporaryPattern(target);
+    for (std::size_t i = name.size() - (sizeof kRandomPart - 1); i < name.size(); ++i)
+        name[i] = kRandomLetters[letter(generator)];
+    return name;
+}
+
+// Gives the unnamed file open as descriptor a temporary's name beside target.
+bool NameUnnamedFile(int descriptor, const std::string& target, std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    for (int attempt = 0; attempt < kNamingAttempts; ++attempt) {
+        name = RandomTemporaryName(target);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+enum class UnnamedSave { Saved, Failed, Unsupported };
+
+// The temporary is made without a name and locked before it gets one, so
+// that no clean-up can ever see it unlocked, and a save that dies before
+// its rename leaves nothing behind. Unsupported: the folder's file system
+// (or a missing /proc) does not allow it, and nothing was changed.
+UnnamedSave SaveThroughUnnamedFile(
+    const std::string& target, mode_t mode, const void* bytes, std::size_t size)
+{
+    const std::string folder = FolderOf(target);
+    const int descriptor
+        = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return UnnamedSave::Unsupported;
+    std::string name;
+    const bool written = flock(descriptor, LOCK_EX) == 0 && fchmod(descriptor, mode) == 0
+        && WriteAndSync(descriptor, bytes, size);
+    if (written && !NameUnnamedFile(descriptor, target, name)) {
+        close(descriptor);
+        return UnnamedSave::Unsupported;
+    }
+    const bool saved = written && std::rename(name.c_str(), target.c_str()) == 0;
+    if (!saved && !name.empty())
+        std::remove(name.c_str());
+    return close(descriptor) == 0 && saved ? UnnamedSave::Saved : UnnamedSave::Failed;
+}
+
 } // namespace
 
 std::string FollowLinks(const std::string& path)
@@ -185,18 +229,20 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
     if (exists && !MayWrite(target, existing))
         return false;
 
-    std::string temporary = TemporaryPattern(target);
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return WriteInPlace(target, bytes, size);
-    for (int attempt = 1; !LockedAndStillThere(descriptor); ++attempt) {
-        close(descriptor);
-        temporary = TemporaryPattern(target);
-        if (attempt == kTemporaryAttempts || (descriptor = mkstemp(temporary.data())) < 0)
-            return false;
-    }
     // A file that is replaced keeps its permissions.
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
+    const UnnamedSave unnamed = SaveThroughUnnamedFile(target, mode, bytes, size);
+    if (unnamed != UnnamedSave::Unsupported)
+        return unnamed == UnnamedSave::Saved;
+
+    std::string temporary = TemporaryPattern(target);
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        return WriteInPlace(target, bytes, size);
+    // Locked until renamed, so that another window's start-up clean-up
+    // does not take it for a leftover (which it would not anyway while it
+    // is younger than a minute).
+    flock(descriptor, LOCK_EX);
     const bool saved = fchmod(descriptor, mode) == 0 && WriteAndSync(descriptor, bytes, size)
         && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!saved)
@@ -214,8 +260,8 @@ void RemoveLeftoverTemporaries(const std::string& path)
         return;
     const uid_t user = geteuid();
     while (const dirent* entry = readdir(directory)) {
-        if (IsOurTemporaryName(entry->d_name, fileName))
-            RemoveIfAbandoned(dirfd(directory), entry->d_name, user);
+        if (IsOurTemporaryName(entry->d_name, fileName) && IsAbandoned(dirfd(directory), entry->d_name, user))
+            unlinkat(dirfd(directory), entry->d_name, 0);
     }
     closedir(directory);
 }

@@ -26,5 +26,7 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
 // beside the file that path names (after following links): exactly the
 // names ReplaceFileContents makes, "." + the file's name + ".tmp-" and six
 // letters or digits, and only regular files of this process's own user that
-// no running save holds locked.
+// no running save holds locked and that nothing has written to for a minute.
+// A save locks its temporary before the name appears where the file system
+// allows it, and within that minute everywhere else.
 void RemoveLeftoverTemporaries(const std::string& path);

@@ -1,49 +1,18 @@
 #include "settings/RecentFiles.h"
 
+#include "ats/ConversionLock.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "settings/Utf8Bytes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[i], 0 when there is none.
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    unsigned char secondLo = 0x80;
-    unsigned char secondHi = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        // No overlong forms, no surrogates.
-        if (lead == 0xE0)
-            secondLo = 0xA0;
-        if (lead == 0xED)
-            secondHi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLo = 0x90;
-        if (lead == 0xF4)
-            secondHi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || byte(i + 1) < secondLo || byte(i + 1) > secondHi)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
-            return 0;
-    }
-    return length;
-}
+// Other windows hold the list's lock only while they read and write it.
+constexpr std::chrono::seconds kListLockWait { 2 };
 
 int HexValue(char c)
 {
@@ -140,6 +109,16 @@ bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string
 {
     const std::string text = FormatRecentFiles(paths);
     return ReplaceFileContents(filePath, text.data(), text.size());
+}
+
+std::vector<std::string> AddRecentFile(const std::string& filePath, const std::string& path, bool& written)
+{
+    ConversionLock lock;
+    lock.Acquire(filePath + ".lock", std::chrono::steady_clock::now() + kListLockWait);
+    std::vector<std::string> paths = ReadRecentFiles(filePath);
+    PutFirst(paths, path);
+    written = WriteRecentFiles(filePath, paths);
+    return paths;
 }
 
 std::string RecentFilesPath(const std::string& workFolder)

@@ -26,6 +26,14 @@ void PutFirst(std::vector<std::string>& paths, const std::string& path);
 std::vector<std::string> ReadRecentFiles(const std::string& filePath);
 bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string>& paths);
 
+// Puts path first in the list kept at filePath: read, changed and written
+// back under a lock (the file filePath + ".lock") that every program on the
+// work folder takes, so that one window's addition never undoes another's.
+// The list as it now stands; written tells whether it could be saved. A
+// lock that stays taken or cannot be used delays the save a little, never
+// stops it.
+std::vector<std::string> AddRecentFile(const std::string& filePath, const std::string& path, bool& written);
+
 // The file's path in workFolder (ending with a separator);
 // empty when there is no work folder.
 std::string RecentFilesPath(const std::string& workFolder);

@@ -59,7 +59,7 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     // lock keeps them out from before the conversion until its output is parsed.
     ConversionLock lock;
     if (!LockNkfFiles(lock))
-        return fail(kLaunchFailedMessage);
+        return fail(LockFailedMessage(lock).c_str());
     const std::string output = std::string(workFolder) + kConvertedName;
     const int converted = LaunchNKF(path, output.c_str());
     if (converted == kLaunchNKFMarkerKept)

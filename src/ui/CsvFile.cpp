@@ -1,7 +1,7 @@
 #include "ui/CsvFile.h"
 
+#include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,16 +44,9 @@ QString CsvNumber(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-bool WriteFileWhole(const QString& path, const QByteArray& bytes)
+OutputResult WriteFileWhole(
+    const QString& path, const QByteArray& bytes, const std::vector<FileIdentity>& inputs)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a write that fails part-way (a full disk) is seen
-    // here; a buffered one can fail at commit unnoticed and be put in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteOutputFile(QFile::encodeName(path).toStdString(), bytes.constData(),
+        static_cast<std::size_t>(bytes.size()), inputs);
 }

@@ -2,6 +2,8 @@
 // not at all.
 #pragma once
 
+#include "settings/OutputFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,9 @@ QByteArray CsvBytes(const CsvTable& table, CsvForm form = CsvForm::Spreadsheet);
 // the locale.
 QString CsvNumber(double value);
 
-// Writes bytes to a temporary file beside path and puts it in place only
-// when it is complete; on failure path is as it was and nothing is left
-// behind.
-bool WriteFileWhole(const QString& path, const QByteArray& bytes);
+// Writes bytes to path as WriteOutputFile does: a new or ordinary file only
+// once they are complete, through a temporary beside it (on failure path is
+// as it was and nothing is left behind); a device or FIFO directly. One of
+// inputs or an existing measurement file is refused and left alone.
+OutputResult WriteFileWhole(
+    const QString& path, const QByteArray& bytes, const std::vector<FileIdentity>& inputs = {});

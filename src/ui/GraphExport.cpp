@@ -17,6 +17,8 @@
 namespace {
 
 constexpr char kWriteFailedMessage[] = "ファイルを保存できませんでした。\n\n";
+constexpr char kMeasurementKeptMessage[]
+    = "測定ファイルには上書きできません。別の名前で保存してください。\n\n";
 constexpr char kPngFilter[] = "PNG画像(*.png)|*.png||";
 constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
 constexpr char kEnergyHeader[] = "Energy [keV]";
@@ -76,12 +78,14 @@ const char* DisplayedUnit(const CTesseloDlg& window)
     return window.m_nYUnit == 1 ? kUnitRate : kUnitCount;
 }
 
-bool WritePng(const QString& path, const QImage& image)
+OutputResult WritePng(const QString& path, const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") && WriteFileWhole(path, bytes);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return WriteFileWhole(path, bytes);
 }
 
 std::string ProposedExportPath(const std::string& slot1File, const char* extension)
@@ -93,9 +97,10 @@ std::string ProposedExportPath(const std::string& slot1File, const char* extensi
     return QFile::encodeName(file.dir().filePath(file.completeBaseName() + suffix)).toStdString();
 }
 
-void ShowWriteFailure(QWidget* owner, const std::string& path)
+void ShowWriteFailure(QWidget* owner, const std::string& path, OutputStatus status)
 {
-    const std::string text = kWriteFailedMessage + platform::ToCP932(DecodePath(path));
+    const char* reason = status == OutputStatus::Failed ? kWriteFailedMessage : kMeasurementKeptMessage;
+    const std::string text = reason + platform::ToCP932(DecodePath(path));
     platform::ShowMessageBox(owner, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
@@ -107,8 +112,9 @@ void SaveGraphsPicture(CTesseloDlg& window)
         return;
     const QImage picture
         = GraphsPicture(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom });
-    if (!WritePng(DecodePath(path), picture))
-        ShowWriteFailure(&window, path);
+    const OutputResult written = WritePng(DecodePath(path), picture);
+    if (written.status != OutputStatus::Written)
+        ShowWriteFailure(&window, path, written.status);
 }
 
 void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& table)
@@ -116,8 +122,9 @@ void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& 
     std::string path;
     if (!platform::ShowSaveFileDialog(owner, kCsvFilter, proposedPath, path))
         return;
-    if (!WriteFileWhole(DecodePath(path), CsvBytes(table)))
-        ShowWriteFailure(owner, path);
+    const OutputResult written = WriteFileWhole(DecodePath(path), CsvBytes(table));
+    if (written.status != OutputStatus::Written)
+        ShowWriteFailure(owner, path, written.status);
 }
 
 void SaveDisplayedSpectra(CTesseloDlg& window)

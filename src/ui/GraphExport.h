@@ -25,16 +25,17 @@ CsvTable DisplayedSpectraTable(const CGraphView& mainGraph, const char* unit);
 // The unit of the curves as the window shows them (CP932).
 const char* DisplayedUnit(const CTesseloDlg& window);
 
-// Writes image as PNG, whole or not at all.
-bool WritePng(const QString& path, const QImage& image);
+// Writes image as PNG, whole or not at all, as WriteFileWhole does.
+OutputResult WritePng(const QString& path, const QImage& image);
 
 // The save path proposed for an export: slot 1's file (file-system bytes)
 // with the given extension in place of its own, beside it; the program's
 // name when slot 1 holds no file.
 std::string ProposedExportPath(const std::string& slot1File, const char* extension);
 
-// Tells the user that path (file-system bytes) could not be written.
-void ShowWriteFailure(QWidget* owner, const std::string& path);
+// Tells the user that path (file-system bytes) could not be written, or
+// was not because it is a measurement file (status says which).
+void ShowWriteFailure(QWidget* owner, const std::string& path, OutputStatus status = OutputStatus::Failed);
 
 // Asks where to save table as CSV, proposing proposedPath (file-system
 // bytes), writes it and tells the user when that failed.

@@ -41,10 +41,13 @@ void RecentFilesMenu::Add(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
-    PutFirst(m_paths, error ? path : absolute.string());
+    const std::string added = error ? path : absolute.string();
     const std::string file = RecentFilesPath(workFolder);
-    if (!file.empty())
-        WriteRecentFiles(file, m_paths);
+    bool written = false;
+    if (file.empty())
+        PutFirst(m_paths, added);
+    else
+        m_paths = AddRecentFile(file, added, written);
     Refresh();
 }
 
@@ -58,9 +61,9 @@ void RecentFilesMenu::Refresh()
     m_menu.setEnabled(!m_paths.empty());
     for (std::size_t i = 0; i < m_paths.size(); ++i) {
         const std::string path = m_paths[i];
+        // Never looked at here: a file on a stalled mount would hang the
+        // menu. One that has gone says so when chosen.
         QAction* item = m_menu.addAction(ItemText(i, path));
-        std::error_code error;
-        item->setEnabled(std::filesystem::is_regular_file(path, error));
         connect(item, &QAction::triggered, this, [this, path] { Open(path); });
     }
 }

@@ -1,6 +1,7 @@
 // "最近使ったファイル": the last files loaded, newest first, kept in the work
 // folder's "RecentFiles.txt". Choosing one asks for the slot with the slot
-// dialog and loads it there; files that have gone are greyed out.
+// dialog and loads it there. The files are not looked at until one is
+// chosen: one that has gone then fails to load as any other.
 #pragma once
 
 #include <QObject>
@@ -17,9 +18,10 @@ public:
     // Fills menu (owned by the caller) from the work folder's list.
     RecentFilesMenu(CTesseloDlg& window, QMenu& menu);
 
-    // path (file-system bytes, made absolute) goes first; the list is saved.
+    // path (file-system bytes, made absolute) goes first in the work
+    // folder's list, as other windows have left it; the list is saved.
     void Add(const std::string& path);
-    // Rewritten from the list, so that files that have gone show greyed.
+    // Rewritten from the list.
     void Refresh();
 
     const std::vector<std::string>& Paths() const { return m_paths; }

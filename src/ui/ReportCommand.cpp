@@ -59,6 +59,8 @@ void SaveReportPdf(CTesseloDlg& window)
     }
     const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
         QDateTime::currentDateTime() };
-    if (!WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), pages, settings))
-        ShowWriteFailure(&window, path);
+    const OutputResult written
+        = WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), pages, settings);
+    if (written.status != OutputStatus::Written)
+        ShowWriteFailure(&window, path, written.status);
 }

@@ -230,7 +230,8 @@ ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const Q
     return settings;
 }
 
-bool WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages, const ReportSettings& settings)
+OutputResult WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages,
+    const ReportSettings& settings, const std::vector<FileIdentity>& inputs)
 {
     QByteArray bytes;
     {
@@ -244,14 +245,14 @@ bool WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages, c
         writer.setTitle(Text(kTitle));
         QPainter painter;
         if (!painter.begin(&writer))
-            return false;
+            return {};
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
             DrawPage(painter, pages[i], settings);
         }
         if (!painter.end())
-            return false;
+            return {};
     }
-    return WriteFileWhole(path, bytes);
+    return WriteFileWhole(path, bytes, inputs);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ats/ATSInfo.h"
+#include "settings/OutputFile.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/SampleAnalysis.h"
 #include "ui/NuclideResults.h"
@@ -31,7 +32,7 @@ struct ReportSettings {
 // weights it names.
 ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const QDateTime& date);
 
-// Writes pages to path, whole or not at all. false when it could not be
-// written.
-bool WriteReportPdf(
-    const QString& path, const std::vector<ReportPage>& pages, const ReportSettings& settings);
+// Writes pages to path, whole or not at all, as WriteFileWhole does with
+// inputs.
+OutputResult WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages,
+    const ReportSettings& settings, const std::vector<FileIdentity>& inputs = {});

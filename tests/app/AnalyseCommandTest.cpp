@@ -17,12 +17,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <poll.h>
+#include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +69,25 @@ protected:
         fs::create_directories(m_data);
         fs::remove(s_root / "program" / "work" / "ATSEfficiencyDef.txt");
         fs::remove(s_root / "program" / "work" / kWindowDefFileName);
+        // The real converter again, whatever stood in for it last.
+        fs::remove(Converter());
+        fs::create_symlink(NKF_EXECUTABLE, Converter());
+    }
+
+    static fs::path Converter() { return s_root / "program" / "work" / "nkf"; }
+
+    // The environment of every run: no display, and extra on top.
+    static QProcessEnvironment Environment(const QProcessEnvironment& extra)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            environment.remove(QLatin1String(name));
+        // Dates are local times; UTC has no daylight-saving hour that would
+        // make a span of calendar days an hour short or long.
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        for (const QString& name : extra.keys())
+            environment.insert(name, extra.value(name));
+        return environment;
     }
 
     static fs::path Program() { return s_root / "program" / "Vellumir"; }
@@ -71,17 +98,18 @@ protected:
     }
 
     // Runs the program without a display; every run ends before this returns.
-    static ProgramRun RunProgram(const QStringList& arguments)
+    static ProgramRun RunProgram(const QStringList& arguments, const QProcessEnvironment& extra = {})
+    {
+        return Run(QString::fromStdString(Program().string()), arguments, extra);
+    }
+
+    // Runs command (the program, or a shell around it) as RunProgram does.
+    static ProgramRun Run(
+        const QString& command, const QStringList& arguments, const QProcessEnvironment& extra)
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-            environment.remove(QLatin1String(name));
-        // Dates are local times; UTC has no daylight-saving hour that would
-        // make a span of calendar days an hour short or long.
-        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-        process.setProcessEnvironment(environment);
-        process.start(QString::fromStdString(Program().string()), arguments);
+        process.setProcessEnvironment(Environment(extra));
+        process.start(command, arguments);
         ProgramRun run;
         if (!process.waitForFinished(120000)) {
             process.kill();
@@ -535,6 +563,267 @@ TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLin
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of the test's own as the run's temporary folder (TMPDIR).
+QProcessEnvironment TemporaryFolderIn(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(folder.string()));
+    return environment;
+}
+
+// What stands at --output decides: the file analysed and other measurement
+// files are refused (exit 2) and left byte for byte; an ordinary file is
+// replaced; a folder or a device that is always full fails (exit 1) and
+// stays what it was. As root a node of our own stands in for /dev/full, so
+// that the system's own is never at stake.
+TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
+{
+    WriteTwoMeasurements();
+    const std::string a = ReadAll(m_data / "a.ats");
+    const std::string b = ReadAll(m_data / "b.ats");
+    fs::create_symlink(m_data / "a.ats", m_data / "link.csv");
+    std::ofstream(m_data / "notes.txt") << "old notes\n";
+    fs::create_directory(m_data / "folder");
+    fs::path full = "/dev/full";
+    if (geteuid() == 0) {
+        full = m_data / "full";
+        ASSERT_EQ(0, mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)));
+    }
+    const struct {
+        fs::path output;
+        int exitCode;
+    } rows[] = { { m_data / "a.ats", 2 }, { m_data / "link.csv", 2 }, { m_data / "b.ats", 2 },
+        { m_data / "notes.txt", 0 }, { m_data / "folder", 1 }, { full, 1 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.output.string());
+        const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+            QString::fromStdString(row.output.string()), Data("a.ats") });
+        EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
+    }
+    // Compared whole, without printing the files.
+    EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
+    EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
+    EXPECT_TRUE(fs::is_symlink(m_data / "link.csv"));
+    EXPECT_EQ(0u,
+        ReadAll(m_data / "notes.txt")
+            .rfind("\xEF\xBB\xBF"
+                   "file,",
+                0));
+    EXPECT_TRUE(fs::is_directory(m_data / "folder"));
+    EXPECT_TRUE(fs::is_character_file(full));
+}
+
+// A report's name that is a measurement file already is refused alike.
+TEST_F(AnalyseCommandTest, ReportNeverReplacesAMeasurement)
+{
+    WriteTwoMeasurements();
+    fs::create_directory(m_data / "reports");
+    fs::copy_file(m_data / "b.ats", m_data / "reports" / "a.pdf");
+    const std::string kept = ReadAll(m_data / "reports" / "a.pdf");
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        Data("a.ats"), Data("b.ats") });
+    EXPECT_EQ(2, run.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(kept == ReadAll(m_data / "reports" / "a.pdf"));
+    EXPECT_EQ(0u, ReadAll(m_data / "reports" / "b.pdf").rfind("%PDF", 0));
+}
+
+// Everything a FIFO delivers within a minute, read without ever blocking.
+std::string ReadFifo(const fs::path& fifo)
+{
+    const int descriptor = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string bytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    bool writerSeen = false;
+    while (descriptor >= 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready { descriptor, POLLIN, 0 };
+        if (poll(&ready, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            writerSeen = true;
+            bytes.append(buffer, static_cast<size_t>(count));
+        } else if (count == 0 && writerSeen) {
+            break;
+        } else if (count == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // no writer yet
+        }
+    }
+    if (descriptor >= 0)
+        close(descriptor);
+    return bytes;
+}
+
+// A FIFO is written into for its reader, and stays a FIFO.
+TEST_F(AnalyseCommandTest, OutputToAFifoReachesItsReader)
+{
+    WriteTwoMeasurements();
+    const fs::path fifo = m_data / "table";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    std::future<std::string> reader = std::async(std::launch::async, [&fifo] { return ReadFifo(fifo); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the reader has the FIFO open
+    const ProgramRun run = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--output"), Data("table"), Data("a.ats") });
+    EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_EQ(0u,
+        reader.get().rfind("\xEF\xBB\xBF"
+                           "file,",
+            0));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Whether process id has ended (a zombie that only waits for its parent to
+// collect it has), waiting a little for a kill to take effect.
+bool Ended(pid_t id)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        const size_t state = line.rfind(')');
+        if (state != std::string::npos && state + 2 < line.size() && line[state + 2] == 'Z')
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::vector<pid_t> ProcessIds(const fs::path& file)
+{
+    std::vector<pid_t> ids;
+    std::ifstream in(file);
+    for (pid_t id = 0; in >> id;)
+        ids.push_back(id);
+    return ids;
+}
+
+// Ended by a signal while its files are converted: the converters end too,
+// the run's temporary folder goes, an existing --output is left as it was,
+// and the exit status is 128 + the signal's number.
+TEST_F(AnalyseCommandTest, SignalEndsTheRunItsConvertersAndItsTemporaryFolder)
+{
+    WriteTwoMeasurements();
+    const fs::path ids = m_data / "converters";
+    // A converter that hangs, and says who it is.
+    fs::remove(Converter());
+    std::ofstream(Converter()) << "#!/bin/sh\necho $$ >> '" << ids.string() << "'\nexec sleep 60\n";
+    fs::permissions(Converter(), fs::perms::owner_all);
+    std::ofstream(m_data / "out.csv") << "previous table\n";
+    const fs::path temporary = m_data / "tmp";
+
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        fs::remove(ids);
+        QProcess process;
+        process.setProcessEnvironment(Environment(TemporaryFolderIn(temporary)));
+        process.start(QString::fromStdString(Program().string()),
+            { QStringLiteral("--analyse"), QStringLiteral("--jobs=2"), QStringLiteral("--output"),
+                Data("out.csv"), Data("a.ats"), Data("b.ats") });
+        ASSERT_TRUE(process.waitForStarted());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ProcessIds(ids).size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(2u, ProcessIds(ids).size()) << "the converters did not start";
+
+        kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
+        EXPECT_EQ(128 + signal, process.exitCode());
+        for (const pid_t id : ProcessIds(ids)) {
+            EXPECT_TRUE(Ended(id)) << "converter " << id << " still runs";
+            kill(id, SIGKILL);
+        }
+        EXPECT_TRUE(fs::is_empty(temporary));
+        EXPECT_EQ("previous table\n", ReadAll(m_data / "out.csv"));
+    }
+}
+
+// A reader that stops reading (| head -1) ends the run as SIGPIPE, with
+// nothing left in the temporary folder.
+TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
+{
+    WriteTwoMeasurements();
+    const fs::path temporary = m_data / "tmp";
+    const ProgramRun run = Run(QStringLiteral("bash"),
+        { QStringLiteral("-c"), QStringLiteral("\"$@\" | true; exit \"${PIPESTATUS[0]}\""),
+            QStringLiteral("bash"), QString::fromStdString(Program().string()), QStringLiteral("--analyse"),
+            Data("a.ats"), Data("b.ats") },
+        TemporaryFolderIn(temporary));
+    EXPECT_EQ(128 + SIGPIPE, run.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+// No work folder: the run ends at once with the start-up message, and no
+// converter found on PATH is ever run in our converter's place.
+TEST_F(AnalyseCommandTest, NoWorkFolderEndsTheRunBeforeAnyConversion)
+{
+    WriteTwoMeasurements();
+    const fs::path bare = m_data / "bare";
+    fs::create_directories(bare);
+    fs::copy_file(VELLUMIR_PROGRAM, bare / "Vellumir");
+    std::ofstream(bare / "work") << "a file where the work folder would be\n";
+    std::ofstream(m_data / "no-folder") << "neither here\n";
+    fs::create_directories(m_data / "bin");
+    std::ofstream(m_data / "bin" / "nkf")
+        << "#!/bin/sh\ntouch '" << (m_data / "ran").string() << "'\ncat \"$2\"\n";
+    fs::permissions(m_data / "bin" / "nkf", fs::perms::owner_all);
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Data("no-folder"));
+    environment.insert(QStringLiteral("HOME"), Data("no-folder"));
+    environment.insert(QStringLiteral("PATH"),
+        Data("bin") + QLatin1Char(':') + QProcessEnvironment::systemEnvironment().value("PATH"));
+    const ProgramRun run = Run(QString::fromStdString((bare / "Vellumir").string()),
+        { QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") }, environment);
+
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(u8"Vellumirの初期化に失敗しました。")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(fs::exists(m_data / "ran"));
+}
+
+// Shift-JIS names (as copied from Windows): each stray byte shows as \xNN,
+// so that the two files keep two different cells and two reports.
+TEST_F(AnalyseCommandTest, NamesThatAreNoUtf8StayDistinctInTheTableAndReports)
+{
+    fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / "\x91\xAA.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / "\x92\xE8.ats");
+    // The names go through a shell, since a program's arguments here are text.
+    const ProgramRun run = Run(QStringLiteral("bash"),
+        { QStringLiteral("-c"),
+            QStringLiteral("cd \"$1\" && exec \"$2\" --analyse --pdf reports \"$(printf '\\221\\252.ats')\" "
+                           "\"$(printf '\\222\\350.ats')\""),
+            QStringLiteral("bash"), QString::fromStdString(m_data.string()),
+            QString::fromStdString(Program().string()) },
+        {});
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    std::set<QString> cells;
+    for (const QStringList& row : CsvRows(run.out))
+        cells.insert(row.front());
+    const std::set<QString> expected
+        = { QStringLiteral("file"), QStringLiteral("\\x91\\xaa.ats"), QStringLiteral("\\x92\\xe8.ats") };
+    EXPECT_EQ(expected, cells);
+    EXPECT_TRUE(fs::exists(m_data / "reports" / "\\x91\\xaa.pdf"));
+    EXPECT_TRUE(fs::exists(m_data / "reports" / "\\x92\\xe8.pdf"));
+}
+
+// More jobs than four per CPU only wait for one: they are capped, with a note.
+TEST_F(AnalyseCommandTest, TooManyJobsAreCappedWithANote)
+{
+    WriteTwoMeasurements();
+    const ProgramRun run = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") });
+    EXPECT_EQ(0, run.exitCode);
+    EXPECT_TRUE(run.err.contains("--jobs 1024 is more than 4 per CPU")) << run.err.toStdString();
 }
 
 } // namespace

@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
             [](const Place& place) {
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c3", Bytes(40, 0x11));
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-a1B2c", Bytes(40, 0x22));
+                MakeOld(place.folder / ".Vellumir.pref.tmp-a1B2c3");
+                MakeOld(place.folder / ".Vellumir.pref.tmp-a1B2c");
                 WriteBytes(place.folder / "Vellumir.pref.backup", Bytes(40, 0x33));
                 WriteBytes(place.folder / "Vellumir.pref.2024v1", Bytes(40, 0x44));
                 fs::create_symlink("Vellumir.pref.backup", place.folder / ".Vellumir.pref.tmp-Link12");
@@ -216,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
                 fs::rename(place.prefPath, place.folder / "elsewhere" / "real.pref");
                 fs::create_symlink("elsewhere/real.pref", place.prefPath);
                 WriteBytes(place.folder / "elsewhere" / ".real.pref.tmp-Zz9Yy8", Bytes(40, 0x11));
+                MakeOld(place.folder / "elsewhere" / ".real.pref.tmp-Zz9Yy8");
                 WriteBytes(place.folder / "elsewhere" / "real.pref.backup", Bytes(40, 0x22));
             },
             0, "elsewhere/real.pref", true,
@@ -227,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, PrefSaveSituationTest,
                 fs::permissions(place.folder, fs::perms::all);
                 ASSERT_EQ(0, chown(place.prefPath.c_str(), place.nobodyUid, static_cast<gid_t>(-1)));
                 WriteBytes(place.folder / ".Vellumir.pref.tmp-R00t12", Bytes(40, 0x11));
+                MakeOld(place.folder / ".Vellumir.pref.tmp-R00t12");
             },
             0, "Vellumir.pref", true, { ".Vellumir.pref.tmp-R00t12", "Vellumir.pref" } },
         // In place, the write fails part-way: the old bytes are put back.
@@ -257,6 +261,8 @@ TEST(PrefSaveBesideAnotherWindow, ASaveInFlightKeepsItsTemporary)
     WriteBytes(folder / "Vellumir.pref", kOldFile);
     WriteBytes(folder / ".Vellumir.pref.tmp-Busy01", Bytes(40, 0x11));
     WriteBytes(folder / ".Vellumir.pref.tmp-Dead01", Bytes(40, 0x22));
+    MakeOld(folder / ".Vellumir.pref.tmp-Busy01");
+    MakeOld(folder / ".Vellumir.pref.tmp-Dead01");
     const int inFlight = open((folder / ".Vellumir.pref.tmp-Busy01").c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_LE(0, inFlight);
     ASSERT_EQ(0, flock(inFlight, LOCK_EX));
@@ -265,5 +271,25 @@ TEST(PrefSaveBesideAnotherWindow, ASaveInFlightKeepsItsTemporary)
 
     EXPECT_THAT(Tree(folder), ::testing::ElementsAre(".Vellumir.pref.tmp-Busy01", "Vellumir.pref"));
     close(inFlight);
+    fs::remove_all(folder);
+}
+
+// A save that cannot make its temporary without a name makes it and then
+// locks it; a start-up clean-up in between must not take it for a leftover.
+// Until a minute has passed an unlocked temporary may be such a save's.
+TEST(PrefSaveBesideAnotherWindow, ATemporaryNotYetLockedIsNoLeftover)
+{
+    std::string pattern = (fs::temp_directory_path() / "vellumir-inflight-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path folder = pattern;
+    WriteBytes(folder / "Vellumir.pref", kOldFile);
+    WriteBytes(folder / ".Vellumir.pref.tmp-Just01", Bytes(40, 0x11));
+
+    RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre(".Vellumir.pref.tmp-Just01", "Vellumir.pref"));
+
+    MakeOld(folder / ".Vellumir.pref.tmp-Just01");
+    RemoveLeftoverTemporaries((folder / "Vellumir.pref").string());
+    EXPECT_THAT(Tree(folder), ::testing::ElementsAre("Vellumir.pref"));
     fs::remove_all(folder);
 }

@@ -3,14 +3,18 @@
 #include "settings/RecentFiles.h"
 #include "settings/ViewFile.h"
 
+#include "ats/ConversionLock.h"
 #include "spectrum/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -89,6 +93,41 @@ TEST_F(WorkFiles, RecentListReadsBackAsWritten)
     ASSERT_TRUE(WriteRecentFiles(Path("RecentFiles.txt"), paths));
     EXPECT_EQ(ReadRecentFiles(Path("RecentFiles.txt")), paths);
     EXPECT_TRUE(ReadRecentFiles(Path("missing.txt")).empty());
+}
+
+// Two windows on one work folder, each adding what it loads: neither
+// addition undoes the other's, whatever each window read at its start.
+TEST_F(WorkFiles, AddingKeepsWhatAnotherWindowAddedMeanwhile)
+{
+    const std::string list = Path("RecentFiles.txt");
+    ASSERT_TRUE(WriteRecentFiles(list, { "/m/old.ats" }));
+    bool written = false;
+    AddRecentFile(list, "/m/first-window.ats", written);
+    ASSERT_TRUE(written);
+    const std::vector<std::string> paths = AddRecentFile(list, "/m/second-window.ats", written);
+    const std::vector<std::string> expected = { "/m/second-window.ats", "/m/first-window.ats", "/m/old.ats" };
+    EXPECT_EQ(paths, expected);
+    EXPECT_EQ(ReadRecentFiles(list), expected);
+}
+
+// While another window reads and writes the list, an addition waits for it.
+TEST_F(WorkFiles, AddingWaitsWhileAnotherWindowHoldsTheList)
+{
+    using namespace std::chrono_literals;
+    const std::string list = Path("RecentFiles.txt");
+    auto other = std::make_unique<ConversionLock>();
+    ASSERT_TRUE(other->Acquire(list + ".lock", std::chrono::steady_clock::now()));
+    std::thread adding([&list] {
+        bool written = false;
+        AddRecentFile(list, "/m/waited.ats", written);
+    });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(ReadRecentFiles(list).empty());
+    ASSERT_TRUE(WriteRecentFiles(list, { "/m/other.ats" }));
+    other.reset();
+    adding.join();
+    const std::vector<std::string> expected = { "/m/waited.ats", "/m/other.ats" };
+    EXPECT_EQ(ReadRecentFiles(list), expected);
 }
 
 TEST_F(WorkFiles, ViewFileHoldsTheLogChoice)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,9 @@ TEST_F(WindowDefFileTest, ReadingClearsAwayOnlyAKilledSavesTemporaries)
     const std::string temporary = folder + ".ATSWindowDef.txt.tmp-Q1w2E3";
     const std::string usersCopy = Path() + ".backup";
     std::ofstream(temporary) << "662 600";
+    // As a killed save left it: untouched for two minutes.
+    std::filesystem::last_write_time(
+        temporary, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
     std::ofstream(usersCopy) << "662 600 700\n";
     EnergyWindow windows[kNuclideLineCount];
 

@@ -69,7 +69,8 @@ TEST(GraphExport, DisplayedSpectraTableHasEveryCurveColumn)
     FillSmallGraph(graph);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("spectra.csv"));
-    ASSERT_TRUE(WriteFileWhole(path, CsvBytes(DisplayedSpectraTable(graph, "[cps]"))));
+    ASSERT_EQ(
+        OutputStatus::Written, WriteFileWhole(path, CsvBytes(DisplayedSpectraTable(graph, "[cps]"))).status);
     // The legends' padding blanks (full-width and ASCII) go; the unit comes.
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
             + QStringLiteral(u"Energy [keV],その1：測定 [cps],その1：ＢＧ [cps],その2：測定 [cps],"
@@ -95,7 +96,7 @@ TEST(GraphExport, PictureShowsTheGraphsWhereTheWindowHasThem)
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("graphs.png"));
-    ASSERT_TRUE(WritePng(path, picture));
+    ASSERT_EQ(OutputStatus::Written, WritePng(path, picture).status);
     const QImage read(path);
     ASSERT_EQ(picture.size(), read.size());
     const QImage leftAlone = left.grab().toImage();
@@ -125,7 +126,7 @@ TEST_P(FailingWriteTest, LeavesTheFileUntouched)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("out"));
-    ASSERT_TRUE(WriteFileWhole(path, "old"));
+    ASSERT_EQ(OutputStatus::Written, WriteFileWhole(path, "old").status);
     {
         const FileSizeLimit limit(64);
         EXPECT_FALSE(GetParam().write(path));
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, FailingWriteTest,
                           [](const QString& path) {
                               CsvTable table;
                               table.rows.assign(100, QStringList { QStringLiteral("12345.678") });
-                              return WriteFileWhole(path, CsvBytes(table));
+                              return WriteFileWhole(path, CsvBytes(table)).status == OutputStatus::Written;
                           } },
         WriterCase { "Png",
             [](const QString& path) {
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, FailingWriteTest,
                     for (int x = 0; x < 64; ++x)
                         image.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
                 }
-                return WritePng(path, image);
+                return WritePng(path, image).status == OutputStatus::Written;
             } }),
     [](const ::testing::TestParamInfo<WriterCase>& row) { return std::string(row.param.name); });
 

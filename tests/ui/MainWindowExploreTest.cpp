@@ -4,6 +4,7 @@
 #include "MainWindowTestBase.h"
 
 #include "platform/Text.h"
+#include "settings/RecentFiles.h"
 #include "spectrum/DerivedSpectra.h"
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/FolderStep.h"
@@ -369,23 +370,49 @@ TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeat
     CTesseloDlg& dlg = Start();
     EXPECT_EQ(FindRecentFilesMenu(dlg)->Paths(), expected);
 
-    // A file that has gone is greyed; choosing one asks for the slot.
+    // The menu never looks at its files (one on a stalled mount would hang
+    // it): a file that has gone stays listed and says so when chosen.
     std::remove(two.c_str());
     QMenu* recent = Item("最近使ったファイル")->menu();
     FindRecentFilesMenu(dlg)->Refresh();
     ASSERT_EQ(recent->actions().size(), 2);
     EXPECT_TRUE(recent->actions()[0]->isEnabled());
-    EXPECT_FALSE(recent->actions()[1]->isEnabled());
+    EXPECT_TRUE(recent->actions()[1]->isEnabled());
+    answerer.onDialog = [](platform::CDialog&) { return CChoiceMsNoDlg::kChoseSlot1; };
+    const std::size_t messagesBefore = answerer.messages.size();
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(answerer.messages.size(), messagesBefore + 1);
+    EXPECT_EQ(dlg.m_slot1.loaded, 0);
 
     answerer.onDialog = [](platform::CDialog& dialog) {
         EXPECT_NE(dynamic_cast<CChoiceMsNoDlg*>(&dialog), nullptr);
         return CChoiceMsNoDlg::kChoseSlot2;
     };
     recent->actions()[0]->trigger();
-    EXPECT_EQ(answerer.dialogsShown, 1);
+    EXPECT_EQ(answerer.dialogsShown, 2);
     EXPECT_EQ(dlg.m_slot2.loaded, 1);
     EXPECT_EQ(dlg.m_slot2FileName, one);
     EXPECT_EQ(dlg.m_slot1.loaded, 0);
+}
+
+// Two windows on one work folder: what one adds to the recent files is not
+// undone by the other's next addition, whatever each read at its start.
+TEST_F(MainWindowExploreTest, TwoWindowsKeepEachOthersRecentFiles)
+{
+    const std::string list = RecentFilesPath(workFolder);
+    std::remove(list.c_str());
+    CTesseloDlg& first = Start();
+    CTesseloDlg second;
+    ASSERT_TRUE(second.Create());
+    const std::string one = MakeFile("one.ats");
+    const std::string two = MakeFile("two.ats");
+
+    FindRecentFilesMenu(second)->Add(two);
+    ChooseFile(1, one);
+
+    const std::vector<std::string> expected = { one, two };
+    EXPECT_EQ(FindRecentFilesMenu(first)->Paths(), expected);
+    EXPECT_EQ(ReadRecentFiles(list), expected);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -164,6 +166,23 @@ TEST_F(MainWindowLoadingTest, MarkerThatCannotBeRemovedIsNamedOnTheMainWindow)
         "作業ファイル「" + marker + "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]");
     EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(answerer.messages[0].owner, &Window());
+    EXPECT_EQ(Window().m_slot1.loaded, 0);
+}
+
+// A lock file that cannot be used (a folder here; a link or another user's
+// file alike) is named with the system's reason, not blamed on the file.
+TEST_F(MainWindowLoadingTest, UnusableLockFileIsNamedWithItsReason)
+{
+    const std::string lock = std::string(workFolder) + "_do_nkf.lock";
+    fs::remove(lock);
+    fs::create_directory(lock);
+    ChooseFile(1, MakeFile("a.ats"));
+    fs::remove(lock);
+
+    ASSERT_EQ(answerer.messages.size(), 1u);
+    EXPECT_EQ(answerer.messages[0].text,
+        "作業ファイル「" + lock + "」を使えないため、読み込みを中止しました。(" + std::strerror(EISDIR)
+            + ")[LaunchNKF]");
     EXPECT_EQ(Window().m_slot1.loaded, 0);
 }
 
