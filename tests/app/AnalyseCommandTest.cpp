@@ -563,6 +563,8 @@ TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLin
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
+}
+
 std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
