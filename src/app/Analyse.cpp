@@ -16,20 +16,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <memory>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
 constexpr char kCannotWrite[] = "cannot be written";
-constexpr char kTemporaryFailed[] = "no temporary folder for the conversions";
 constexpr char kSameReportName[] = "another file of this run has the same name; no report";
 
 // "Vellumir: subject: reason" on standard error, in UTF-8.
@@ -97,36 +93,6 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
     }
 }
 
-// The parser lists its keywords on standard output at every file; in the
-// analysis that listing would run into the table, so standard output goes
-// to /dev/null meanwhile.
-class QuietStandardOutput {
-public:
-    QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (m_saved >= 0 && null >= 0)
-            dup2(null, STDOUT_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDOUT_FILENO);
-            close(m_saved);
-        }
-    }
-    QuietStandardOutput(const QuietStandardOutput&) = delete;
-    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
-
-private:
-    int m_saved = -1;
-};
-
 bool WriteTable(const AnalyseOptions& options, const CsvTable& table)
 {
     if (!options.output.empty()) {
@@ -164,8 +130,7 @@ bool WriteReports(const AnalyseOptions& options, const Settings& settings,
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].record, results[i].analysis },
-            results[i].nChannels };
+        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
         if (!WriteReportPdf(reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now))) {
             Complain(reportPath, QLatin1String(kCannotWrite));
             allWritten = false;
@@ -183,7 +148,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
-    // Without a work folder there is no converter: every file then fails.
+    // Without a work folder the settings files are missing: defaults then.
     SetPrefDefaults();
     if (PrepareFolders() != 0)
         Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
@@ -192,25 +157,14 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     Settings settings;
     ReadSettings(options, settings);
 
-    // Conversions under names of their own, in a folder of this run's own.
-    const QTemporaryDir conversions(QDir::temp().filePath(QStringLiteral("vellumir-analyse-XXXXXX")));
-    if (!conversions.isValid()) {
-        Complain(QLatin1String(kTemporaryFailed));
-        return 1;
-    }
-    const std::string conversionFolder = QFile::encodeName(conversions.path()).toStdString() + "/";
-
     const std::vector<std::string>& paths = options.files;
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
     {
-        const QuietStandardOutput quiet;
         AnalyseProgress progress(stderr, count);
         RunParallelJobs(
             count, options.jobs > 0 ? options.jobs : AvailableCpus(),
-            [&](int i) {
-                results[i] = AnalyseFile(paths[i], conversionFolder, std::to_string(i), settings.analysis);
-            },
+            [&](int i) { results[i] = AnalyseFile(paths[i], settings.analysis); },
             [&](int done) { progress.Update(done); });
     }
 

@@ -150,6 +150,13 @@ bool Digits(std::string_view text, size_t position, size_t digits, int& value)
 
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--dump") == 0) {
+        if (argc != 3)
+            return UsageError("--dump takes exactly one file");
+        ProgramOptions options = ModeOnly(ProgramMode::Dump);
+        options.dumpFile = argv[2];
+        return options;
+    }
     return WantsAnalysis(argc, argv) ? ParseAnalyseOptions(argc, argv) : ParseWindowOptions(argc, argv);
 }
 
@@ -174,6 +181,7 @@ const char* UsageText()
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
            "                          [--jobs N] FILE...\n"
+           "       Vellumir --dump FILE\n"
            "       Vellumir --help | --version\n"
            "\n"
            "Without --analyse, Vellumir opens its window and loads the first file into\n"
@@ -191,6 +199,8 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --dump FILE      print what FILE reads as: key=value lines, then\n"
+           "                   channel,energy_keV,counts rows (and the background's)\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               every later argument is a file\n"

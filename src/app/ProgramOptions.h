@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class ProgramMode { Window, Analyse, Help, Version, UsageError };
+enum class ProgramMode { Window, Analyse, Dump, Help, Version, UsageError };
 
 // A local date and time to the minute, as "YYYY-MM-DD HH:MM".
 struct SamplingDate {
@@ -29,10 +29,12 @@ struct AnalyseOptions {
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
+    std::string dumpFile; // for ProgramMode::Dump: file-system bytes
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
-// Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
+// Reads argv[1] onwards. "--dump FILE" as the whole command line prints what
+// FILE reads as. "--analyse" anywhere before "--" selects the
 // analysis; otherwise the window, whose files and Qt options are read by
 // MeasurementFilesFrom. In either mode an option of two dashes that neither
 // knows is a usage error; "--help" and "--version" act where they stand.

@@ -1,6 +1,7 @@
 #include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/Dump.h"
 #include "app/ProgramOptions.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
         return 2;
     case ProgramMode::Analyse:
         return RunAnalyse(argv[0], options.analyse);
+    case ProgramMode::Dump:
+        return RunDump(options.dumpFile);
     case ProgramMode::Window:
         break;
     }

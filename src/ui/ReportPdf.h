@@ -5,7 +5,6 @@
 // the IPA Gothic face, embedded.
 #pragma once
 
-#include "ats/ATSInfo.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/SampleAnalysis.h"
 #include "ui/NuclideResults.h"
@@ -17,7 +16,6 @@
 
 struct ReportPage {
     SlotResults results; // drawn as the curves of its slot
-    int nChannels;
 };
 
 struct ReportSettings {

@@ -101,7 +101,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     Open();
     ASSERT_EQ(12, dialog->Table()->rowCount()); // five lines and a summary for each loaded slot
     const int row = 2; // slot 1, 662 keV
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::Measurement));
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::MeasurementSlot));
     EXPECT_EQ(Expected("137Cs"), Cell(row, Col::Nuclide));
     EXPECT_EQ(QStringLiteral("33"), Cell(row, Col::Channels));
     EXPECT_EQ(QStringLiteral("1060.0"), Cell(row, Col::Gross));
@@ -123,7 +123,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     EXPECT_NE(-1, Cell(5, Col::Low).indexOf(Expected("134Cs 満たす、137Cs 満たす")));
 
     // Slot 2 has no background: the peak over its continuum alone.
-    EXPECT_EQ(Expected("その2"), Cell(8, Col::Measurement));
+    EXPECT_EQ(Expected("その2"), Cell(8, Col::MeasurementSlot));
     EXPECT_EQ(Expected("400.0 ± 68.5"), Cell(8, Col::NetWithUncertainty));
     EXPECT_NE(std::string::npos,
         Notes().find("その2: BGの測定時間がないため、環境由来のピークは差し引かれていません。"));
@@ -313,7 +313,7 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
     const QString path = folder.filePath(QStringLiteral("windows.csv"));
     answerer.savePaths.push_back(path.toStdString());
     Open(3);
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::Measurement));
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::MeasurementSlot));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1202))->click();
     ASSERT_EQ(1u, answerer.saveRequests.size()); // proposed beside slot 1's measurement
     EXPECT_EQ(folder.filePath(QStringLiteral("ATSWindowCount.csv")).toStdString(),
