@@ -66,8 +66,8 @@ TEST_F(FileMenuTest, KeysOpenFilesAsTheButtonsDo)
     ASSERT_EQ(3u, answerer.fileRequests.size());
     for (const platform::OpenFileRequest& request : answerer.fileRequests)
         EXPECT_EQ(answerer.fileRequests[0].filter, request.filter);
-    EXPECT_EQ(1, Window().m_slot1.loaded);
-    EXPECT_EQ(1, Window().m_slot2.loaded);
+    EXPECT_TRUE(Window().m_slot1.has_value());
+    EXPECT_TRUE(Window().m_slot2.has_value());
     EXPECT_EQ(first, Window().m_slot1FileName);
     EXPECT_EQ(second, Window().m_slot2FileName);
 }

@@ -38,7 +38,7 @@ protected:
     {
         CTesseloDlg& dlg = Start();
         ChooseFile(1, MakeFile("one.ats"));
-        Measurement second;
+        AtsFile second;
         second.time = 1800;
         second.peak = 900.0;
         ChooseFile(2, MakeFile("two.ats", second));
@@ -261,7 +261,7 @@ TEST_F(MainWindowExploreTest, LogScaleChoiceComesBackAtTheNextStart)
 TEST_F(MainWindowExploreTest, LogScaleWithNothingPositiveShowsTheWarning)
 {
     Start();
-    Measurement empty;
+    AtsFile empty;
     empty.continuum = 0.0;
     empty.peak = 0.0;
     ChooseFile(1, MakeFile("empty.ats", empty));
@@ -280,7 +280,7 @@ protected:
         MainWindowExploreTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
         for (const char* name : { "s1.ats", "s3.ats", "s10.ats" })
-            ASSERT_TRUE(WriteMeasurement(InFolder(name), Measurement()));
+            ASSERT_TRUE(WriteMeasurement(InFolder(name), AtsFile()));
         std::ofstream(InFolder("s2.ats")) << "not a measurement\n";
         std::ofstream(InFolder("notes.txt")) << "not a measurement either\n";
     }
@@ -306,12 +306,12 @@ TEST_F(FolderStepTest, StepsBothWaysPastTheDamagedFileAndStopsAtBothEnds)
     CTesseloDlg& dlg = Start();
     ChooseFile(1, InFolder("s1.ats"));
     const std::size_t shown = answerer.messages.size();
-    const char* parseFailed = "atsファイルからの情報取得に失敗しました。[GetATSInfo]";
+    const std::string parseFailed = "「" + InFolder("s2.ats") + "」をatsファイルとして読めませんでした。";
 
     EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
     EXPECT_EQ(Slot1(), InFolder("s3.ats"));
     ASSERT_EQ(answerer.messages.size(), shown + 1) << "the damaged file's message, once";
-    EXPECT_EQ(answerer.messages.back().text, parseFailed);
+    EXPECT_EQ(answerer.messages.back().text.substr(0, parseFailed.size()), parseFailed);
     EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
     EXPECT_EQ(Slot1(), InFolder("s10.ats"));
     EXPECT_FALSE(StepThroughFolder(dlg, 1, StepDirection::Next));
@@ -383,9 +383,9 @@ TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeat
     };
     recent->actions()[0]->trigger();
     EXPECT_EQ(answerer.dialogsShown, 1);
-    EXPECT_EQ(dlg.m_slot2.loaded, 1);
+    EXPECT_EQ(dlg.m_slot2.has_value(), true);
     EXPECT_EQ(dlg.m_slot2FileName, one);
-    EXPECT_EQ(dlg.m_slot1.loaded, 0);
+    EXPECT_EQ(dlg.m_slot1.has_value(), false);
 }
 
 } // namespace
