@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <fstream>
 
 namespace {
 
@@ -79,7 +80,9 @@ TEST_F(FileMenuTest, MeasurementItemsWaitForALoadedFile)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     EXPECT_TRUE(Items("ファイル(&F)")[0]->isEnabled());
 
-    ChooseFile(1, MakeFile("broken.txt")); // refused: still nothing loaded
+    const std::string broken = MakeFile("broken.txt");
+    std::ofstream(broken, std::ios::trunc) << "not a measurement\n";
+    ChooseFile(1, broken); // refused: still nothing loaded
     for (QAction* item : MeasurementItems())
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 

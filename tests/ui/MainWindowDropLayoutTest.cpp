@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <vector>
+#include <fstream>
 
 namespace {
 
@@ -158,9 +159,11 @@ TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
     Drop({File("b.ats", "B")}, CentreOf(1000));
     answerer.messages.clear();
 
-    Drop({MakeFile("notes.txt")}, CentreOf(1000));
+    const std::string notes = MakeFile("notes.txt");
+    std::ofstream(notes, std::ios::trunc) << "not a measurement\n";
+    Drop({notes}, CentreOf(1000));
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, "atsファイルのみ読めます。");
+    EXPECT_EQ(answerer.messages[0].text, "「" + notes + "」は読める形式の測定ファイルではありません。");
     EXPECT_EQ(answerer.dialogsShown, 0);
 
     // Text and web links are no files: ignored without a word.
