@@ -1,12 +1,14 @@
 #include "app/Analyse.h"
 
 #include "app/AnalyseFile.h"
+#include "app/AnalyseInputs.h"
 #include "app/AnalyseProgress.h"
 #include "app/AnalyseTable.h"
 #include "app/Folders.h"
 #include "app/ParallelJobs.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "sample/SampleSheet.h"
 #include "settings/PrefRecord.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/ReportPdf.h"
@@ -71,10 +73,10 @@ struct Settings {
 // damaged (then the defaults, or no activities).
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(settings.windows) == -1)
+    if (ReadWindowDef(workFolder, settings.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    const bool efficienciesRead = ReadEfficiencyDef(settings.efficiencies) != -1;
+    const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
@@ -93,12 +95,25 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
     }
 }
 
+// A device or a pipe named as the output (/dev/stdout, a FIFO, /dev/full)
+// takes the table as it is written: a finished file renamed over it would
+// replace it, and a full device would never be seen to fail.
+bool WriteInto(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+}
+
 bool WriteTable(const AnalyseOptions& options, const CsvTable& table)
 {
     if (!options.output.empty()) {
-        if (WriteFileWhole(PathText(options.output), CsvBytes(table, CsvForm::Spreadsheet)))
+        const QString path = PathText(options.output);
+        const QByteArray bytes = CsvBytes(table, CsvForm::Spreadsheet);
+        const QFileInfo existing(path);
+        const bool special = existing.exists() && !existing.isFile() && !existing.isDir();
+        if (special ? WriteInto(path, bytes) : WriteFileWhole(path, bytes))
             return true;
-        Complain(PathText(options.output), QLatin1String(kCannotWrite));
+        Complain(path, QLatin1String(kCannotWrite));
         return false;
     }
     const QByteArray bytes = CsvBytes(table, CsvForm::Plain);
@@ -143,6 +158,13 @@ bool WriteReports(const AnalyseOptions& options, const Settings& settings,
 
 int RunAnalyse(const char* program, const AnalyseOptions& options)
 {
+    // A sheet that cannot be read as a whole is a usage error, before any work.
+    SampleSheet sheet;
+    std::string sheetError;
+    if (!options.samples.empty() && !ReadSampleSheet(options.samples, sheet, sheetError)) {
+        std::fprintf(stderr, "Vellumir: %s: %s\n", options.samples.c_str(), sheetError.c_str());
+        return 2;
+    }
     const bool reports = !options.pdfFolder.empty();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
@@ -153,11 +175,14 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     if (PrepareFolders() != 0)
         Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
     else if (reports)
-        ReadPrefFile();
+        ReadPrefFile(workFolder);
     Settings settings;
     ReadSettings(options, settings);
 
-    const std::vector<std::string>& paths = options.files;
+    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive);
+    for (const std::string& problem : inputs.problems)
+        Complain(QString::fromLocal8Bit(problem.c_str()));
+    const std::vector<std::string>& paths = inputs.files;
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
     {
@@ -168,7 +193,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             [&](int done) { progress.Update(done); });
     }
 
-    bool allAnalysed = true;
+    bool allAnalysed = inputs.problems.empty();
     std::vector<AnalysedFile> analysed;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (results[i].analysed) {

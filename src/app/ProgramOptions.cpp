@@ -32,10 +32,11 @@ ProgramOptions ModeOnly(ProgramMode mode)
     return options;
 }
 
-bool WantsAnalysis(int argc, const char* const argv[])
+// true when option stands before "--".
+bool HasOption(int argc, const char* const argv[], const char* option)
 {
     for (int i = 1; i < argc && !IsDoubleDash(argv[i]); ++i) {
-        if (std::strcmp(argv[i], "--analyse") == 0)
+        if (std::strcmp(argv[i], option) == 0)
             return true;
     }
     return false;
@@ -101,7 +102,10 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             return ModeOnly(ProgramMode::Version);
         } else if (name == "--analyse") {
             continue;
-        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs") {
+        } else if (std::strcmp(argument, "--recursive") == 0) {
+            analyse.recursive = true;
+        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs"
+            || name == "--samples") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
                 return UsageError(std::string(name) + " needs a value");
@@ -109,6 +113,8 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.output = value;
             } else if (name == "--pdf") {
                 analyse.pdfFolder = value;
+            } else if (name == "--samples") {
+                analyse.samples = value;
             } else if (name == "--sampled") {
                 if (!ParseSamplingDate(value, analyse.sampled))
                     return UsageError(
@@ -123,6 +129,39 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
     }
     if (analyse.files.empty())
         return UsageError("--analyse needs at least one file");
+    return options;
+}
+
+// --export-n42 OUT FILE: the output, then exactly one file.
+ProgramOptions ParseExportOptions(int argc, const char* const argv[])
+{
+    ProgramOptions options;
+    options.mode = ProgramMode::ExportN42;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    bool haveOutput = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (optionsEnded || argument[0] != '-' || std::strcmp(argument, "-") == 0) {
+            files.emplace_back(argument);
+        } else if (IsDoubleDash(argument)) {
+            optionsEnded = true;
+        } else if (std::strcmp(argument, "--help") == 0) {
+            return ModeOnly(ProgramMode::Help);
+        } else if (std::strcmp(argument, "--version") == 0) {
+            return ModeOnly(ProgramMode::Version);
+        } else if (std::strcmp(argument, "--export-n42") == 0 && !haveOutput) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return UsageError("--export-n42 needs an output file");
+            options.exportN42.output = argv[++i];
+            haveOutput = true;
+        } else {
+            return UsageError(std::string("unknown option ") + argument);
+        }
+    }
+    if (files.size() != 1)
+        return UsageError("--export-n42 needs exactly one measurement file");
+    options.exportN42.file = files.front();
     return options;
 }
 
@@ -157,7 +196,11 @@ ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
         options.dumpFile = argv[2];
         return options;
     }
-    return WantsAnalysis(argc, argv) ? ParseAnalyseOptions(argc, argv) : ParseWindowOptions(argc, argv);
+    if (HasOption(argc, argv, "--analyse"))
+        return ParseAnalyseOptions(argc, argv);
+    if (HasOption(argc, argv, "--export-n42"))
+        return ParseExportOptions(argc, argv);
+    return ParseWindowOptions(argc, argv);
 }
 
 bool ParseSamplingDate(const std::string& text, SamplingDate& date)
@@ -180,7 +223,8 @@ const char* UsageText()
 {
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
            "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
-           "                          [--jobs N] FILE...\n"
+           "                          [--jobs N] [--samples SHEET.csv] [--recursive] FILE|FOLDER...\n"
+           "       Vellumir --export-n42 OUT.n42 FILE\n"
            "       Vellumir --dump FILE\n"
            "       Vellumir --help | --version\n"
            "\n"
@@ -199,11 +243,22 @@ const char* UsageText()
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
+           "  --samples SHEET  sample details per file from the CSV file SHEET (UTF-8 or\n"
+           "                   CP932) with the columns file (each FILE as given here) and\n"
+           "                   any of sample_id,name,geometry,weight_g,sampled,customer,\n"
+           "                   remark; they win over the sample register's and the file's\n"
+           "                   own values\n"
+           "  --recursive      a FOLDER stands for its sub-folders' files too\n"
+           "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
+           "                   replaced only once complete\n"
            "  --dump FILE      print what FILE reads as: key=value lines, then\n"
            "                   channel,energy_keV,counts rows (and the background's)\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
-           "  --               every later argument is a file\n"
+           "  --               every later argument is a file or a folder\n"
+           "\n"
+           "A FOLDER stands for its measurement files (.ats .spe .n42 .xml .cnf .tka) in\n"
+           "natural order (sample2 before sample10).\n"
            "\n"
            "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
            "in the work folder. Exit status: 0 when every file was analysed, 1 when any\n"

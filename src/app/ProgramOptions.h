@@ -1,12 +1,12 @@
 // What the command line asks for: the window (the default), the analysis of
-// measurement files without a window, the help, the version, or nothing
-// because the command line is wrong.
+// measurement files without a window, a file's export as N42, the help, the
+// version, or nothing because the command line is wrong.
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class ProgramMode { Window, Analyse, Dump, Help, Version, UsageError };
+enum class ProgramMode { Window, Analyse, ExportN42, Dump, Help, Version, UsageError };
 
 // A local date and time to the minute, as "YYYY-MM-DD HH:MM".
 struct SamplingDate {
@@ -23,21 +23,31 @@ struct AnalyseOptions {
     bool hasSampled = false;
     SamplingDate sampled;
     int jobs = 0; // files analysed at once; 0: one per CPU
-    std::vector<std::string> files; // file-system bytes, in the order given
+    std::string samples; // the sample sheet (SampleSheet.h); empty: none
+    bool recursive = false; // a folder among the files stands for its sub-folders' files too
+    std::vector<std::string> files; // files and folders, file-system bytes, in the order given
+};
+
+// --export-n42 OUT FILE: file-system bytes.
+struct ExportOptions {
+    std::string output;
+    std::string file;
 };
 
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
+    ExportOptions exportN42; // for ProgramMode::ExportN42
     std::string dumpFile; // for ProgramMode::Dump: file-system bytes
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
 // Reads argv[1] onwards. "--dump FILE" as the whole command line prints what
-// FILE reads as. "--analyse" anywhere before "--" selects the
-// analysis; otherwise the window, whose files and Qt options are read by
-// MeasurementFilesFrom. In either mode an option of two dashes that neither
-// knows is a usage error; "--help" and "--version" act where they stand.
+// FILE reads as. "--analyse" anywhere before "--" selects the analysis,
+// "--export-n42" the export; otherwise the window, whose files and Qt
+// options are read by MeasurementFilesFrom. In every mode an option of two
+// dashes that it does not know is a usage error; "--help" and "--version"
+// act where they stand.
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[]);
 
 // "YYYY-MM-DD HH:MM" with a real calendar day; false for anything else.

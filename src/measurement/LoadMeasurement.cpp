@@ -2,7 +2,13 @@
 
 #include "measurement/TextEncoding.h"
 #include "readers/AtsReader.h"
+#include "readers/CnfReader.h"
+#include "readers/CsvReader.h"
+#include "readers/N42Reader.h"
+#include "readers/RadiacodeXmlReader.h"
 #include "readers/ReadResult.h"
+#include "readers/SpeReader.h"
+#include "readers/TkaReader.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +29,14 @@ struct FormatReader {
 
 const FormatReader kReaders[] = {
     { MeasurementFormat::Ats, "atsファイル", IsAts, ReadAts },
+    { MeasurementFormat::Spe, "IAEA SPE", IsSpe, ReadSpe },
+    { MeasurementFormat::Csv, "CSV", IsCsv, ReadCsv },
+    { MeasurementFormat::N42_2006, "N42.42-2006", IsN42Edition2006, ReadN42 },
+    { MeasurementFormat::N42_2011, "N42.42-2011", IsN42Edition2011, ReadN42 },
+    { MeasurementFormat::RadiacodeXml, "RadiaCode XML", IsRadiacodeXml, ReadRadiacodeXml },
+    { MeasurementFormat::Cnf, "CNF", IsCnf, ReadCnf },
+    // Known by its extension alone, so asked after every kind its content tells.
+    { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
 };
 
 // Larger than any spectrum file of 65,536 channels with its background.

@@ -98,18 +98,35 @@ bool WriteAndSync(int descriptor, const void* bytes, std::size_t size)
 }
 
 // A temporary whose save still runs is locked by it; only an unlocked one
-// was left by a save that died.
-bool IsAbandoned(int folder, const char* name, uid_t user)
+// was left by a save that died. It is removed under our lock, so that a save
+// that made it a moment ago and locks it next finds it gone (see
+// LockedAndStillThere) instead of writing into a file that has no name.
+void RemoveIfAbandoned(int folder, const char* name, uid_t user)
 {
     const int descriptor = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
+        return;
     struct stat file;
-    const bool abandoned = fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == user
-        && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    struct stat named;
+    if (fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == user
+        && flock(descriptor, LOCK_EX | LOCK_NB) == 0
+        && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == file.st_dev
+        && named.st_ino == file.st_ino)
+        unlinkat(folder, name, 0);
     close(descriptor);
-    return abandoned;
 }
+
+// Locks a save's new temporary until it is renamed, so that another window's
+// start-up clean-up does not take it for a leftover. A clean-up that came
+// between its making and the lock has removed it: false then.
+bool LockedAndStillThere(int descriptor)
+{
+    flock(descriptor, LOCK_EX);
+    struct stat file;
+    return fstat(descriptor, &file) == 0 && file.st_nlink > 0;
+}
+
+constexpr int kTemporaryAttempts = 3;
 
 // Without a temporary the file is rewritten where it is: not proof against a
 // crash, but the only way to save beside a folder we may not write. Nothing
@@ -169,12 +186,15 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, std::size_t
         return false;
 
     std::string temporary = TemporaryPattern(target);
-    const int descriptor = mkstemp(temporary.data());
+    int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         return WriteInPlace(target, bytes, size);
-    // Locked until renamed, so that another window's start-up clean-up
-    // does not take it for a leftover.
-    flock(descriptor, LOCK_EX);
+    for (int attempt = 1; !LockedAndStillThere(descriptor); ++attempt) {
+        close(descriptor);
+        temporary = TemporaryPattern(target);
+        if (attempt == kTemporaryAttempts || (descriptor = mkstemp(temporary.data())) < 0)
+            return false;
+    }
     // A file that is replaced keeps its permissions.
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
     const bool saved = fchmod(descriptor, mode) == 0 && WriteAndSync(descriptor, bytes, size)
@@ -194,8 +214,8 @@ void RemoveLeftoverTemporaries(const std::string& path)
         return;
     const uid_t user = geteuid();
     while (const dirent* entry = readdir(directory)) {
-        if (IsOurTemporaryName(entry->d_name, fileName) && IsAbandoned(dirfd(directory), entry->d_name, user))
-            unlinkat(dirfd(directory), entry->d_name, 0);
+        if (IsOurTemporaryName(entry->d_name, fileName))
+            RemoveIfAbandoned(dirfd(directory), entry->d_name, user);
     }
     closedir(directory);
 }

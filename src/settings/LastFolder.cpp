@@ -1,6 +1,5 @@
 #include "settings/LastFolder.h"
 
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
@@ -10,28 +9,28 @@ namespace {
 
 constexpr char kFileName[] = "LastFolder.txt";
 
-std::string FilePath() { return std::string(workFolder) + kFileName; }
+std::string FilePath(const std::string& workFolder) { return workFolder + kFileName; }
 
 } // namespace
 
-std::string LastFolder()
+std::string LastFolder(const std::string& workFolder)
 {
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return {};
     // Read like every settings file, so that nothing put in its place hangs the dialog.
-    const SettingsFile file = ReadSettingsFile(FilePath());
+    const SettingsFile file = ReadSettingsFile(FilePath(workFolder));
     if (file.state != SettingsFile::Read || !file.complete || file.bytes.empty())
         return {};
     std::error_code error;
     return std::filesystem::is_directory(file.bytes, error) ? file.bytes : std::string();
 }
 
-void RememberFolderOf(const std::string& file)
+void RememberFolderOf(const std::string& workFolder, const std::string& file)
 {
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return;
     std::error_code error;
     const std::string folder = std::filesystem::absolute(file, error).parent_path().string();
-    if (!error && folder != LastFolder())
-        ReplaceFileContents(FilePath(), folder.data(), folder.size());
+    if (!error && folder != LastFolder(workFolder))
+        ReplaceFileContents(FilePath(workFolder), folder.data(), folder.size());
 }

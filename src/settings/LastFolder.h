@@ -5,10 +5,12 @@
 
 #include <string>
 
+// workFolder below ends with a separator; empty means there is none.
+
 // The remembered folder (file-system bytes); empty when none is kept, the
 // work folder is not set, or the folder no longer exists.
-std::string LastFolder();
+std::string LastFolder(const std::string& workFolder);
 
 // Remembers the folder of file (file-system bytes, relative to the current
 // folder or absolute). Nothing is kept without a work folder.
-void RememberFolderOf(const std::string& file);
+void RememberFolderOf(const std::string& workFolder, const std::string& file);

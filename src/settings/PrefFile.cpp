@@ -1,4 +1,3 @@
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/PrefRecord.h"
 #include "settings/SettingsFile.h"
@@ -9,15 +8,15 @@
 
 namespace {
 
-std::string PrefFilePath() { return std::string(workFolder) + "Vellumir.pref"; }
+std::string PrefFilePath(const std::string& workFolder) { return workFolder + "Vellumir.pref"; }
 
 } // namespace
 
-void ReadPrefFile()
+void ReadPrefFile(const std::string& workFolder)
 {
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return;
-    const std::string path = PrefFilePath();
+    const std::string path = PrefFilePath(workFolder);
     RemoveLeftoverTemporaries(path);
     // A file that is missing, unreadable or no regular file leaves the defaults.
     const SettingsFile file = ReadSettingsFile(path);
@@ -25,10 +24,10 @@ void ReadPrefFile()
         std::memcpy(&prefRecord, file.bytes.data(), std::min(file.bytes.size(), sizeof prefRecord));
 }
 
-int WritePrefFile()
+int WritePrefFile(const std::string& workFolder)
 {
     // Without a work folder nothing is saved; the user was told at start-up.
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return 0;
-    return ReplaceFileContents(PrefFilePath(), &prefRecord, sizeof prefRecord) ? 0 : -1;
+    return ReplaceFileContents(PrefFilePath(workFolder), &prefRecord, sizeof prefRecord) ? 0 : -1;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 struct PrefRecord {
@@ -87,11 +88,12 @@ extern PrefRecord prefRecord;
 // All 84 bytes zero, then every field's default.
 void SetPrefDefaults();
 
-// Reads up to 84 bytes of the file over the record from its first byte; a
-// shorter file replaces only the leading bytes. A missing or unreadable file,
-// or no work folder, leaves the record as it is. Called once at start-up, it
-// first clears away the temporary files of a save that was killed.
-void ReadPrefFile();
+// Reads up to 84 bytes of the file in workFolder (ending with a separator;
+// empty: there is none) over the record from its first byte; a shorter
+// file replaces only the leading bytes. A missing or unreadable file, or no
+// work folder, leaves the record as it is. Called once at start-up, it first
+// clears away the temporary files of a save that was killed.
+void ReadPrefFile(const std::string& workFolder);
 
 // Holds a record read from disk to what the controls can produce: a pen style
 // outside 0..4 and a check box other than 0 or 1 become their default, a
@@ -106,4 +108,4 @@ void BringPrefsIntoRange(PrefRecord& record);
 // when this process may not write the file, when the file has no write bit
 // at all (a read-only file even for root) or anything fails; the old file is
 // then left as it was, unless the write in place itself failed.
-int WritePrefFile();
+int WritePrefFile(const std::string& workFolder);

@@ -1,6 +1,5 @@
 #include "settings/RecentFiles.h"
 
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
@@ -143,7 +142,7 @@ bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string
     return ReplaceFileContents(filePath, text.data(), text.size());
 }
 
-std::string RecentFilesPath()
+std::string RecentFilesPath(const std::string& workFolder)
 {
-    return workFolder[0] == '\0' ? std::string() : std::string(workFolder) + "RecentFiles.txt";
+    return workFolder.empty() ? std::string() : workFolder + "RecentFiles.txt";
 }

@@ -26,5 +26,6 @@ void PutFirst(std::vector<std::string>& paths, const std::string& path);
 std::vector<std::string> ReadRecentFiles(const std::string& filePath);
 bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string>& paths);
 
-// The file's path in the work folder; empty when there is no work folder.
-std::string RecentFilesPath();
+// The file's path in workFolder (ending with a separator);
+// empty when there is no work folder.
+std::string RecentFilesPath(const std::string& workFolder);

@@ -22,7 +22,7 @@ SettingsFile::State UnopenedState(const std::string& path)
 
 } // namespace
 
-SettingsFile ReadSettingsFile(const std::string& path)
+SettingsFile ReadSettingsFile(const std::string& path, std::size_t limit)
 {
     SettingsFile result;
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
@@ -38,7 +38,7 @@ SettingsFile ReadSettingsFile(const std::string& path)
         return result;
     }
     // One byte beyond the limit tells whether there is more.
-    std::string bytes(kSettingsFileLimit + 1, '\0');
+    std::string bytes(limit + 1, '\0');
     std::size_t length = 0;
     result.state = SettingsFile::Read;
     while (length < bytes.size()) {
@@ -56,16 +56,16 @@ SettingsFile ReadSettingsFile(const std::string& path)
     close(descriptor);
     if (result.state == SettingsFile::Damaged)
         return result;
-    result.complete = length <= kSettingsFileLimit;
-    bytes.resize(std::min(length, kSettingsFileLimit));
+    result.complete = length <= limit;
+    bytes.resize(std::min(length, limit));
     result.bytes = std::move(bytes);
     return result;
 }
 
-int ReadWholeSettingsFile(const std::string& path, std::string& bytes)
+int ReadWholeSettingsFile(const std::string& path, std::string& bytes, std::size_t limit)
 {
     RemoveLeftoverTemporaries(path);
-    SettingsFile file = ReadSettingsFile(path);
+    SettingsFile file = ReadSettingsFile(path, limit);
     if (file.state == SettingsFile::Missing)
         return 1;
     if (file.state == SettingsFile::Damaged || !file.complete)

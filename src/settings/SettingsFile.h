@@ -16,16 +16,18 @@ struct SettingsFile {
         Read,
     };
     State state = Missing;
-    std::string bytes; // the first kSettingsFileLimit bytes at most
+    std::string bytes; // the first limit bytes at most
     bool complete = false; // the file holds no more than bytes
 };
 
 // Opens path without blocking, checks that it is a regular file and reads
-// it, at most kSettingsFileLimit bytes.
-SettingsFile ReadSettingsFile(const std::string& path);
+// it, at most limit bytes (kept records such as a register or a log are
+// allowed more than the settings proper).
+SettingsFile ReadSettingsFile(const std::string& path, std::size_t limit = kSettingsFileLimit);
 
 // Reads path as the strict line-by-line settings files are read, after
 // clearing away the temporaries a killed save left beside it: 1 when there
 // is no such file, -1 when it is damaged or longer than the limit, else 0
 // with its bytes.
-int ReadWholeSettingsFile(const std::string& path, std::string& bytes);
+int ReadWholeSettingsFile(
+    const std::string& path, std::string& bytes, std::size_t limit = kSettingsFileLimit);

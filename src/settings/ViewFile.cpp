@@ -1,6 +1,5 @@
 #include "settings/ViewFile.h"
 
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
@@ -33,7 +32,7 @@ bool WriteViewLogScale(const std::string& path, bool logScale)
     return ReplaceFileContents(path, text.data(), text.size());
 }
 
-std::string ViewFilePath()
+std::string ViewFilePath(const std::string& workFolder)
 {
-    return workFolder[0] == '\0' ? std::string() : std::string(workFolder) + "Vellumir.view";
+    return workFolder.empty() ? std::string() : workFolder + "Vellumir.view";
 }

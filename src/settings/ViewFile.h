@@ -12,5 +12,6 @@ bool ReadViewLogScale(const std::string& path);
 // Writes "log=0" or "log=1"; false when the file could not be written.
 bool WriteViewLogScale(const std::string& path, bool logScale);
 
-// The file's path in the work folder; empty when there is no work folder.
-std::string ViewFilePath();
+// The file's path in workFolder (ending with a separator);
+// empty when there is no work folder.
+std::string ViewFilePath(const std::string& workFolder);

@@ -1,6 +1,5 @@
 #include "spectrum/EfficiencyDefFile.h"
 
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
@@ -9,7 +8,7 @@
 
 namespace {
 
-std::string FilePath() { return std::string(workFolder) + kEfficiencyDefFileName; }
+std::string FilePath(const std::string& workFolder) { return workFolder + kEfficiencyDefFileName; }
 
 // One line of the file into table; false when it is damaged.
 bool ReadEntry(std::string_view line, EfficiencyTable& table)
@@ -71,20 +70,20 @@ std::string FormatEfficiencyDef(const EfficiencyTable& table)
     return text;
 }
 
-int ReadEfficiencyDef(EfficiencyTable& table)
+int ReadEfficiencyDef(const std::string& workFolder, EfficiencyTable& table)
 {
     table = {};
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return 1;
     std::string bytes;
-    const int found = ReadWholeSettingsFile(FilePath(), bytes);
+    const int found = ReadWholeSettingsFile(FilePath(workFolder), bytes);
     return found != 0 ? found : ParseEfficiencyDef(bytes, table);
 }
 
-int WriteEfficiencyDef(const EfficiencyTable& table)
+int WriteEfficiencyDef(const std::string& workFolder, const EfficiencyTable& table)
 {
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return -1;
     const std::string text = FormatEfficiencyDef(table);
-    return ReplaceFileContents(FilePath(), text.data(), text.size()) ? 0 : -1;
+    return ReplaceFileContents(FilePath(workFolder), text.data(), text.size()) ? 0 : -1;
 }

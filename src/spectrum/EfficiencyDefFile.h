@@ -40,12 +40,14 @@ int ParseEfficiencyDef(std::string_view text, EfficiencyTable& table);
 // The text that ParseEfficiencyDef reads back into the same table.
 std::string FormatEfficiencyDef(const EfficiencyTable& table);
 
-// Reads the work folder's file. 0 when it was read; 1 when there is none
+// Reads the file in workFolder (ending with a separator; empty: there is
+// no work folder, as for a missing file). 0 when it was read; 1 when there is none
 // (empty table); -1 when it is damaged, also when it is over 64 KiB, no
 // regular file or unreadable part-way (empty table). Clears away first the
 // temporaries of a killed save.
-int ReadEfficiencyDef(EfficiencyTable& table);
+int ReadEfficiencyDef(const std::string& workFolder, EfficiencyTable& table);
 
-// Replaces the work folder's file by the table through a temporary file
-// beside it. 0 on success, -1 otherwise (the old file stays).
-int WriteEfficiencyDef(const EfficiencyTable& table);
+// Replaces the file in workFolder by the table through a temporary file
+// beside it. 0 on success, -1 otherwise (the old file stays; also without a
+// work folder).
+int WriteEfficiencyDef(const std::string& workFolder, const EfficiencyTable& table);

@@ -1,4 +1,3 @@
-#include "app/Folders.h"
 #include "settings/SettingsFile.h"
 #include "spectrum/Smoothing.h"
 
@@ -29,12 +28,12 @@ void NextLine(const std::string& bytes, std::size_t& position, char (&line)[kLin
 
 } // namespace
 
-int ReadFilterDef(int values[kFilterDefValueCount])
+int ReadFilterDef(const std::string& workFolder, int values[kFilterDefValueCount])
 {
     // Without a work folder the file is skipped, never looked for elsewhere.
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return 1;
-    const SettingsFile file = ReadSettingsFile(std::string(workFolder) + "ATSFilterDef.txt");
+    const SettingsFile file = ReadSettingsFile(workFolder + "ATSFilterDef.txt");
     if (file.state == SettingsFile::Missing)
         return 1;
     if (file.state == SettingsFile::Damaged)

@@ -1,6 +1,5 @@
 #include "spectrum/WindowDefFile.h"
 
-#include "app/Folders.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
@@ -13,7 +12,7 @@ namespace {
 // A line is three numbers; one far longer than that is damage, not data.
 constexpr std::size_t kMaxLineLength = 256;
 
-std::string FilePath() { return std::string(workFolder) + kWindowDefFileName; }
+std::string FilePath(const std::string& workFolder) { return workFolder + kWindowDefFileName; }
 
 // One line of the file into windows; false when it is damaged.
 bool ReadLine(std::string_view line, EnergyWindow windows[kNuclideLineCount], bool seen[kNuclideLineCount])
@@ -41,13 +40,13 @@ void SetDefaultWindows(EnergyWindow windows[kNuclideLineCount])
         windows[i] = DefaultWindow(kNuclideLines[i].energy);
 }
 
-int ReadWindowDef(EnergyWindow windows[kNuclideLineCount])
+int ReadWindowDef(const std::string& workFolder, EnergyWindow windows[kNuclideLineCount])
 {
     SetDefaultWindows(windows);
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return 1;
     std::string text;
-    if (const int found = ReadWholeSettingsFile(FilePath(), text); found != 0)
+    if (const int found = ReadWholeSettingsFile(FilePath(workFolder), text); found != 0)
         return found;
 
     EnergyWindow read[kNuclideLineCount];
@@ -69,13 +68,13 @@ int ReadWindowDef(EnergyWindow windows[kNuclideLineCount])
     return 0;
 }
 
-int WriteWindowDef(const EnergyWindow windows[kNuclideLineCount])
+int WriteWindowDef(const std::string& workFolder, const EnergyWindow windows[kNuclideLineCount])
 {
-    if (workFolder[0] == '\0')
+    if (workFolder.empty())
         return -1;
     std::string text;
     for (int i = 0; i < kNuclideLineCount; ++i)
         text += ShortestNumber(kNuclideLines[i].energy) + ' ' + ShortestNumber(windows[i].low) + ' '
             + ShortestNumber(windows[i].high) + '\n';
-    return ReplaceFileContents(FilePath(), text.data(), text.size()) ? 0 : -1;
+    return ReplaceFileContents(FilePath(workFolder), text.data(), text.size()) ? 0 : -1;
 }

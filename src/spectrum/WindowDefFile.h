@@ -4,6 +4,8 @@
 
 #include "spectrum/NuclideWindow.h"
 
+#include <string>
+
 inline constexpr char kWindowDefFileName[] = "ATSWindowDef.txt";
 
 // Shown when ReadWindowDef returns -1.
@@ -21,14 +23,16 @@ inline constexpr char kWindowDefReplaceQuestion[]
 // The windows of kNuclideLines, in that order, as the defaults give them.
 void SetDefaultWindows(EnergyWindow windows[kNuclideLineCount]);
 
-// Reads the file into windows; a line energy the file leaves out keeps its
+// Reads the file in workFolder (ending with a separator; empty: there is no
+// work folder, as for a missing file) into windows; a line energy the file leaves out keeps its
 // default. 0 when the file was read; 1 when there is no file (defaults);
 // -1 when it is damaged: a line that is not three numbers or is longer than
 // a line of three numbers can be, an energy that is not one of the lines or
 // comes twice, low above high, a file over 64 KiB, no regular file or a read
 // error (defaults). Clears away first the temporaries of a killed save.
-int ReadWindowDef(EnergyWindow windows[kNuclideLineCount]);
+int ReadWindowDef(const std::string& workFolder, EnergyWindow windows[kNuclideLineCount]);
 
 // Writes all windows; a temporary file beside it replaces the old file only
-// once it is complete. 0 on success, -1 otherwise (the old file stays).
-int WriteWindowDef(const EnergyWindow windows[kNuclideLineCount]);
+// once it is complete. 0 on success, -1 otherwise (the old file stays; also
+// without a work folder).
+int WriteWindowDef(const std::string& workFolder, const EnergyWindow windows[kNuclideLineCount]);

@@ -1,5 +1,6 @@
 #include "ui/AddedMenus.h"
 
+#include "app/Folders.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 #include "platform/WindowMenu.h"
@@ -90,7 +91,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 void RunNuclideWindowDialog(CTesseloDlg& window)
 {
     EnergyWindow windows[kNuclideLineCount];
-    const bool damaged = ReadWindowDef(windows) == -1;
+    const bool damaged = ReadWindowDef(workFolder, windows) == -1;
     if (damaged)
         platform::ShowMessageBox(
             &window, kWindowDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);

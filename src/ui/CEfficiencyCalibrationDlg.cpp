@@ -229,7 +229,7 @@ void CEfficiencyCalibrationDlg::OnSave()
         return stop(kNothingEntered);
 
     EfficiencyTable table;
-    if (ReadEfficiencyDef(table) == -1
+    if (ReadEfficiencyDef(workFolder, table) == -1
         && platform::ShowMessageBox(
                this, kReplaceDamaged, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
             != platform::IDOK)
@@ -239,7 +239,7 @@ void CEfficiencyCalibrationDlg::OnSave()
             table.entries[geometry][line] = { true, outcomes[line].efficiency.efficiency,
                 outcomes[line].efficiency.relativeUncertainty };
     }
-    if (WriteEfficiencyDef(table) != 0)
+    if (WriteEfficiencyDef(workFolder, table) != 0)
         return ShowWriteFailure(this, std::string(workFolder) + kEfficiencyDefFileName);
     m_saved = true;
     EndDialog(platform::IDOK);

@@ -143,7 +143,7 @@ void CNuclideWindowDlg::OnSize(platform::SizeType, int cx, int cy) { m_layout.Ap
 
 void CNuclideWindowDlg::ReadEfficiencies()
 {
-    m_efficienciesDamaged = ReadEfficiencyDef(m_efficiencies) == -1;
+    m_efficienciesDamaged = ReadEfficiencyDef(workFolder, m_efficiencies) == -1;
     if (m_efficienciesDamaged)
         platform::ShowMessageBox(
             this, kEfficiencyDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
@@ -315,7 +315,7 @@ void CNuclideWindowDlg::SaveWindows()
             == platform::IDOK;
         m_fileSaving = replace ? FileSaving::Saves : FileSaving::Declined;
     }
-    if (m_fileSaving == FileSaving::Saves && WriteWindowDef(m_windows) != 0)
+    if (m_fileSaving == FileSaving::Saves && WriteWindowDef(workFolder, m_windows) != 0)
         ShowWriteFailure(this, std::string(workFolder) + kWindowDefFileName);
 }
 

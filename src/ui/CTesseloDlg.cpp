@@ -40,7 +40,7 @@ CTesseloDlg::CTesseloDlg(QWidget* parent)
     const int prepared = PrepareFolders();
     ReportFolderPreparation(nullptr, prepared);
     if (prepared == 0) {
-        ReadPrefFile();
+        ReadPrefFile(workFolder);
         BringPrefsIntoRange(prefRecord); // a damaged file must not reach the controls or graphs
     }
     ApplyPrefs();

@@ -116,7 +116,7 @@ int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& desti
     else if (&destination == &m_slot2)
         m_slot2FileName = path;
     AfterFileLoaded(*this, path);
-    RememberFolderOf(path);
+    RememberFolderOf(workFolder, path);
     return 0;
 }
 
@@ -137,7 +137,7 @@ void CTesseloDlg::OnChooseFile2() { ChooseFileInto(m_slot2); }
 void CTesseloDlg::ChooseFileInto(std::optional<Measurement>& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(), path))
+    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();

@@ -1,6 +1,7 @@
 // Between the window's members and the preference record.
 #include "ui/CTesseloDlg.h"
 
+#include "app/Folders.h"
 #include "platform/ModalSeam.h"
 #include "settings/PrefRecord.h"
 
@@ -51,7 +52,7 @@ void CTesseloDlg::SavePrefs()
     prefRecord.normalBottom = std::max(restored.bottom, 0);
     prefRecord.zoomed = IsZoomed() ? 1 : 0;
 
-    if (WritePrefFile() != 0)
+    if (WritePrefFile(workFolder) != 0)
         platform::ShowMessageBox(this, kPrefWriteFailedMessage, platform::MessageButtons::Ok,
                                  platform::MessageIcon::Stop);
 }

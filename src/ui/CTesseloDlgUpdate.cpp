@@ -2,6 +2,7 @@
 // to what the three graphs show, recomputed from scratch at every run.
 #include "ui/CTesseloDlg.h"
 
+#include "app/Folders.h"
 #include "graph/CGraphView.h"
 #include "platform/ModalSeam.h"
 #include "platform/WaitCursor.h"
@@ -169,7 +170,7 @@ int SetUpSmoothingWeights(bool gw, double weights5[5], double weights7[7])
     std::copy(std::begin(kDefaultWeights5), std::end(kDefaultWeights5), weights5);
     std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), weights7);
     int values[kFilterDefValueCount];
-    const int read = ReadFilterDef(values);
+    const int read = ReadFilterDef(workFolder, values);
     if (read == 0) {
         std::copy(values, values + 5, weights5);
         std::copy(values + 5, values + kFilterDefValueCount, weights7);

@@ -2,6 +2,7 @@
 
 #include "app/FolderFallback.h"
 #include "app/Folders.h"
+#include "app/LocaleText.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 
@@ -15,10 +16,11 @@ constexpr char kFallbackMiddle[] = "\nを使えないため、かわりに次の
 // A path (file-system bytes) in the user's terms.
 std::string Shown(const std::string& path) { return platform::ToCP932(QFile::decodeName(path.c_str())); }
 
-// "\n\n/opt/vellumir/work: Read-only file system"
+// "\n\n/opt/vellumir/work: Read-only file system"; the system's reason comes
+// in the locale's encoding.
 std::string FolderAndReason(const std::string& folder, const std::string& reason)
 {
-    return folder.empty() ? std::string() : "\n\n" + Shown(folder) + ": " + reason;
+    return folder.empty() ? std::string() : "\n\n" + Shown(folder) + ": " + LocaleTextToCP932(reason);
 }
 
 } // namespace
@@ -31,8 +33,9 @@ std::string FolderFailureMessage(const FolderPreparation& preparation)
 
 std::string FolderFallbackNotice(const FolderPreparation& preparation)
 {
-    return kFallbackBefore + Shown(preparation.besideProgram) + " (" + preparation.besideProgramReason + ")"
-        + kFallbackMiddle + Shown(preparation.perUser);
+    return kFallbackBefore + Shown(preparation.besideProgram) + " ("
+        + LocaleTextToCP932(preparation.besideProgramReason) + ")" + kFallbackMiddle
+        + Shown(preparation.perUser);
 }
 
 void ReportFolderPreparation(QWidget* owner, int result)

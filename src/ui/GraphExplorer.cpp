@@ -1,5 +1,6 @@
 #include "ui/GraphExplorer.h"
 
+#include "app/Folders.h"
 #include "graph/CGraphView.h"
 #include "graph/LogScale.h"
 #include "settings/ViewFile.h"
@@ -52,7 +53,7 @@ GraphExplorer::GraphExplorer(CTesseloDlg& window)
     : QObject(&window)
     , m_window(window)
     , m_main(*window.m_pMainGraph)
-    , m_logScale(ReadViewLogScale(ViewFilePath()))
+    , m_logScale(ReadViewLogScale(ViewFilePath(workFolder)))
     , m_band(new SelectionBand(window.m_pMainGraph))
 {
     m_main.installEventFilter(this);
@@ -102,7 +103,7 @@ void GraphExplorer::ShowWhole()
 void GraphExplorer::SetLogScale(bool on)
 {
     m_logScale = on;
-    const std::string path = ViewFilePath();
+    const std::string path = ViewFilePath(workFolder);
     if (!path.empty())
         WriteViewLogScale(path, on);
     m_window.UpdateGraphs();

@@ -1,5 +1,6 @@
 #include "ui/RecentFilesMenu.h"
 
+#include "app/Folders.h"
 #include "settings/RecentFiles.h"
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/CTesseloDlg.h"
@@ -26,7 +27,7 @@ RecentFilesMenu::RecentFilesMenu(CTesseloDlg& window, QMenu& menu)
     : QObject(&window)
     , m_window(window)
     , m_menu(menu)
-    , m_paths(ReadRecentFiles(RecentFilesPath()))
+    , m_paths(ReadRecentFiles(RecentFilesPath(workFolder)))
 {
     Refresh();
 }
@@ -41,7 +42,7 @@ void RecentFilesMenu::Add(const std::string& path)
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
     PutFirst(m_paths, error ? path : absolute.string());
-    const std::string file = RecentFilesPath();
+    const std::string file = RecentFilesPath(workFolder);
     if (!file.empty())
         WriteRecentFiles(file, m_paths);
     Refresh();

@@ -1,5 +1,6 @@
 #include "ui/ReportCommand.h"
 
+#include "app/Folders.h"
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -34,10 +35,10 @@ void SaveReportPdf(CTesseloDlg& window)
         return;
 
     AnalysisSettings analysis {};
-    if (ReadWindowDef(analysis.windows) == -1)
+    if (ReadWindowDef(workFolder, analysis.windows) == -1)
         ShowStop(window, kWindowDefErrorMessage);
     EfficiencyTable efficiencies {};
-    if (ReadEfficiencyDef(efficiencies) == -1)
+    if (ReadEfficiencyDef(workFolder, efficiencies) == -1)
         ShowStop(window, kEfficiencyDefErrorMessage);
     else
         analysis.efficiencies = &efficiencies;

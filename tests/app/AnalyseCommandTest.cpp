@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -76,6 +77,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
             environment.remove(QLatin1String(name));
+        // Dates are local times; UTC has no daylight-saving hour that would
+        // make a span of calendar days an hour short or long.
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
         process.setProcessEnvironment(environment);
         process.start(QString::fromStdString(Program().string()), arguments);
         ProgramRun run;
@@ -293,6 +297,141 @@ TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
     EXPECT_EQ(expected, file.readAll());
 }
 
+// Decay-corrected activities are the measured ones times 2^(t / T½), t
+// from sampling to the measurement's start. Sampled 2023-03-01 16:30 and
+// measured 2024/05/01 10:00:00: 366 days to 2024-03-01 (2024 is a leap
+// year), 31 to April and 30 to May, less 6 h 30 min.
+TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSamplingDate)
+{
+    Measurement m;
+    m.date = "2024/05/01 10:00:00";
+    m.geometry = 2;
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    WriteWorkFile("ATSEfficiencyDef.txt",
+        "2 365 0.05 0.03\n2 605 0.04 0.03\n2 662 0.035 0.02\n2 796 0.03 0.03\n2 1460 0.012 0.05\n");
+    const ProgramRun measured = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    const ProgramRun sampled = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--sampled"),
+        QStringLiteral("2023-03-01 16:30"), Data("m.ats") });
+    ASSERT_EQ(0, measured.exitCode) << measured.err.toStdString();
+    ASSERT_EQ(0, sampled.exitCode) << sampled.err.toStdString();
+    const std::vector<QStringList> measuredRows = CsvRows(measured.out);
+    const std::vector<QStringList> sampledRows = CsvRows(sampled.out);
+    ASSERT_EQ(2u + kNuclideLineCount, measuredRows.size());
+    ASSERT_EQ(measuredRows.size(), sampledRows.size());
+
+    const double elapsed = ((366 + 31 + 30) * 24 - 6.5) * 3600;
+    double factors[kNuclideLineCount];
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        SCOPED_TRACE(kNuclideLines[line].energy);
+        factors[line] = std::exp2(elapsed / kNuclideData[line].halfLife);
+        const QStringList& before = measuredRows[1 + line];
+        const QStringList& after = sampledRows[1 + line];
+        ASSERT_EQ(before.size(), after.size());
+        // The counts do not change; the activity, its uncertainty and
+        // limits grow by the line's factor.
+        EXPECT_EQ(before.mid(0, 18), after.mid(0, 18));
+        for (int i = 18; i < before.size(); ++i) {
+            ASSERT_FALSE(before[i].isEmpty()) << "column " << i;
+            const double expected = Value(before[i]) * factors[line];
+            EXPECT_NEAR(expected, Value(after[i]), 1e-12 * std::abs(expected)) << "column " << i;
+        }
+    }
+    const auto cell = [](const std::vector<QStringList>& rows, int line, int column) {
+        return Value(rows[1 + line][column]);
+    };
+    const QStringList& sum = sampledRows[1 + kNuclideLineCount];
+    const double expectedSum = cell(measuredRows, kCesium134SumLine, 18) * factors[kCesium134SumLine]
+        + cell(measuredRows, kCesium137Line, 18) * factors[kCesium137Line];
+    const double expectedSumUncertainty
+        = std::hypot(cell(measuredRows, kCesium134SumLine, 19) * factors[kCesium134SumLine],
+            cell(measuredRows, kCesium137Line, 19) * factors[kCesium137Line]);
+    EXPECT_NEAR(expectedSum, Value(sum[18]), 1e-12 * std::abs(expectedSum));
+    EXPECT_NEAR(expectedSumUncertainty, Value(sum[19]), 1e-12 * expectedSumUncertainty);
+}
+
+// A pipe named as the output gets the table as it is written, and stays.
+// The test holds the pipe's reading end from the start; the table is far
+// smaller than a pipe holds, so it is read after the run.
+TEST_F(AnalyseCommandTest, OutputIntoAPipeGetsTheTable)
+{
+    WriteTwoMeasurements();
+    const ProgramRun plain = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
+    const fs::path pipe = m_data / "table.csv";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_LE(0, reader);
+
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        QString::fromStdString(pipe.string()), Data("a.ats") });
+    std::string received;
+    char buffer[4096];
+    for (ssize_t count; (count = read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<size_t>(count));
+    close(reader);
+
+    EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
+    QByteArray expected = "\xEF\xBB\xBF" + plain.out;
+    expected.replace("\n", "\r\n");
+    EXPECT_EQ(expected.toStdString(), received);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
+// An output file that cannot be written fails the run with a message, and
+// the table goes nowhere else.
+struct OutputCase {
+    const char* name;
+    fs::path (*place)(const fs::path& data); // the output path, made so
+};
+
+class AnalyseOutputTest : public AnalyseCommandTest, public ::testing::WithParamInterface<OutputCase> { };
+
+// A device node with the numbers of /dev/full, in the test's folder so that a
+// run that wrongly renamed over it would replace nothing of the system's;
+// /dev/full itself where no node can be made (as an ordinary user, who may
+// not replace it either).
+fs::path FullDevice(const fs::path& data)
+{
+    struct stat full;
+    if (stat("/dev/full", &full) != 0)
+        return "/dev/full";
+    const fs::path node = data / "full";
+    return mknod(node.c_str(), S_IFCHR | 0666, full.st_rdev) == 0 ? node : fs::path("/dev/full");
+}
+
+TEST_P(AnalyseOutputTest, UnwritableOutputFailsWithAMessage)
+{
+    WriteTwoMeasurements();
+    const fs::path output = GetParam().place(m_data);
+    struct stat before { };
+    const bool existed = lstat(output.c_str(), &before) == 0;
+
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        QString::fromStdString(output.string()), Data("a.ats") });
+
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(
+        QStringLiteral("Vellumir: %1: cannot be written\n").arg(QString::fromStdString(output.string())),
+        QString::fromUtf8(run.err));
+    struct stat after { };
+    EXPECT_EQ(existed, lstat(output.c_str(), &after) == 0);
+    if (existed) {
+        EXPECT_EQ(before.st_mode, after.st_mode) << "the output's place keeps what was there";
+        EXPECT_EQ(before.st_ino, after.st_ino);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AnalyseOutputTest,
+    ::testing::Values(
+        OutputCase { "MissingFolder", [](const fs::path& data) { return data / "missing" / "out.csv"; } },
+        OutputCase { "Folder",
+            [](const fs::path& data) {
+                fs::create_directory(data / "out.csv");
+                return data / "out.csv";
+            } },
+        OutputCase { "FullDisk", FullDevice }),
+    [](const ::testing::TestParamInfo<OutputCase>& row) { return std::string(row.param.name); });
+
 struct UsageCase {
     const char* name;
     QStringList arguments;
@@ -417,6 +556,48 @@ TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
     EXPECT_EQ(1, bad.exitCode);
     EXPECT_TRUE(bad.out.isEmpty());
     EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("34行目：SPECTRの値が数値ではありません")));
+}
+
+TEST_F(AnalyseCommandTest, AFolderStandsForItsMeasurementFilesInNaturalOrder)
+{
+    fs::create_directories(m_data / "run" / "sub");
+    for (const char* name : { "run/sample10.ats", "run/sample2.ats", "run/sub/sample1.ats" })
+        fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / name);
+    std::ofstream(m_data / "run" / "notes.txt") << "not a measurement\n";
+    const ProgramRun listed
+        = RunProgram({ QStringLiteral("--analyse"), Data("run/sample2.ats"), Data("run/sample10.ats") });
+    const ProgramRun folder = RunProgram({ QStringLiteral("--analyse"), Data("run") });
+    ASSERT_EQ(0, folder.exitCode) << folder.err.toStdString();
+    EXPECT_EQ(listed.out, folder.out);
+
+    const ProgramRun recursive
+        = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--recursive"), Data("run") });
+    ASSERT_EQ(0, recursive.exitCode) << recursive.err.toStdString();
+    QStringList files;
+    for (const QStringList& row : CsvRows(recursive.out))
+        if (files.isEmpty() || files.back() != row.front())
+            files.push_back(row.front());
+    EXPECT_EQ(files,
+        (QStringList { QStringLiteral("file"), Data("run/sample2.ats"), Data("run/sample10.ats"),
+            Data("run/sub/sample1.ats") }));
+
+    fs::create_directories(m_data / "nothing");
+    const ProgramRun empty = RunProgram({ QStringLiteral("--analyse"), Data("nothing") });
+    EXPECT_EQ(1, empty.exitCode);
+    EXPECT_TRUE(empty.err.contains("no measurement files")) << empty.err.toStdString();
+}
+
+TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLine)
+{
+    WriteTwoMeasurements();
+    std::ofstream(m_data / "sheet.csv") << "file,weight_g\n"
+                                        << Data("a.ats").toStdString() << ",250\n"
+                                        << Data("a.ats").toStdString() << ",300\n";
+    const ProgramRun run = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") });
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/Folders.h"
 #include "app/FolderFallback.h"
 
+#include "OrdinaryUser.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,11 +144,11 @@ private:
 };
 
 // A program folder in which "work" cannot be made or written: the per-user
-// work folder (below the root) stands in, and the preparation says why.
+// work folder (below the root) stands in, and the preparation says why. The
+// preparation runs as an ordinary user, whom a read-only folder binds.
 struct FallbackCase {
     const char* name;
     void (*block)(const std::string& programFolder); // makes "work" unusable
-    bool needsNonRoot; // root may write into any folder
 };
 
 class FolderFallbackTest : public FoldersTest, public ::testing::WithParamInterface<FallbackCase> {
@@ -161,7 +164,8 @@ protected:
 
     void TearDown() override
     {
-        fs::permissions(m_program, fs::perms::owner_all);
+        if (fs::is_directory(m_program))
+            fs::permissions(m_program, fs::perms::owner_all);
         if (fs::is_directory(m_program + "/work"))
             fs::permissions(m_program + "/work", fs::perms::owner_all);
         FoldersTest::TearDown();
@@ -171,53 +175,79 @@ protected:
     std::string m_program;
 };
 
+// The preparation's result and report, and three questions to
+// FirstFallbackFor, one to a line.
+std::vector<std::string> PrepareAndAskAboutTheFallback(
+    const std::string& executable, const std::string& elsewhere)
+{
+    std::vector<std::string> lines { std::to_string(PrepareFoldersFor(executable.c_str())), workFolder };
+    const FolderPreparation& report = LastFolderPreparation();
+    lines.insert(lines.end(),
+        { report.besideProgram, report.besideProgramReason, report.perUser, report.perUserReason });
+    for (const std::string& besideProgram : { report.besideProgram, report.besideProgram, elsewhere })
+        lines.push_back(FirstFallbackFor(report.perUser, besideProgram) ? "first" : "again");
+    return lines;
+}
+
 TEST_P(FolderFallbackTest, UsesThePerUserWorkFolderAndSaysWhy)
 {
-    const FallbackCase& c = GetParam();
-    if (c.needsNonRoot && geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    c.block(m_program);
-    ASSERT_EQ(0, PrepareFoldersFor((m_program + "/Vellumir").c_str()));
+    const std::optional<OrdinaryUser> user = TheOrdinaryUser();
+    if (!user)
+        GTEST_SKIP() << "no ordinary user to run as";
+    GetParam().block(m_program);
+    // The ordinary user's own folders, as a real account's are.
+    for (const auto& entry : fs::recursive_directory_iterator(m_root))
+        ASSERT_EQ(0, lchown(entry.path().c_str(), user->uid, user->gid));
+    ASSERT_EQ(0, lchown(m_root.c_str(), user->uid, user->gid));
+
+    const std::string elsewhere = m_root + "/elsewhere/work";
+    const std::optional<std::string> output = RunAsOrdinaryUser([&] {
+        std::string text;
+        for (const std::string& line : PrepareAndAskAboutTheFallback(m_program + "/Vellumir", elsewhere))
+            text += line + '\n';
+        return text;
+    });
+    ASSERT_TRUE(output.has_value()) << "the preparation did not run to its end";
+    std::vector<std::string> lines;
+    std::istringstream stream(*output);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    ASSERT_EQ(9u, lines.size()) << *output;
 
     const std::string perUser = m_root + "/home/.local/share/Vellumir/work";
-    EXPECT_EQ(perUser + "/", workFolder);
+    EXPECT_EQ("0", lines[0]);
+    EXPECT_EQ(perUser + "/", lines[1]);
     EXPECT_TRUE(fs::is_directory(perUser));
     EXPECT_TRUE(fs::is_symlink(perUser + "/nkf")) << "the converter is linked there too";
-    const FolderPreparation& report = LastFolderPreparation();
-    EXPECT_EQ(m_program + "/work", report.besideProgram);
-    EXPECT_FALSE(report.besideProgramReason.empty());
-    EXPECT_EQ(perUser, report.perUser);
-    EXPECT_EQ("", report.perUserReason);
-
+    EXPECT_EQ(m_program + "/work", lines[2]);
+    EXPECT_FALSE(lines[3].empty()) << "the reason the folder beside the program was not used";
+    EXPECT_EQ(perUser, lines[4]);
+    EXPECT_EQ("", lines[5]);
     // Told once: the per-user folder remembers the folder it stands in for.
-    EXPECT_TRUE(FirstFallbackFor(report.perUser, report.besideProgram));
-    EXPECT_FALSE(FirstFallbackFor(report.perUser, report.besideProgram));
-    EXPECT_TRUE(FirstFallbackFor(report.perUser, m_root + "/elsewhere/work"));
+    EXPECT_EQ((std::vector<std::string> { "first", "again", "first" }),
+        std::vector<std::string>(lines.begin() + 6, lines.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, FolderFallbackTest,
     ::testing::Values(FallbackCase { "ReadOnlyProgramFolder",
                           [](const std::string& program) {
                               fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-                          },
-                          true },
+                          } },
         FallbackCase { "ReadOnlyWorkFolder",
             [](const std::string& program) {
                 fs::create_directories(program + "/work");
                 fs::permissions(program + "/work", fs::perms::owner_read | fs::perms::owner_exec);
-            },
-            true },
+            } },
         // Regression: a plain file named "work" counted as the work folder,
         // and every save and conversion failed later.
         FallbackCase { "PlainFileNamedWork",
-            [](const std::string& program) { std::ofstream(program + "/work") << "not a folder"; }, false },
-        // Works even for root: nothing can be created below a plain file.
+            [](const std::string& program) { std::ofstream(program + "/work") << "not a folder"; } },
+        // Nothing can be created below a plain file.
         FallbackCase { "ProgramFolderBelowAFile",
             [](const std::string& program) {
                 fs::remove(program);
                 std::ofstream(program) << "plain";
-            },
-            false }),
+            } }),
     [](const ::testing::TestParamInfo<FallbackCase>& row) { return std::string(row.param.name); });
 
 // Neither folder can be used: the failure names both with the system's

@@ -51,17 +51,32 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
             "QtOptionInAnalyseMode", { "--analyse", "--style", "fusion", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "MissingValue", { "--analyse", "a.ats", "--output" }, ProgramMode::UsageError },
         ModeCase { "EmptyValue", { "--analyse", "--pdf=", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "SamplesWithoutSheet", { "--analyse", "a.ats", "--samples" }, ProgramMode::UsageError },
+        ModeCase {
+            "RecursiveTakesNoValue", { "--analyse", "--recursive=yes", "d" }, ProgramMode::UsageError },
+        ModeCase { "RecursiveWithoutAnalyse", { "--recursive", "d" }, ProgramMode::UsageError },
         ModeCase { "JobsZero", { "--analyse", "--jobs", "0", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsNotANumber", { "--analyse", "--jobs", "4x", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "JobsTooMany", { "--analyse", "--jobs=1025", "a.ats" }, ProgramMode::UsageError },
         ModeCase {
-            "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError }),
+            "SampledBadForm", { "--analyse", "--sampled", "2024-05-01", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42", { "--export-n42", "out.n42", "a.spe" }, ProgramMode::ExportN42 },
+        ModeCase { "ExportN42WithoutOutput", { "--export-n42" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42WithoutFile", { "--export-n42", "out.n42" }, ProgramMode::UsageError },
+        ModeCase {
+            "ExportN42TwoFiles", { "--export-n42", "out.n42", "a.spe", "b.spe" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42AnalyseOption", { "--export-n42", "o.n42", "--jobs", "2", "a" },
+            ProgramMode::UsageError },
+        ModeCase {
+            "ExportN42Twice", { "--export-n42", "o.n42", "--export-n42", "a" }, ProgramMode::UsageError },
+        ModeCase { "ExportN42HelpWins", { "--export-n42", "o.n42", "--help" }, ProgramMode::Help }),
     [](const ::testing::TestParamInfo<ModeCase>& row) { return std::string(row.param.name); });
 
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
 {
     const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
-        "--sampled", "2024-02-29 23:59", "--jobs=3", "-", "--", "-x.ats", "--jobs" });
+        "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
+        "-x.ats", "--jobs", "--recursive" });
     ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
     const AnalyseOptions& analyse = options.analyse;
     EXPECT_EQ("out.csv", analyse.output);
@@ -73,7 +88,9 @@ TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
     EXPECT_EQ(23, analyse.sampled.hour);
     EXPECT_EQ(59, analyse.sampled.minute);
     EXPECT_EQ(3, analyse.jobs);
-    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs" }), analyse.files);
+    EXPECT_EQ("sheet.csv", analyse.samples);
+    EXPECT_TRUE(analyse.recursive);
+    EXPECT_EQ((std::vector<std::string> { "b.ats", "-", "-x.ats", "--jobs", "--recursive" }), analyse.files);
 }
 
 TEST(ProgramOptionsTest, AnalyseDefaults)
@@ -83,6 +100,8 @@ TEST(ProgramOptionsTest, AnalyseDefaults)
     EXPECT_TRUE(analyse.pdfFolder.empty());
     EXPECT_FALSE(analyse.hasSampled);
     EXPECT_EQ(0, analyse.jobs);
+    EXPECT_TRUE(analyse.samples.empty());
+    EXPECT_FALSE(analyse.recursive);
 }
 
 struct DateCase {
@@ -108,3 +127,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, SamplingDateTest,
         DateCase { "2024-05-01 08:30 ", false }, DateCase { "+024-05-01 08:30", false }));
 
 } // namespace
+
+TEST(ProgramOptionsTest, ExportN42TakesTheOutputThenTheFile)
+{
+    const ProgramOptions options = Parse({ "--export-n42", "out.n42", "--", "-a.n42" });
+    ASSERT_EQ(ProgramMode::ExportN42, options.mode) << options.error;
+    EXPECT_EQ("out.n42", options.exportN42.output);
+    EXPECT_EQ("-a.n42", options.exportN42.file);
+    const ProgramOptions fileFirst = Parse({ "a.spe", "--export-n42", "out.n42" });
+    ASSERT_EQ(ProgramMode::ExportN42, fileFirst.mode) << fileFirst.error;
+    EXPECT_EQ("out.n42", fileFirst.exportN42.output);
+    EXPECT_EQ("a.spe", fileFirst.exportN42.file);
+}

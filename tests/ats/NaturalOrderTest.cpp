@@ -11,11 +11,15 @@ namespace {
 
 TEST(NaturalLess, SortsNamesAsAFileManagerLists)
 {
-    std::vector<std::string> names = { "sample10.ats", "Sample2.ats", "sample1.ats", "sample02.ats", "b.ats",
-        "a10b2.ats", "a10b10.ats", "a9.ats", "sample.ats", "サンプル3.ats" };
+    // A name that another begins with comes first ("a.ats", "a.ats2";
+    // "rice", "Rice2"), whichever way the list held them.
+    std::vector<std::string> names
+        = { "sample10.ats", "Sample2.ats", "sample1.ats", "sample02.ats", "b.ats", "a10b2.ats", "a10b10.ats",
+              "a9.ats", "sample.ats", "サンプル3.ats", "a.ats2", "a.ats", "rice", "Rice2" };
     std::sort(names.begin(), names.end(), NaturalLess);
-    const std::vector<std::string> expected = { "a9.ats", "a10b2.ats", "a10b10.ats", "b.ats", "sample.ats",
-        "sample1.ats", "Sample2.ats", "sample02.ats", "sample10.ats", "サンプル3.ats" };
+    const std::vector<std::string> expected
+        = { "a.ats", "a.ats2", "a9.ats", "a10b2.ats", "a10b10.ats", "b.ats", "rice", "Rice2", "sample.ats",
+              "sample1.ats", "Sample2.ats", "sample02.ats", "sample10.ats", "サンプル3.ats" };
     EXPECT_EQ(names, expected);
 }
 

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzWorkFolder folder;
     folder.Put(kEfficiencyDefFileName, data, size);
     EfficiencyTable table;
-    const int result = ReadEfficiencyDef(table);
+    const int result = ReadEfficiencyDef(workFolder, table);
     if (result != 0 && result != -1)
         std::abort(); // the file is there: read or damaged, never missing
     if (result == -1) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     EfficiencyTable again;
-    if (WriteEfficiencyDef(table) != 0 || ReadEfficiencyDef(again) != 0 || !Same(table, again))
+    if (WriteEfficiencyDef(workFolder, table) != 0 || ReadEfficiencyDef(workFolder, again) != 0 || !Same(table, again))
         std::abort();
     return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzWorkFolder folder;
     folder.Put("ATSFilterDef.txt", data, size);
     int values[kFilterDefValueCount];
-    const int result = ReadFilterDef(values);
+    const int result = ReadFilterDef(workFolder, values);
     if (result != 0 && result != -1)
         std::abort(); // the file is there: read or wrong, never missing
     for (int i = 0; result == 0 && i < kFilterDefValueCount; ++i) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzWorkFolder folder;
     folder.Put("Vellumir.pref", data, size);
     SetPrefDefaults();
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     if (std::memcmp(&prefRecord, data, std::min(size, sizeof prefRecord)) != 0)
         std::abort();
     BringPrefsIntoRange(prefRecord);
@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const PrefRecord saved = prefRecord;
     SetPrefDefaults();
-    if (WritePrefFile() != 0)
+    if (WritePrefFile(workFolder) != 0)
         std::abort();
     prefRecord = saved;
-    if (WritePrefFile() != 0)
+    if (WritePrefFile(workFolder) != 0)
         std::abort();
     SetPrefDefaults();
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     if (std::memcmp(&prefRecord, &saved, sizeof saved) != 0)
         std::abort();
     return 0;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzWorkFolder folder;
     folder.Put(kWindowDefFileName, data, size);
     EnergyWindow windows[kNuclideLineCount];
-    const int result = ReadWindowDef(windows);
+    const int result = ReadWindowDef(workFolder, windows);
     if (result == -1) {
         EnergyWindow defaults[kNuclideLineCount];
         SetDefaultWindows(defaults);
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     EnergyWindow again[kNuclideLineCount];
-    if (WriteWindowDef(windows) != 0 || ReadWindowDef(again) != 0 || !Same(windows, again))
+    if (WriteWindowDef(workFolder, windows) != 0 || ReadWindowDef(workFolder, again) != 0 || !Same(windows, again))
         std::abort();
     return 0;
 }

@@ -24,6 +24,10 @@ TEST(DecadeRange, RoundsOutToPowersOfTen)
         { 100, 100, 100, 1000 },
         { 0.1, 0.1, 0.1, 1 },
         { 999.9, 1000.1, 100, 10000 },
+        // Just past a power of ten on either end takes the next decade out.
+        { 9.999999, 10.000001, 1, 100 },
+        { 10, 10.000001, 10, 100 },
+        { 9.999999, 10, 1, 10 },
         { 1e-7, 5e6, 1e-7, 1e7 },
     };
     for (const DecadeCase& c : cases) {
@@ -57,6 +61,28 @@ TEST(LogGridLines, PowersOfTenAndTheirMultiplesFromEndToEnd)
     }
     EXPECT_TRUE(graph::LogGridLines(0, 100).empty());
     EXPECT_TRUE(graph::LogGridLines(10, 10).empty());
+}
+
+// A range that ends on a multiple has a line there, also when the end came
+// out a rounding step past it; one that ends just inside has none.
+TEST(LogGridLines, EndsOnAMultipleGetALine)
+{
+    struct EndsCase {
+        double lo, hi;
+        double first, last;
+        std::size_t count;
+    };
+    const EndsCase cases[] = {
+        { 0.3, 30, 0.3, 30, 19 },
+        { 0.1 * 3, 29.999999999999996, 0.3, 30, 19 },
+        { 0.31, 29.9, 0.4, 20, 17 },
+    };
+    for (const EndsCase& c : cases) {
+        const std::vector<graph::LogGridLine> lines = graph::LogGridLines(c.lo, c.hi);
+        ASSERT_EQ(lines.size(), c.count) << c.lo << " " << c.hi;
+        EXPECT_DOUBLE_EQ(lines.front().value, c.first) << c.lo;
+        EXPECT_DOUBLE_EQ(lines.back().value, c.last) << c.hi;
+    }
 }
 
 TEST(LogGridLabel, PrintsPowersOfTenInShortForm)

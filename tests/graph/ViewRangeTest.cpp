@@ -69,8 +69,11 @@ TEST(PanBy, MovesUntilTheWindowMeetsAnEdge)
 
 TEST(WindowGridStep, GivesFewerThanFourteenLinesAtRoundValues)
 {
-    const std::pair<double, double> cases[] = { { 3499, 250 }, { 1000, 100 }, { 100, 10 }, { 99, 10 },
-        { 30, 2.5 }, { 10, 1 }, { 139, 10 }, { 141, 20 } };
+    // A width of exactly 14 steps takes the next step up: 140 at a step of
+    // 10 would give 14 lines.
+    const std::pair<double, double> cases[] = { { 3499, 250 }, { 3500, 500 }, { 1000, 100 }, { 100, 10 },
+        { 99, 10 }, { 30, 2.5 }, { 28, 2.5 }, { 27.9, 2 }, { 35, 5 }, { 14, 2 }, { 13.9, 1 }, { 10, 1 },
+        { 139, 10 }, { 140, 20 }, { 141, 20 } };
     for (const auto& [width, step] : cases)
         EXPECT_DOUBLE_EQ(graph::WindowGridStep(width), step) << width;
 }

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(PrefFileTest, MissingFileLeavesTheRecord)
 {
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     EXPECT_EQ(ImageOf(defaults), ImageOf(prefRecord));
 }
 
@@ -78,7 +78,7 @@ TEST_F(PrefFileTest, ShortFileReplacesOnlyTheLeadingBytes)
         0x30, 0x00, 0x03, 0x00, 0x00, 0x00 };
     WriteBytes(prefPath, file);
 
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
 
     EXPECT_EQ(0x00332211u, prefRecord.color1);
     EXPECT_EQ(0x00665544u, prefRecord.color2);
@@ -97,7 +97,7 @@ TEST_F(PrefFileTest, LongerFileGivesItsFirst84Bytes)
         file[i] = static_cast<unsigned char>(i + 1);
     WriteBytes(prefPath, file);
 
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
 
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 84), ImageOf(prefRecord));
 }
@@ -106,7 +106,7 @@ TEST_F(PrefFileTest, AllOnesFileIsReadAsMinusOne)
 {
     WriteBytes(prefPath, Bytes(84, 0xFF));
 
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     EXPECT_EQ(-1, prefRecord.style2);
     EXPECT_EQ(-1, prefRecord.show1);
     EXPECT_EQ(-1, prefRecord.yUnit);
@@ -123,12 +123,12 @@ TEST_F(PrefFileTest, WrittenFileReadsBackAsTheSameRecord)
         reinterpret_cast<unsigned char*>(&prefRecord)[i] = static_cast<unsigned char>(3 * i + 1);
     const Bytes written = ImageOf(prefRecord);
 
-    ASSERT_EQ(0, WritePrefFile());
+    ASSERT_EQ(0, WritePrefFile(workFolder));
     EXPECT_EQ(written, ReadBytes(prefPath));
     EXPECT_THAT(Entries(folder), ::testing::ElementsAre("Vellumir.pref"));
 
     SetPrefDefaults();
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     EXPECT_EQ(written, ImageOf(prefRecord));
 }
 
@@ -137,7 +137,7 @@ TEST_F(PrefFileTest, SaveReplacesALongerFileWithExactly84BytesAndKeepsItsPermiss
     WriteBytes(prefPath, Bytes(100, 0x5A));
     fs::permissions(prefPath, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    ASSERT_EQ(0, WritePrefFile());
+    ASSERT_EQ(0, WritePrefFile(workFolder));
 
     EXPECT_EQ(ImageOf(defaults), ReadBytes(prefPath));
     EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
@@ -154,8 +154,8 @@ TEST_F(PrefFileTest, WithoutWorkFolderNothingIsReadOrWritten)
     WriteBytes(prefPath, stray);
     workFolder[0] = '\0';
 
-    ReadPrefFile();
-    const int result = WritePrefFile();
+    ReadPrefFile(workFolder);
+    const int result = WritePrefFile(workFolder);
     fs::current_path(before);
 
     EXPECT_EQ(ImageOf(defaults), ImageOf(prefRecord));
@@ -187,7 +187,7 @@ TEST_P(FailedSaveTest, GivesMinusOneAndLeavesTheOldFileAlone)
     std::optional<FileSizeLimit> limit;
     if (GetParam().writeFails)
         limit.emplace(10);
-    const int result = WritePrefFile();
+    const int result = WritePrefFile(workFolder);
     limit.reset(); // before any check can write a report
 
     EXPECT_EQ(-1, result);

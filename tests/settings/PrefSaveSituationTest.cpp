@@ -58,9 +58,9 @@ PrefRecord ChangedRecord()
 // One run of the program as far as the file is concerned.
 int StartChangeAndSave()
 {
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     prefRecord = ChangedRecord();
-    return WritePrefFile();
+    return WritePrefFile(workFolder);
 }
 
 // The same run as another user, in a child process that gives up root.

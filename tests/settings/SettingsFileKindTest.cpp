@@ -145,25 +145,25 @@ int ReadEverySettingsFile()
     int outcome = 0;
     SetPrefDefaults();
     const PrefRecord defaults = prefRecord;
-    ReadPrefFile();
+    ReadPrefFile(workFolder);
     if (std::memcmp(&defaults, &prefRecord, sizeof prefRecord) == 0)
         outcome |= PrefKeptDefaults;
     int values[kFilterDefValueCount];
-    if (ReadFilterDef(values) == -1)
+    if (ReadFilterDef(workFolder, values) == -1)
         outcome |= FilterDamaged;
     EnergyWindow windows[kNuclideLineCount];
     EnergyWindow defaultWindows[kNuclideLineCount];
     SetDefaultWindows(defaultWindows);
-    if (ReadWindowDef(windows) == -1 && std::memcmp(windows, defaultWindows, sizeof windows) == 0)
+    if (ReadWindowDef(workFolder, windows) == -1 && std::memcmp(windows, defaultWindows, sizeof windows) == 0)
         outcome |= WindowsDamaged;
     EfficiencyTable efficiencies;
-    if (ReadEfficiencyDef(efficiencies) == -1)
+    if (ReadEfficiencyDef(workFolder, efficiencies) == -1)
         outcome |= EfficienciesDamaged;
-    if (!ReadViewLogScale(ViewFilePath()))
+    if (!ReadViewLogScale(ViewFilePath(workFolder)))
         outcome |= ViewKeptDefault;
-    if (ReadRecentFiles(RecentFilesPath()).empty())
+    if (ReadRecentFiles(RecentFilesPath(workFolder)).empty())
         outcome |= NoRecentFiles;
-    if (LastFolder().empty())
+    if (LastFolder(workFolder).empty())
         outcome |= NoLastFolder;
     return outcome;
 }
@@ -202,9 +202,9 @@ TEST_P(SettingsFileSaveTest, CreatesAndRenamesNothingBesideIt)
     SetDefaultWindows(windows);
 
     const int expected = GetParam().saveDropped ? 0 : -1;
-    EXPECT_EQ(expected, WritePrefFile());
-    EXPECT_EQ(expected, WriteWindowDef(windows));
-    EXPECT_EQ(expected, WriteEfficiencyDef(EfficiencyTable {}));
+    EXPECT_EQ(expected, WritePrefFile(workFolder));
+    EXPECT_EQ(expected, WriteWindowDef(workFolder, windows));
+    EXPECT_EQ(expected, WriteEfficiencyDef(workFolder, EfficiencyTable {}));
 
     EXPECT_EQ(before, Tree(folder));
     struct stat after;

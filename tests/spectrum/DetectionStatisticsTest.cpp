@@ -1,6 +1,6 @@
 // How often the peak count calls a line detected: on blanks that hold the
 // room's background and a food sample's own potassium but no caesium or
-// iodine, and on a sample with a 137Cs peak twice the detection limit.
+// iodine, and on a sample with a 137Cs peak at the reported detection limit.
 // Spectra are Poisson draws from a fixed seed, so every run sees the same.
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
@@ -113,7 +113,10 @@ TEST(DetectionStatistics, BlanksRarelyShowCaesiumOrIodine)
     }
 }
 
-TEST(DetectionStatistics, CesiumPeakTwiceTheDetectionLimitIsFound)
+// A true peak of the detection limit y# is found with the probability the
+// limit stands for, 95 %; at least 90 % of the draws leaves room for chance
+// while a limit set too low (found about half the time) still fails.
+TEST(DetectionStatistics, CesiumPeakAtTheDetectionLimitIsFound)
 {
     const Rates blank = Blank(), room = RoomBackground();
     const int line = kCesium137Line;
@@ -123,21 +126,21 @@ TEST(DetectionStatistics, CesiumPeakTwiceTheDetectionLimitIsFound)
     AddLine(unit, kNuclideData[line].energy, 1.0 / kSampleTime);
     const double netPerPeakCount = CountLine(Expected(unit, room), line).net - expectedBlank.net;
     ASSERT_GT(netPerPeakCount, 0.5);
-    const double peakCounts = 2 * expectedBlank.detectionLimit / netPerPeakCount;
+    const double peakCounts = expectedBlank.detectionLimit / netPerPeakCount;
 
     Rates sample = blank;
     AddLine(sample, kNuclideData[line].energy, peakCounts / kSampleTime);
-    ASSERT_NEAR(2 * expectedBlank.detectionLimit,
-        CountLine(Expected(sample, room), line).net - expectedBlank.net, 1e-6 * peakCounts);
+    ASSERT_NEAR(expectedBlank.detectionLimit, CountLine(Expected(sample, room), line).net - expectedBlank.net,
+        1e-6 * peakCounts);
 
     std::mt19937 random(20121004);
     const Measurement expected = Expected(sample, room);
     int detected = 0;
     for (int draw = 0; draw < kDraws; ++draw)
         detected += CountLine(Draw(expected, random), line).detected ? 1 : 0;
-    std::printf("137Cs peak of %.0f counts (expected net %.1f = 2 y#): detected in %d of %d\n", peakCounts,
-        2 * expectedBlank.detectionLimit, detected, kDraws);
-    EXPECT_GE(detected, kDraws * 95 / 100);
+    std::printf("137Cs peak of %.0f counts (expected net %.1f = y#): detected in %d of %d\n", peakCounts,
+        expectedBlank.detectionLimit, detected, kDraws);
+    EXPECT_GE(detected, kDraws * 90 / 100);
 }
 
 } // namespace

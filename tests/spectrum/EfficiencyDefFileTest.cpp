@@ -72,7 +72,7 @@ TEST_F(EfficiencyDefFile, MissingFileGivesNoEntries)
 {
     EfficiencyTable table;
     table.entries[0][0] = { true, 1, 1 };
-    EXPECT_EQ(1, ReadEfficiencyDef(table));
+    EXPECT_EQ(1, ReadEfficiencyDef(workFolder, table));
     EXPECT_FALSE(table.entries[0][0].present);
 }
 
@@ -80,7 +80,7 @@ TEST_F(EfficiencyDefFile, DamagedFileGivesNoEntries)
 {
     std::ofstream(Path(), std::ios::binary) << "0 662 0.02 0.04\n0 796 x 0.04\n";
     EfficiencyTable table;
-    EXPECT_EQ(-1, ReadEfficiencyDef(table));
+    EXPECT_EQ(-1, ReadEfficiencyDef(workFolder, table));
     EXPECT_EQ(nullptr, FindEfficiency(table, 0, 2));
 }
 
@@ -88,9 +88,9 @@ TEST_F(EfficiencyDefFile, WrittenTableReadsBackWithNothingLeftBeside)
 {
     EfficiencyTable table {};
     table.entries[1][3] = { true, 0.0123, 0.07 };
-    ASSERT_EQ(0, WriteEfficiencyDef(table));
+    ASSERT_EQ(0, WriteEfficiencyDef(workFolder, table));
     EfficiencyTable read;
-    ASSERT_EQ(0, ReadEfficiencyDef(read));
+    ASSERT_EQ(0, ReadEfficiencyDef(workFolder, read));
     ASSERT_NE(nullptr, FindEfficiency(read, 1, 3));
     EXPECT_EQ(0.0123, FindEfficiency(read, 1, 3)->value);
     std::vector<std::string> entries;

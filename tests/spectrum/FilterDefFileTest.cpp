@@ -71,7 +71,7 @@ TEST_P(FilterDefFileCaseTest, StoresAcceptedValuesInFileOrder)
     std::vector<int> expected = GetParam().stored;
     expected.resize(kFilterDefValueCount, kUntouched);
 
-    EXPECT_EQ(GetParam().result, ReadFilterDef(values));
+    EXPECT_EQ(GetParam().result, ReadFilterDef(workFolder, values));
     EXPECT_EQ(expected, Values());
 }
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FilterDefFileCaseTest, ::testing::ValuesIn(kFile
 
 TEST_F(FilterDefFileTest, MissingFileStoresNothing)
 {
-    EXPECT_EQ(1, ReadFilterDef(values));
+    EXPECT_EQ(1, ReadFilterDef(workFolder, values));
     EXPECT_EQ(std::vector<int>(kFilterDefValueCount, kUntouched), Values());
 }
 
@@ -112,7 +112,7 @@ TEST_F(FilterDefFileTest, WithoutWorkFolderTheCurrentDirectoryIsNotRead)
     ASSERT_EQ(0, chdir(folder.c_str()));
     workFolder[0] = '\0';
 
-    const int result = ReadFilterDef(values);
+    const int result = ReadFilterDef(workFolder, values);
 
     ASSERT_EQ(0, chdir(savedDirectory));
     EXPECT_EQ(1, result);

@@ -54,7 +54,7 @@ protected:
 TEST_F(WindowDefFileTest, MissingFileGivesDefaults)
 {
     EnergyWindow windows[kNuclideLineCount];
-    EXPECT_EQ(1, ReadWindowDef(windows));
+    EXPECT_EQ(1, ReadWindowDef(workFolder, windows));
     ExpectDefaults(windows);
 }
 
@@ -62,7 +62,7 @@ TEST_F(WindowDefFileTest, ReadsLinesAndKeepsDefaultsOfTheOthers)
 {
     Write("662 640.5 690\r\n\r\n1460 1400 1520\n");
     EnergyWindow windows[kNuclideLineCount];
-    EXPECT_EQ(0, ReadWindowDef(windows));
+    EXPECT_EQ(0, ReadWindowDef(workFolder, windows));
     EXPECT_DOUBLE_EQ(640.5, windows[2].low);
     EXPECT_DOUBLE_EQ(690, windows[2].high);
     EXPECT_DOUBLE_EQ(1400, windows[4].low);
@@ -79,7 +79,7 @@ TEST_F(WindowDefFileTest, DamagedFileGivesDefaults)
              "662 600 700" + std::string(300, ' ') + "\n", good + std::string(64 * 1024, '\n') }) {
         Write(text);
         EnergyWindow windows[kNuclideLineCount];
-        EXPECT_EQ(-1, ReadWindowDef(windows)) << text.substr(0, 40);
+        EXPECT_EQ(-1, ReadWindowDef(workFolder, windows)) << text.substr(0, 40);
         ExpectDefaults(windows);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(WindowDefFileTest, ReadingClearsAwayOnlyAKilledSavesTemporaries)
     std::ofstream(usersCopy) << "662 600 700\n";
     EnergyWindow windows[kNuclideLineCount];
 
-    EXPECT_EQ(1, ReadWindowDef(windows));
+    EXPECT_EQ(1, ReadWindowDef(workFolder, windows));
 
     EXPECT_NE(0, access(temporary.c_str(), F_OK));
     EXPECT_EQ(0, access(usersCopy.c_str(), F_OK));
@@ -105,9 +105,9 @@ TEST_F(WindowDefFileTest, WrittenWindowsReadBack)
     EnergyWindow windows[kNuclideLineCount];
     SetDefaultWindows(windows);
     windows[1] = { 590.25, 620 };
-    ASSERT_EQ(0, WriteWindowDef(windows));
+    ASSERT_EQ(0, WriteWindowDef(workFolder, windows));
     EnergyWindow read[kNuclideLineCount];
-    ASSERT_EQ(0, ReadWindowDef(read));
+    ASSERT_EQ(0, ReadWindowDef(workFolder, read));
     for (int i = 0; i < kNuclideLineCount; ++i) {
         EXPECT_EQ(windows[i].low, read[i].low);
         EXPECT_EQ(windows[i].high, read[i].high);

@@ -122,7 +122,7 @@ TEST_F(MainWindowGraphsTest, CurveColoursAndStylesFromThePreferenceFileReachAllT
     prefRecord.style3 = styles[2];
     prefRecord.style4 = styles[3];
     prefRecord.alwaysBg = 1; // all four curves drawn
-    ASSERT_EQ(0, WritePrefFile());
+    ASSERT_EQ(0, WritePrefFile(workFolder));
     SetPrefDefaults(); // what the start must not keep
 
     CTesseloDlg& dlg = Start();

@@ -117,7 +117,7 @@ TEST_F(MainWindowHandOverTest, DamagedPreferenceFileIsCorrectedOnTheControlsAndI
     prefRecord.yUnit = 5;
     prefRecord.gw = 3;
     prefRecord.style1 = 9;
-    ASSERT_EQ(0, WritePrefFile());
+    ASSERT_EQ(0, WritePrefFile(workFolder));
 
     Start();
     EXPECT_EQ(Text(1025), "10");

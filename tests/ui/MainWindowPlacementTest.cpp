@@ -19,7 +19,7 @@ protected:
         prefRecord.normalTop = rect.top;
         prefRecord.normalRight = rect.right;
         prefRecord.normalBottom = rect.bottom;
-        ASSERT_EQ(0, WritePrefFile());
+        ASSERT_EQ(0, WritePrefFile(workFolder));
     }
 };
 

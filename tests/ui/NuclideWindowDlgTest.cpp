@@ -204,7 +204,7 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
     EXPECT_EQ(QStringLiteral("661.0"), Cell(2, Col::High)); // the same window for slot 1
     EXPECT_EQ(QStringLiteral("16"), Cell(2, Col::Channels)); // 630 .. 660 keV
     EnergyWindow read[kNuclideLineCount];
-    ASSERT_EQ(0, ReadWindowDef(read));
+    ASSERT_EQ(0, ReadWindowDef(workFolder, read));
     EXPECT_EQ(661, read[2].high);
 }
 
@@ -234,7 +234,7 @@ TEST_P(UnkeptEditTest, LeavesTheWindowAsItWas)
     EXPECT_EQ(windows[2].high, dialog->Windows()[2].high);
     EXPECT_EQ(before, Cell(2, c.column));
     EnergyWindow read[kNuclideLineCount];
-    EXPECT_EQ(1, ReadWindowDef(read)); // no file written
+    EXPECT_EQ(1, ReadWindowDef(workFolder, read)); // no file written
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, UnkeptEditTest,
@@ -265,7 +265,7 @@ TEST_F(NuclideWindowDlgTest, ResetAsksThenRestoresTheDefaults)
     reset->click();
     EXPECT_EQ(2u, answerer.messages.size());
     EnergyWindow read[kNuclideLineCount];
-    ASSERT_EQ(0, ReadWindowDef(read));
+    ASSERT_EQ(0, ReadWindowDef(workFolder, read));
     for (int line = 0; line < kNuclideLineCount; ++line) {
         EXPECT_EQ(windows[line].low, dialog->Windows()[line].low);
         EXPECT_EQ(windows[line].high, dialog->Windows()[line].high);
@@ -301,7 +301,7 @@ TEST_F(NuclideWindowDlgTest, DamagedWindowFileIsReplacedOnlyWhenTheUserAgrees)
         const std::string kept((std::istreambuf_iterator<char>(file)), {});
         EnergyWindow read[kNuclideLineCount];
         if (agree) {
-            ASSERT_EQ(0, ReadWindowDef(read)) << kept;
+            ASSERT_EQ(0, ReadWindowDef(workFolder, read)) << kept;
             EXPECT_EQ(640, read[2].low);
             EXPECT_EQ(670, read[2].high);
             EXPECT_EQ(std::string::npos, Notes().find(kWindowDefDamagedNote));
@@ -383,7 +383,7 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     ASSERT_EQ(1u, refusals.size());
     EXPECT_NE(std::string::npos, refusals[0].find("134Cs 796 keV: ピークが検出されないため"));
     EfficiencyTable table;
-    ASSERT_EQ(0, ReadEfficiencyDef(table));
+    ASSERT_EQ(0, ReadEfficiencyDef(workFolder, table));
     ASSERT_NE(nullptr, FindEfficiency(table, 0, 2));
     // ε = y · 2^(Δt / T½) / (t · p · A), u = √((u(y) / y)² + 0.03²).
     const PeakCount c = CountPeak(*slot1, 0, windows[2].low, windows[2].high);

@@ -1,0 +1,188 @@
+#include "calibration/CalibrationLog.h"
+
+#include "ats/ConversionLock.h"
+#include "measurement/StrictNumber.h"
+#include "sample/CsvRecords.h"
+#include "sample/FileDigest.h"
+#include "sample/SampleEntry.h"
+#include "settings/SettingsFile.h"
+#include "spectrum/NumberText.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::seconds kLockWait { 10 };
+constexpr std::size_t kColumns = 11;
+
+std::string LineError(int line, const std::string& why)
+{
+    return "line " + std::to_string(line) + ": " + why;
+}
+
+std::vector<std::string> Cells(const CalibrationRecord& record)
+{
+    return { record.saved, record.login, record.nuclide, ShortestNumber(record.window.low),
+        ShortestNumber(record.window.high), ShortestNumber(record.efficiency), record.referenceSha256,
+        record.referenceFile, ShortestNumber(record.certificateActivity),
+        ShortestNumber(record.certificateUncertainty), SamplingDateText(record.certificateDate) };
+}
+
+bool WriteAll(int descriptor, const std::string& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::string& error)
+{
+    const std::vector<std::string>& cells = row.fields;
+    if (cells.size() != kColumns) {
+        error = LineError(
+            row.line, std::to_string(cells.size()) + " cells instead of " + std::to_string(kColumns));
+        return false;
+    }
+    record.saved = cells[0];
+    record.login = cells[1];
+    record.nuclide = cells[2];
+    record.referenceSha256 = cells[6];
+    record.referenceFile = cells[7];
+    const struct {
+        const char* column;
+        const std::string& cell;
+        double& value;
+    } numbers[] = {
+        { "window_low_kev", cells[3], record.window.low },
+        { "window_high_kev", cells[4], record.window.high },
+        { "efficiency", cells[5], record.efficiency },
+        { "certificate_bq", cells[8], record.certificateActivity },
+        { "certificate_uncertainty_bq", cells[9], record.certificateUncertainty },
+    };
+    for (const auto& number : numbers) {
+        if (!ParseNumber(number.cell, number.value)) {
+            error = LineError(row.line, std::string(number.column) + " \"" + number.cell + "\" is no number");
+            return false;
+        }
+    }
+    if (!IsSha256Hex(record.referenceSha256)) {
+        error = LineError(
+            row.line, "\"" + record.referenceSha256 + "\" is no SHA-256 in lowercase hexadecimal");
+        return false;
+    }
+    if (!ParseSamplingDate(cells[10], record.certificateDate)) {
+        error = LineError(row.line, "certificate_date \"" + cells[10] + "\" is no date as YYYY-MM-DD HH:MM");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AppendCalibration(const std::string& workFolder, const CalibrationRecord& record, std::string& error)
+{
+    const std::string path = workFolder + kCalibrationLogName;
+    // The log is never replaced, so the lock can stay on the log itself.
+    ConversionLock lock;
+    if (!lock.Acquire(path, std::chrono::steady_clock::now() + kLockWait)) {
+        error = "cannot be opened or is not free: " + std::string(std::strerror(errno));
+        return false;
+    }
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "cannot be opened: " + std::string(std::strerror(errno));
+        return false;
+    }
+    struct stat file;
+    if (fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        close(descriptor);
+        error = "is no regular file";
+        return false;
+    }
+    std::string bytes = file.st_size == 0 ? std::string(kCalibrationLogHeader) + "\n" : std::string();
+    bytes += CsvLine(Cells(record));
+    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    if (!written) {
+        error = "cannot be written: " + std::string(std::strerror(errno));
+        // Half a row would make the whole log unreadable.
+        if (ftruncate(descriptor, file.st_size) != 0)
+            error += " (and a part of the row is left at its end)";
+    }
+    close(descriptor);
+    return written;
+}
+
+bool ParseCalibrationLog(std::string_view text, std::vector<CalibrationRecord>& records, std::string& error)
+{
+    std::vector<CsvRecord> rows;
+    int faultLine = 0;
+    if (!ParseCsv(text, rows, faultLine)) {
+        error = LineError(faultLine, "a quoted cell is not closed where it should be");
+        return false;
+    }
+    std::vector<CalibrationRecord> read;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r == 0) {
+            if (CsvLine(rows[0].fields) != std::string(kCalibrationLogHeader) + "\n") {
+                error = LineError(rows[0].line, std::string("the header is not ") + kCalibrationLogHeader);
+                return false;
+            }
+            continue;
+        }
+        CalibrationRecord record;
+        if (!RecordFromCells(rows[r], record, error))
+            return false;
+        read.push_back(std::move(record));
+    }
+    records = std::move(read);
+    return true;
+}
+
+LogState ReadCalibrationLog(
+    const std::string& workFolder, std::vector<CalibrationRecord>& records, std::string& error)
+{
+    std::string bytes;
+    const int read = ReadWholeSettingsFile(workFolder + kCalibrationLogName, bytes, kCalibrationLogLimit);
+    if (read == 1) {
+        records.clear();
+        return LogState::Missing;
+    }
+    if (read == -1) {
+        error = "no regular file, unreadable or too long";
+        return LogState::Damaged;
+    }
+    return ParseCalibrationLog(bytes, records, error) ? LogState::Read : LogState::Damaged;
+}
+
+std::string LoginName()
+{
+    const uid_t user = geteuid();
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
+        return found->pw_name;
+    return std::to_string(user);
+}
+
+std::string LocalTimeText(std::time_t time)
+{
+    std::tm local {};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
