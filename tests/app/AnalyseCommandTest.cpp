@@ -303,7 +303,7 @@ TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
 // year), 31 to April and 30 to May, less 6 h 30 min.
 TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSamplingDate)
 {
-    Measurement m;
+    AtsFile m;
     m.date = "2024/05/01 10:00:00";
     m.geometry = 2;
     ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
