@@ -330,7 +330,7 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
         // The counts do not change; the activity, its uncertainty and
         // limits grow by the line's factor.
         EXPECT_EQ(before.mid(0, 18), after.mid(0, 18));
-        for (int i = 18; i < before.size(); ++i) {
+        for (int i = 18; i < 22; ++i) { // up to the note column
             ASSERT_FALSE(before[i].isEmpty()) << "column " << i;
             const double expected = Value(before[i]) * factors[line];
             EXPECT_NEAR(expected, Value(after[i]), 1e-12 * std::abs(expected)) << "column " << i;
