@@ -40,7 +40,6 @@ namespace {
 constexpr char kCannotWrite[] = "cannot be written";
 constexpr char kIsInput[] = "is one of the files to analyse; not overwritten";
 constexpr char kIsMeasurement[] = "is a measurement file; not overwritten";
-constexpr char kTemporaryFailed[] = "no temporary folder for the conversions";
 constexpr char kSameReportName[] = "another file of this run has the same name; no report";
 
 // The exit statuses beside 0.
@@ -158,36 +157,6 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
     }
 }
 
-// The parser lists its keywords on standard output at every file; in the
-// analysis that listing would run into the table, so standard output goes
-// to /dev/null meanwhile.
-class QuietStandardOutput {
-public:
-    QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (m_saved >= 0 && null >= 0)
-            dup2(null, STDOUT_FILENO);
-        if (null >= 0)
-            close(null);
-    }
-    ~QuietStandardOutput()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDOUT_FILENO);
-            close(m_saved);
-        }
-    }
-    QuietStandardOutput(const QuietStandardOutput&) = delete;
-    QuietStandardOutput& operator=(const QuietStandardOutput&) = delete;
-
-private:
-    int m_saved = -1;
-};
-
 // The table to --output or standard output; the exit status it calls for.
 // Standard output closed by its reader ends the run as SIGPIPE would.
 int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::vector<FileIdentity>& inputs)
@@ -230,8 +199,7 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].record, results[i].analysis },
-            results[i].nChannels };
+        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
                 WriteReportPdf(
@@ -280,7 +248,8 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
-    // Without a work folder there is no converter of ours, and no other is run.
+    // Without a work folder the lab's windows and efficiencies are missing:
+    // no results on defaults.
     SetPrefDefaults();
     if (PrepareFolders() != 0) {
         Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
@@ -301,26 +270,16 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     Settings settings;
     ReadSettings(options, settings);
 
-    // Conversions under names of their own, in a folder of this run's own.
-    const QTemporaryDir conversions(QDir::temp().filePath(QStringLiteral("vellumir-analyse-XXXXXX")));
-    if (!conversions.isValid()) {
-        Complain(QLatin1String(kTemporaryFailed));
-        return 1;
-    }
-    RemoveOnSignal(QFile::encodeName(conversions.path()).toStdString());
-    const std::string conversionFolder = QFile::encodeName(conversions.path()).toStdString() + "/";
-
     for (const std::string& problem : inputs.problems)
         Complain(QString::fromLocal8Bit(problem.c_str()));
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
     {
-        const QuietStandardOutput quiet;
         AnalyseProgress progress(stderr, count);
         RunParallelJobs(
             count, ThreadsFor(options),
             [&](int i) {
-                results[i] = AnalyseFile(paths[i], conversionFolder, std::to_string(i), settings.analysis);
+                results[i] = AnalyseFile(paths[i], settings.analysis);
             },
             [&](int done) { progress.Update(done); });
     }

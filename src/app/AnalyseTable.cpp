@@ -14,20 +14,37 @@ namespace {
 constexpr const char* kHeader[] = { "file", "date", "geometry", "weight_g", "time_s", "bgnd_time_s",
     "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum", "net", "net_u",
     "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
-    "activity_decision_threshold", "activity_detection_limit" };
+    "activity_decision_threshold", "activity_detection_limit", "note" };
+
+// The note on every row of a file of an .ats kind not seen before, whose
+// values may be read wrongly.
+constexpr char kUnfamiliarVariantNote[] = "unfamiliar_variant";
 
 QString Number(double value) { return QString::fromStdString(ShortestNumber(value)); }
 
 QString NumberIf(bool exists, double value) { return exists ? Number(value) : QString(); }
 
 // The columns that name the file and the measurement, the same in each of
-// its rows.
+// its rows. An .ats file gives its DATE, GEOMETRY code and BGNDTIME as
+// written; other kinds their start, geometry and background time.
 QStringList FileCells(const AnalysedFile& file)
 {
-    const ATSInfo& record = file.result->record;
-    return { QString::fromStdString(EscapeInvalidUtf8(file.path)), platform::FromCP932(record.date),
-        QString::number(record.geometry), Number(record.weight), QString::number(record.time),
-        QString::number(record.bgndTime) };
+    const Measurement& m = file.result->measurement;
+    const Spectrum* background = m.background ? &*m.background : nullptr;
+    const QString date = QString::fromStdString(m.ats ? m.ats->date : m.foreground.start);
+    const QString geometry
+        = m.ats ? QString::number(m.ats->geometryCode) : QString::fromStdString(m.geometry);
+    const QString backgroundTime = m.ats
+        ? QString::number(m.ats->bgndTime)
+        : NumberIf(background != nullptr, background ? background->liveTime : 0);
+    return { QString::fromStdString(EscapeInvalidUtf8(file.path)), date, geometry, Number(m.weightGrams),
+        Number(m.foreground.liveTime), backgroundTime };
+}
+
+QString NoteCell(const AnalysedFile& file)
+{
+    return IsUnfamiliarAtsVariant(file.result->measurement) ? QLatin1String(kUnfamiliarVariantNote)
+                                                            : QString();
 }
 
 QStringList LineCells(const LineAnalysis& line, int index, const EnergyWindow& window)
@@ -65,10 +82,13 @@ CsvTable AnalyseTable(const std::vector<AnalysedFile>& files, const EnergyWindow
         table.header << QLatin1String(column);
     for (const AnalysedFile& file : files) {
         const QStringList fileCells = FileCells(file);
+        const QString note = NoteCell(file);
         for (int line = 0; line < kNuclideLineCount; ++line)
             table.rows.push_back(
-                fileCells + LineCells(file.result->analysis.lines[line], line, windows[line]));
-        table.rows.push_back(fileCells + SumCells(file.result->analysis.cesium, fileCells.size()));
+                fileCells + LineCells(file.result->analysis.lines[line], line, windows[line]) << note);
+        QStringList sum = fileCells + SumCells(file.result->analysis.cesium, fileCells.size());
+        sum.back() = note;
+        table.rows.push_back(sum);
     }
     return table;
 }

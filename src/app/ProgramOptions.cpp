@@ -268,6 +268,13 @@ bool Digits(std::string_view text, size_t position, size_t digits, int& value)
 
 ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--dump") == 0) {
+        if (argc != 3)
+            return UsageError("--dump takes exactly one file");
+        ProgramOptions options = ModeOnly(ProgramMode::Dump);
+        options.dumpFile = argv[2];
+        return options;
+    }
     if (WantsReferences(argc, argv)) {
         if (HasOption(argc, argv, "--analyse") || HasOption(argc, argv, "--export-n42"))
             return UsageError("--add-reference, --references and --remove-reference go alone");
@@ -306,6 +313,7 @@ const char* UsageText()
            "       Vellumir --add-reference FILE --activity NUCLIDE=BQ:U[,...]\n"
            "                --certified \"YYYY-MM-DD HH:MM\"\n"
            "       Vellumir --references | --remove-reference NAME\n"
+           "       Vellumir --dump FILE\n"
            "       Vellumir --help | --version\n"
            "\n"
            "Without --analyse, Vellumir opens its window and loads the first file into\n"
@@ -347,6 +355,8 @@ const char* UsageText()
            "                   remove the reference stored as NAME\n"
            "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
            "                   replaced only once complete\n"
+           "  --dump FILE      print what FILE reads as: key=value lines, then\n"
+           "                   channel,energy_keV,counts rows (and the background's)\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               every later argument is a file or a folder\n"

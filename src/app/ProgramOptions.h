@@ -14,6 +14,7 @@ enum class ProgramMode {
     AddReference,
     ListReferences,
     RemoveReference,
+    Dump,
     Help,
     Version,
     UsageError
@@ -60,10 +61,12 @@ struct ProgramOptions {
     AnalyseOptions analyse; // for ProgramMode::Analyse
     ExportOptions exportN42; // for ProgramMode::ExportN42
     ReferenceOptions reference; // for ProgramMode::AddReference and RemoveReference
+    std::string dumpFile; // for ProgramMode::Dump: file-system bytes
     std::string error; // for ProgramMode::UsageError: what is wrong, in English
 };
 
-// Reads argv[1] onwards. "--analyse" anywhere before "--" selects the
+// Reads argv[1] onwards. "--dump FILE" as the whole command line prints what
+// FILE reads as. "--analyse" anywhere before "--" selects the
 // analysis, "--export-n42" the export; "--add-reference", "--references" or
 // "--remove-reference" the change or list of references (one of them,
 // without "--analyse" or "--export-n42"); otherwise the window, whose files

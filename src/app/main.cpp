@@ -1,6 +1,7 @@
 #include "app/Analyse.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
+#include "app/Dump.h"
 #include "app/ExportN42.h"
 #include "app/Folders.h"
 #include "app/ProgramOptions.h"
@@ -60,6 +61,8 @@ int main(int argc, char* argv[])
     }
     case ProgramMode::ExportN42:
         return RunExportN42(options.exportN42);
+    case ProgramMode::Dump:
+        return RunDump(options.dumpFile);
     case ProgramMode::Window:
         break;
     }

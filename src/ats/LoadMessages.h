@@ -1,8 +1,5 @@
-// The messages that tell why a measurement file could not be loaded (CP932),
-// each ending with the failed step.
+// The message that tells why the window's conversion of an .ats file failed
+// (CP932), ending with the failed step.
 #pragma once
 
-inline constexpr char kOnlyATSMessage[] = "atsファイルのみ読めます。";
 inline constexpr char kLaunchFailedMessage[] = "atsファイルからの情報取得に失敗しました。[LaunchNKF]";
-inline constexpr char kOpenFailedMessage[] = "atsファイルの読み込みに失敗しました。[fopen]";
-inline constexpr char kParseFailedMessage[] = "atsファイルからの情報取得に失敗しました。[GetATSInfo]";

@@ -46,7 +46,7 @@ constexpr off_t kMaxFileBytes = 64 << 20;
 std::string Named(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
 
 // The system's reason for a failed call, in the program's text encoding.
-std::string SystemReason() { return "（" + Utf8ToCP932(std::strerror(errno)) + "）"; }
+std::string SystemReason(int error) { return "（" + Utf8ToCP932(std::strerror(error)) + "）"; }
 
 std::string TooLarge(const std::string& path)
 {
@@ -79,6 +79,14 @@ private:
     int m_fd;
 };
 
+const FormatReader& ReaderOf(MeasurementFormat format)
+{
+    for (const FormatReader& reader : kReaders)
+        if (reader.format == format)
+            return reader;
+    return kReaders[0];
+}
+
 } // namespace
 
 std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::string_view fileName)
@@ -89,56 +97,85 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
     return std::nullopt;
 }
 
-LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
+std::string ReadFailureMessage(const std::string& path, MeasurementFormat format, const ReadResult& read)
 {
-    for (const FormatReader& reader : kReaders) {
-        if (!reader.recognises(bytes, path))
-            continue;
-        ReadResult read = reader.read(bytes);
-        LoadResult result;
-        result.recognised = reader.format;
-        if (read.measurement) {
-            result.measurement = std::move(read.measurement);
-            return result;
-        }
-        result.message = Named(path) + "を" + reader.name + "として読めませんでした。";
-        if (read.line > 0)
-            result.message += std::to_string(read.line) + "行目：";
-        result.message += read.reason;
-        return result;
-    }
-    return Refused(Named(path) + "は読める形式の測定ファイルではありません。");
+    std::string message = Named(path) + "を" + ReaderOf(format).name + "として読めませんでした。";
+    if (read.line > 0)
+        message += std::to_string(read.line) + "行目：";
+    return message + read.reason;
 }
 
-LoadResult LoadMeasurement(const std::string& path)
+std::string NoCalibrationMessage(const std::string& path)
+{
+    return Named(path)
+        + "にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。";
+}
+
+LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
+{
+    const std::optional<MeasurementFormat> format = RecogniseFormat(bytes, path);
+    if (!format)
+        return Refused(Named(path) + "は読める形式の測定ファイルではありません。");
+    ReadResult read = ReaderOf(*format).read(bytes);
+    LoadResult result;
+    result.recognised = format;
+    if (read.measurement)
+        result.measurement = std::move(read.measurement);
+    else
+        result.message = ReadFailureMessage(path, *format, read);
+    return result;
+}
+
+std::optional<std::string> ReadMeasurementFile(const std::string& path, std::string& message)
 {
     // Opening without waiting: a FIFO opened for reading would otherwise
     // wait for a writer. Only a regular file is read.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0)
-        return Refused(Named(path) + "を開けませんでした" + SystemReason() + "。");
+    if (file.get() < 0) {
+        const int error = errno;
+        message = Named(path) + "を開けませんでした" + SystemReason(error) + "。";
+        return std::nullopt;
+    }
     struct stat status;
-    if (fstat(file.get(), &status) != 0)
-        return Refused(Named(path) + "を調べられませんでした" + SystemReason() + "。");
-    if (!S_ISREG(status.st_mode))
-        return Refused(Named(path) + "は通常のファイルではないため読めません。");
-    if (status.st_size > kMaxFileBytes)
-        return Refused(TooLarge(path));
-
+    if (fstat(file.get(), &status) != 0) {
+        const int error = errno;
+        message = Named(path) + "を調べられませんでした" + SystemReason(error) + "。";
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        message = Named(path) + "は通常のファイルではないため読めません。";
+        return std::nullopt;
+    }
+    if (status.st_size > kMaxFileBytes) {
+        message = TooLarge(path);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(file.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            return Refused(Named(path) + "を読めませんでした" + SystemReason() + "。");
+        if (got < 0) {
+            const int error = errno;
+            message = Named(path) + "を読めませんでした" + SystemReason(error) + "。";
+            return std::nullopt;
+        }
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         // A file that grows while it is read stops at the limit.
-        if (bytes.size() > static_cast<std::size_t>(kMaxFileBytes))
-            return Refused(TooLarge(path));
+        if (bytes.size() > static_cast<std::size_t>(kMaxFileBytes)) {
+            message = TooLarge(path);
+            return std::nullopt;
+        }
     }
-    return ReadMeasurement(path, bytes);
+    return bytes;
+}
+
+LoadResult LoadMeasurement(const std::string& path)
+{
+    LoadResult result;
+    const std::optional<std::string> bytes = ReadMeasurementFile(path, result.message);
+    return bytes ? ReadMeasurement(path, *bytes) : result;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "measurement/Measurement.h"
+#include "readers/ReadResult.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +23,19 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
 
 // Reads a file already in memory; path names it in the message.
 LoadResult ReadMeasurement(const std::string& path, std::string_view bytes);
+
+// The message for a file of the given format that its reader refused:
+// names the file, the format and, when known, the line.
+std::string ReadFailureMessage(const std::string& path, MeasurementFormat format, const ReadResult& read);
+
+// The message for a measurement without an energy calibration, which can be
+// neither drawn over energy nor analysed.
+std::string NoCalibrationMessage(const std::string& path);
+
+// The bytes of the file at path when it is a regular file of a bounded
+// size, read without ever waiting on a FIFO or a device; otherwise nothing,
+// and message says why (CP932).
+std::optional<std::string> ReadMeasurementFile(const std::string& path, std::string& message);
 
 // Reads the file at path (file-system bytes): a regular file of a bounded
 // size, then as ReadMeasurement.

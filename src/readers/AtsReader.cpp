@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::string_view kIdentifierKey = "ATOMTEXSPECTRUM = ";
-constexpr long long kMaxChannels = 65536;
+
 constexpr long long kDefaultChannels = 512; // without an ECALIBRATION line
 // How far from the top the identifier line is looked for.
 constexpr std::size_t kRecognitionBytes = 8192;
@@ -199,7 +199,7 @@ bool AtsText::FindChannelCount()
         if (KeywordOf(m_lines[i]) != kECalibration)
             continue;
         long long count = 0;
-        if (!ReadInteger(i, m_lines[i].substr(kKeywords[kECalibration].size()), 1, kMaxChannels, count))
+        if (!ReadInteger(i, m_lines[i].substr(kKeywords[kECalibration].size()), 1, static_cast<long long>(kMaxChannels), count))
             return false;
         if (found && count != m_channels)
             return Fail(i, "ECALIBRATIONのチャネル数が前の行と違います：" + Quoted(m_lines[i]));

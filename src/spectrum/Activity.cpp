@@ -10,7 +10,7 @@ bool FinitePositive(double value) { return std::isfinite(value) && value > 0; }
 
 } // namespace
 
-ActivityResult ToActivity(const PeakCount& count, int liveTimeSeconds, const ActivityInput& input)
+ActivityResult ToActivity(const PeakCount& count, double liveTimeSeconds, const ActivityInput& input)
 {
     ActivityResult result {};
     result.valid = count.valid && liveTimeSeconds > 0 && FinitePositive(input.efficiency)

@@ -16,6 +16,6 @@ struct ActivityResult {
 // probability, mass and decay factor that are finite and positive.
 // limitValid is false where the efficiency's uncertainty is too large for a
 // detection limit to exist (k * u_rel >= 1).
-ActivityResult ToActivity(const PeakCount& count, int liveTimeSeconds, const ActivityInput& input);
+ActivityResult ToActivity(const PeakCount& count, double liveTimeSeconds, const ActivityInput& input);
 
 double DecayFactor(double halfLifeSeconds, double elapsedSeconds); // exp(ln 2 · elapsed / halfLife)

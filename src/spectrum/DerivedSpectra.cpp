@@ -1,18 +1,18 @@
 #include "spectrum/DerivedSpectra.h"
 
+#include "spectrum/ChannelCount.h"
 #include "spectrum/Smoothing.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-using Channels = std::array<double, kATSChannels>;
+using Channels = std::vector<double>;
 
 struct SlotInput {
-    const ATSInfo& record;
+    const Measurement* measurement;
     bool show;
     bool shiftOn;
     int shift;
@@ -20,69 +20,51 @@ struct SlotInput {
 
 // Infinity and NaN (a damaged file, a zero time, a zero maximum) count as 0,
 // so that nothing without a finite value reaches the graphs.
-double FiniteOr0(double value)
-{
-    return std::isfinite(value) ? value : 0;
-}
+double FiniteOr0(double value) { return std::isfinite(value) ? value : 0; }
 
-Channels WorkingCopy(const double* values, int n)
+void Smooth(const DisplayOptions& options, Channels& spectrum)
 {
-    Channels copy {};
-    std::transform(values, values + n, copy.begin(), FiniteOr0);
-    return copy;
-}
-
-void Smooth(const DisplayOptions& options, Channels& spectrum, int n)
-{
+    const int n = static_cast<int>(spectrum.size());
     if (options.filterKind == 1)
         Smooth5ch(options.weights5, spectrum.data(), n);
     else if (options.filterKind != 0)
         Smooth7ch(options.weights7, spectrum.data(), n);
 }
 
-void Divide(Channels& values, int n, double divisor)
+void Divide(Channels& values, double divisor)
 {
-    std::for_each(values.begin(), values.begin() + n, [divisor](double& v) { v /= divisor; });
+    std::for_each(values.begin(), values.end(), [divisor](double& v) { v /= divisor; });
 }
 
 // A curve whose maximum is 0 has no peak to scale to and keeps its values;
 // a negative maximum is divided by like any other.
-void NormalizeToMaximum(Channels& values, int n)
+void NormalizeToMaximum(Channels& values)
 {
-    const double maximum = CurveMaximum(values.data(), n);
+    const double maximum = CurveMaximum(values.data(), static_cast<int>(values.size()));
     if (maximum != 0)
-        Divide(values, n, maximum);
+        Divide(values, maximum);
 }
 
-std::vector<double> Resample(const Channels& values, const ATSInfo& record, int n, double factor)
+DerivedSlot DeriveSlot(const SlotInput& slot, const DisplayOptions& options)
 {
-    std::vector<double> samples = ResampleToKeV(values.data(), record.eCalibration, n, kKeVSamples);
-    for (double& sample : samples)
-        sample = FiniteOr0(sample * factor);
-    return samples;
-}
-
-DerivedSlot DeriveSlot(const SlotInput& slot, int n, const DisplayOptions& options)
-{
-    const ATSInfo& record = slot.record;
-    Channels measured = WorkingCopy(record.spectr, n);
-    Channels background = WorkingCopy(record.bgndSpectr, n);
-
-    if (record.loaded) {
-        Smooth(options, background, n);
-        Smooth(options, measured, n);
-    }
+    if (slot.measurement == nullptr || !slot.show)
+        return {};
+    const Measurement& m = *slot.measurement;
+    const int n = ChannelCount(m);
+    Channels measured = ChannelValues(m.foreground.counts, n);
+    Channels background = BackgroundOnChannels(m, n);
+    Smooth(options, background);
+    Smooth(options, measured);
     const bool shifted = slot.shiftOn && slot.shift != 0;
     if (shifted)
         ShiftChannels(measured.data(), n, slot.shift);
 
-    if (!record.loaded || !slot.show)
-        return {};
-
     // The background scaled to the measuring time of the sample; without a
     // background time there is no background to scale (ratio 0).
-    const double ratio = FiniteOr0(static_cast<double>(record.time) / record.bgndTime);
-    Channels displayed {};
+    const double time = m.foreground.liveTime;
+    const double backgroundTime = m.background ? m.background->liveTime : 0;
+    const double ratio = FiniteOr0(time / backgroundTime);
+    Channels displayed(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         if (options.spectrumKind == 0)
             displayed[i] = measured[i];
@@ -94,21 +76,31 @@ DerivedSlot DeriveSlot(const SlotInput& slot, int n, const DisplayOptions& optio
 
     double backgroundFactor = 1;
     if (options.normalizeScale) {
-        NormalizeToMaximum(displayed, n);
+        NormalizeToMaximum(displayed);
         if (options.alwaysBg)
-            NormalizeToMaximum(background, n);
+            NormalizeToMaximum(background);
     } else if (options.yUnit == 1) {
-        Divide(displayed, n, record.time);
+        Divide(displayed, time);
         if (options.alwaysBg)
-            Divide(background, n, record.bgndTime);
+            Divide(background, backgroundTime);
     } else {
         backgroundFactor = ratio;
     }
 
+    const std::vector<double> energies = ChannelEnergies(m);
+    const KeVPlacement placement = PlacementOf(m);
+    const auto resample = [&](const Channels& values, double factor) {
+        std::vector<double> samples = energies.empty()
+            ? std::vector<double>(kKeVSamples, 0.0)
+            : PlaceOnKeVGrid(values.data(), energies.data(), n, kKeVSamples, placement);
+        for (double& sample : samples)
+            sample = FiniteOr0(sample * factor);
+        return samples;
+    };
     DerivedSlot result;
-    result.main = Resample(displayed, record, n, 1);
+    result.main = resample(displayed, 1);
     if (options.alwaysBg)
-        result.background = Resample(background, record, n, backgroundFactor);
+        result.background = resample(background, backgroundFactor);
     result.shiftShown = shifted;
     return result;
 }
@@ -127,9 +119,8 @@ void ShiftChannels(double* spectrum, int n, int shift)
         std::copy(spectrum + distance, spectrum + n, spectrum);
 }
 
-DerivedCurves DeriveCurves(const ATSInfo& slot1, const ATSInfo& slot2, int n, const DisplayOptions& options)
+DerivedCurves DeriveCurves(const Measurement* slot1, const Measurement* slot2, const DisplayOptions& options)
 {
-    n = std::clamp(n, 1, kATSChannels);
-    return {DeriveSlot({slot1, options.show1, options.shiftOn1, options.shift1}, n, options),
-            DeriveSlot({slot2, options.show2, options.shiftOn2, options.shift2}, n, options)};
+    return { DeriveSlot({ slot1, options.show1, options.shiftOn1, options.shift1 }, options),
+        DeriveSlot({ slot2, options.show2, options.shiftOn2, options.shift2 }, options) };
 }

@@ -9,7 +9,7 @@ bool FinitePositive(double value) { return std::isfinite(value) && value > 0; }
 } // namespace
 
 EfficiencyResult EfficiencyFromReference(
-    const PeakCount& count, int liveTimeSeconds, double emissionProbability, const ReferenceSource& source)
+    const PeakCount& count, double liveTimeSeconds, double emissionProbability, const ReferenceSource& source)
 {
     EfficiencyResult result {};
     result.valid = count.valid && count.detected && count.net > 0 && liveTimeSeconds > 0

@@ -17,4 +17,4 @@ struct EfficiencyResult {
 };
 
 EfficiencyResult EfficiencyFromReference(
-    const PeakCount& count, int liveTimeSeconds, double emissionProbability, const ReferenceSource& source);
+    const PeakCount& count, double liveTimeSeconds, double emissionProbability, const ReferenceSource& source);

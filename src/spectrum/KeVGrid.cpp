@@ -31,3 +31,34 @@ std::vector<double> ResampleToKeV(const double* values, const double* energies, 
     }
     return samples;
 }
+
+std::vector<double> ResampleByEnergy(const double* values, const double* energies, int n, int size)
+{
+    std::vector<double> samples(static_cast<size_t>(std::max(size, 0)), 0.0);
+    int k = 0;
+    for (int i = 0; i < size; ++i) {
+        // The channel step [k, k + 1] that holds i keV; energies do not fall.
+        while (k + 1 < n && energies[k + 1] < i)
+            ++k;
+        if (k + 1 >= n || energies[k] > i)
+            continue; // below the first channel or beyond the last
+        const double width = energies[k + 1] - energies[k];
+        const double fraction = width > 0 ? (i - energies[k]) / width : 0;
+        samples[static_cast<size_t>(i)] = values[k] + fraction * (values[k + 1] - values[k]);
+    }
+    if (n == 1 && energies[0] >= 0 && energies[0] < size && energies[0] == std::trunc(energies[0]))
+        samples[static_cast<size_t>(energies[0])] = values[0];
+    return samples;
+}
+
+KeVPlacement PlacementOf(const Measurement& measurement)
+{
+    return measurement.format == MeasurementFormat::Ats ? KeVPlacement::ChannelSteps : KeVPlacement::ByEnergy;
+}
+
+std::vector<double> PlaceOnKeVGrid(
+    const double* values, const double* energies, int n, int size, KeVPlacement placement)
+{
+    return placement == KeVPlacement::ChannelSteps ? ResampleToKeV(values, energies, n, size)
+                                                   : ResampleByEnergy(values, energies, n, size);
+}

@@ -1,6 +1,7 @@
 #include "spectrum/MeasurementDate.h"
 
 #include <cstring>
+#include <regex>
 
 namespace {
 
@@ -58,6 +59,37 @@ bool ParseMeasurementDate(const char* text, std::time_t& when)
     if (moment == static_cast<std::time_t>(-1) || fields.tm_mday != day || fields.tm_mon != month - 1)
         return false;
     when = moment;
+    return true;
+}
+
+bool ParseStartTime(const std::string& start, std::time_t& when)
+{
+    static const std::regex kIso(
+        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d+)?(Z|([+-])(\d{2}):(\d{2}))?)");
+    std::smatch m;
+    if (!std::regex_match(start, m, kIso))
+        return false;
+    const auto number = [&m](int i) { return std::stoi(m[i].str()); };
+    std::tm fields {};
+    fields.tm_year = number(1) - 1900;
+    fields.tm_mon = number(2) - 1;
+    fields.tm_mday = number(3);
+    fields.tm_hour = number(4);
+    fields.tm_min = number(5);
+    fields.tm_sec = number(6);
+    fields.tm_isdst = -1;
+    const int day = fields.tm_mday, month = fields.tm_mon;
+    if (month < 0 || month > 11 || day < 1 || fields.tm_hour > 23 || fields.tm_min > 59 || fields.tm_sec > 59)
+        return false;
+    const bool zoned = m[8].matched;
+    const std::time_t moment = zoned ? timegm(&fields) : std::mktime(&fields);
+    // 2012-02-30 would be carried over into March; such a date is no date.
+    if (moment == static_cast<std::time_t>(-1) || fields.tm_mday != day || fields.tm_mon != month)
+        return false;
+    long offset = 0;
+    if (m[9].matched)
+        offset = (m[9].str() == "-" ? -1 : 1) * (number(10) * 3600L + number(11) * 60L);
+    when = moment - offset;
     return true;
 }
 

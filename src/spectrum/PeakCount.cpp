@@ -1,29 +1,21 @@
 #include "spectrum/PeakCount.h"
 
+#include "spectrum/ChannelCount.h"
 #include "spectrum/CoverageFactor.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/WindowChannels.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-using Spectrum = std::array<double, kATSChannels>;
-
-double FiniteOr0(double value) { return std::isfinite(value) ? value : 0; }
+using Channels = std::vector<double>;
 
 double RootOfVariance(double variance) { return std::sqrt(std::max(0.0, variance)); }
 
-Spectrum FiniteCopy(const double* values, int n)
-{
-    Spectrum copy {};
-    std::transform(values, values + n, copy.begin(), FiniteOr0);
-    return copy;
-}
-
-double Sum(const Spectrum& spectrum, int first, int last)
+double Sum(const Channels& spectrum, int first, int last)
 {
     double sum = 0;
     for (int i = first; i <= last; ++i)
@@ -40,7 +32,7 @@ struct Peak {
     double Variance() const { return gross + f * f * sides; }
 };
 
-Peak PeakOf(const Spectrum& spectrum, int a, int b)
+Peak PeakOf(const Channels& spectrum, int a, int b)
 {
     return { Sum(spectrum, a, b),
         Sum(spectrum, a - kSideChannels, a - 1) + Sum(spectrum, b + 1, b + kSideChannels),
@@ -49,21 +41,25 @@ Peak PeakOf(const Spectrum& spectrum, int a, int b)
 
 } // namespace
 
-PeakCount CountPeak(const ATSInfo& info, int nChannels, int shift, double lowKeV, double highKeV)
+PeakCount CountPeak(const Measurement& measurement, int shift, double lowKeV, double highKeV)
 {
-    const int n = std::clamp(nChannels, 0, kATSChannels);
+    const int n = ChannelCount(measurement);
+    const double time = measurement.foreground.liveTime;
+    const double backgroundTime = measurement.background ? measurement.background->liveTime : 0;
     PeakCount count {};
-    count.hasBackground = info.bgndTime > 0;
+    count.hasBackground = backgroundTime > 0;
 
-    const WindowChannels window = FindWindowChannels(info.eCalibration, n, lowKeV, highKeV);
+    const std::vector<double> energies = ChannelEnergies(measurement);
+    const WindowChannels window
+        = FindWindowChannels(energies.data(), static_cast<int>(energies.size()), lowKeV, highKeV);
     count.channels = window.count;
     const int a = window.first, b = window.last;
-    count.valid = info.time > 0 && count.channels > 0 && b - a + 1 == count.channels && a - kSideChannels >= 0
+    count.valid = time > 0 && count.channels > 0 && b - a + 1 == count.channels && a - kSideChannels >= 0
         && b + kSideChannels <= n - 1;
     if (!count.valid)
         return count;
 
-    Spectrum measured = FiniteCopy(info.spectr, n);
+    Channels measured = ChannelValues(measurement.foreground.counts, n);
     ShiftChannels(measured.data(), n, shift);
     const Peak sample = PeakOf(measured, a, b);
     count.gross = sample.gross;
@@ -74,8 +70,8 @@ PeakCount CountPeak(const ATSInfo& info, int nChannels, int shift, double lowKeV
 
     double ratio = 0, backgroundVariance = 0;
     if (count.hasBackground) {
-        const Peak background = PeakOf(FiniteCopy(info.bgndSpectr, n), a, b);
-        ratio = static_cast<double>(info.time) / info.bgndTime;
+        const Peak background = PeakOf(BackgroundOnChannels(measurement, n), a, b);
+        ratio = time / backgroundTime;
         count.backgroundPeak = background.Net();
         backgroundVariance = background.Variance();
         count.backgroundPeakUncertainty = RootOfVariance(backgroundVariance);

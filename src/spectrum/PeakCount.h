@@ -4,7 +4,7 @@
 // threshold and detection limit follow ISO 11929 with k = 1.645.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 
 constexpr int kSideChannels = 3;
 
@@ -16,9 +16,9 @@ struct PeakCount {
     double net, netUncertainty, decisionThreshold, detectionLimit; // counts
 };
 
-// The window [lowKeV, highKeV] over the first nChannels channels of info. The
+// The window [lowKeV, highKeV] over the channels of the measurement. The
 // measured spectrum is shifted by shift channels as the display shifts it and
 // never smoothed; the background is taken as it stands. Not valid without a
 // measuring time, with an empty window, a window with gaps in its channels,
 // or one whose side bands would leave the channels.
-PeakCount CountPeak(const ATSInfo& info, int nChannels, int shift, double lowKeV, double highKeV);
+PeakCount CountPeak(const Measurement& measurement, int shift, double lowKeV, double highKeV);

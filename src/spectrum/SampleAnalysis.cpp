@@ -1,8 +1,10 @@
 #include "spectrum/SampleAnalysis.h"
 
+#include "measurement/StrictNumber.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/NuclideData.h"
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -14,19 +16,30 @@ bool MeetsScreening(const ActivityResult& activity)
 
 } // namespace
 
-SampleAnalysis AnalyseSample(const ATSInfo& info, int nChannels, int shift, const AnalysisSettings& settings)
+int ContainerCode(const Measurement& measurement)
+{
+    if (measurement.ats)
+        return measurement.ats->geometryCode;
+    long long code = 0;
+    return ParseInteger(measurement.geometry, code) && code >= 0 && code <= INT_MAX ? static_cast<int>(code)
+                                                                                    : -1;
+}
+
+SampleAnalysis AnalyseSample(const Measurement& measurement, int shift, const AnalysisSettings& settings)
 {
     SampleAnalysis analysis {};
     std::time_t measured = 0;
-    const bool dateKnown = !settings.decayCorrection || ParseMeasurementDate(info.date, measured);
+    const bool dateKnown
+        = !settings.decayCorrection || ParseStartTime(measurement.foreground.start, measured);
     for (int line = 0; line < kNuclideLineCount; ++line) {
         LineAnalysis& result = analysis.lines[line];
         const EnergyWindow& window = settings.windows[line];
-        result.count = CountPeak(info, nChannels, shift, window.low, window.high);
+        result.count = CountPeak(measurement, shift, window.low, window.high);
         const Efficiency* efficiency = nullptr;
         if (settings.efficiencies == nullptr)
             result.gap = ActivityGap::NoEfficiencyFile;
-        else if ((efficiency = FindEfficiency(*settings.efficiencies, info.geometry, line)) == nullptr)
+        else if ((efficiency = FindEfficiency(*settings.efficiencies, ContainerCode(measurement), line))
+            == nullptr)
             result.gap = ActivityGap::NoEfficiency;
         else if (!dateKnown)
             result.gap = ActivityGap::NoMeasurementDate;
@@ -36,9 +49,9 @@ SampleAnalysis AnalyseSample(const ATSInfo& info, int nChannels, int shift, cons
         const double decay = settings.decayCorrection
             ? DecayFactor(data.halfLife, ElapsedSeconds(settings.samplingTime, measured))
             : 1;
-        result.activity = ToActivity(result.count, info.time,
+        result.activity = ToActivity(result.count, measurement.foreground.liveTime,
             { efficiency->value, efficiency->relativeUncertainty, data.emissionProbability,
-                info.weight / 1000, decay });
+                measurement.weightGrams / 1000, decay });
     }
     analysis.cesium
         = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);

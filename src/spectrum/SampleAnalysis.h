@@ -24,7 +24,7 @@ enum class ActivityGap {
     None,
     NoEfficiencyFile, // the efficiency file is damaged
     NoEfficiency, // no entry for the container code and line
-    NoMeasurementDate, // decay correction asked for, DATE not readable
+    NoMeasurementDate, // decay correction asked for, no readable start time
 };
 
 struct LineAnalysis {
@@ -45,6 +45,10 @@ struct SampleAnalysis {
     CesiumSum cesium;
 };
 
-SampleAnalysis AnalyseSample(const ATSInfo& info, int nChannels, int shift, const AnalysisSettings& settings);
+// The measurement's container code for the efficiency table: the .ats GEOMETRY
+// code, or a geometry that is a whole number; -1 otherwise.
+int ContainerCode(const Measurement& measurement);
+
+SampleAnalysis AnalyseSample(const Measurement& measurement, int shift, const AnalysisSettings& settings);
 
 CesiumSum SumCesium(const ActivityResult& cesium134, const ActivityResult& cesium137);

@@ -40,26 +40,27 @@ double AxisPositionOf(const std::vector<double>& channelAt, double channel)
 
 } // namespace
 
-KeVSpan ChannelsOnGraph(const double* energies, int nChannels, double first, double last)
+KeVSpan ChannelsOnGraph(
+    const double* energies, int nChannels, double first, double last, KeVPlacement placement)
 {
-    const int n = std::clamp(nChannels, 0, kATSChannels);
+    const int n = std::max(nChannels, 0);
     // Resampling the channel numbers themselves gives the channel drawn at
     // every sample of the axis.
     std::vector<double> numbers(static_cast<size_t>(n));
     std::iota(numbers.begin(), numbers.end(), 0.0);
-    const std::vector<double> channelAt = ResampleToKeV(numbers.data(), energies, n, kKeVSamples);
+    const std::vector<double> channelAt = PlaceOnKeVGrid(numbers.data(), energies, n, kKeVSamples, placement);
     return { AxisPositionOf(channelAt, first - 0.5), AxisPositionOf(channelAt, last + 0.5) };
 }
 
-bool PlaceWindowOnGraph(
-    const double* energies, int nChannels, double lowKeV, double highKeV, WindowOnGraph& place)
+bool PlaceWindowOnGraph(const double* energies, int nChannels, double lowKeV, double highKeV,
+    KeVPlacement placement, WindowOnGraph& place)
 {
     const WindowChannels run = FindWindowChannels(energies, nChannels, lowKeV, highKeV);
     if (run.count == 0)
         return false;
-    place.window = ChannelsOnGraph(energies, nChannels, run.first, run.last);
-    place.left = ChannelsOnGraph(energies, nChannels, run.first - kSideChannels, run.first - 1);
-    place.right = ChannelsOnGraph(energies, nChannels, run.last + 1, run.last + kSideChannels);
+    place.window = ChannelsOnGraph(energies, nChannels, run.first, run.last, placement);
+    place.left = ChannelsOnGraph(energies, nChannels, run.first - kSideChannels, run.first - 1, placement);
+    place.right = ChannelsOnGraph(energies, nChannels, run.last + 1, run.last + kSideChannels, placement);
     return true;
 }
 

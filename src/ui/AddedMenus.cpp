@@ -42,7 +42,7 @@ QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*comm
 void EnableWithMeasurements(CTesseloDlg& window, const std::vector<QAction*>& items)
 {
     const auto refresh = [&window, items] {
-        const bool loaded = window.m_slot1.loaded != 0 || window.m_slot2.loaded != 0;
+        const bool loaded = window.m_slot1 || window.m_slot2;
         for (QAction* item : items)
             item->setEnabled(loaded);
     };
@@ -99,7 +99,7 @@ void RunNuclideWindowDialog(CTesseloDlg& window)
     CNuclideWindowDlg dialog(
         { &window.m_slot1, shiftOf(window.m_bShiftOn1, window.m_nShift1), window.m_slot1FileName },
         { &window.m_slot2, shiftOf(window.m_bShiftOn2, window.m_nShift2), window.m_slot2FileName },
-        window.m_nChannels, windows, &window);
+        windows, &window);
     dialog.ShowWindowsOn({ window.m_pMainGraph, window.m_pLowZoom });
     if (damaged)
         dialog.SetWindowFileDamaged();

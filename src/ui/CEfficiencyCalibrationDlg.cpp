@@ -66,14 +66,13 @@ QString CellText(const QTableWidgetItem* item)
 } // namespace
 
 CEfficiencyCalibrationDlg::CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Slot& slot1,
-    const CNuclideWindowDlg::Slot& slot2, int nChannels, const EnergyWindow windows[kNuclideLineCount],
+    const CNuclideWindowDlg::Slot& slot2, const EnergyWindow windows[kNuclideLineCount],
     QWidget* parent)
     : platform::CDialog(141, parent)
     , m_slots { slot1, slot2 }
-    , m_nChannels(nChannels)
 {
     std::copy(windows, windows + kNuclideLineCount, m_windows);
-    m_slot = slot1.record->loaded ? 0 : 1;
+    m_slot = *slot1.measurement ? 0 : 1;
     for (int slot = 0; slot < 2; ++slot)
         MapClicked(kSlotIds[slot], [this, slot] {
             m_slot = slot;
@@ -109,7 +108,7 @@ bool CEfficiencyCalibrationDlg::OnInitDialog()
     connect(m_table, &QTableWidget::itemChanged, this, [this] { ShowResults(); });
     for (int slot = 0; slot < 2; ++slot) {
         auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(kSlotIds[slot]));
-        button->setEnabled(m_slots[slot].record->loaded != 0);
+        button->setEnabled(m_slots[slot].measurement->has_value());
         button->setChecked(slot == m_slot);
     }
     ShowSlot();
@@ -120,17 +119,15 @@ const CNuclideWindowDlg::Slot& CEfficiencyCalibrationDlg::Chosen() const { retur
 
 PeakCount CEfficiencyCalibrationDlg::Count(int line) const
 {
-    return CountPeak(
-        *Chosen().record, m_nChannels, Chosen().shift, m_windows[line].low, m_windows[line].high);
+    return CountPeak(**Chosen().measurement, Chosen().shift, m_windows[line].low, m_windows[line].high);
 }
 
 void CEfficiencyCalibrationDlg::ShowSlot()
 {
-    const ATSInfo& record = *Chosen().record;
-    const bool known = record.geometry >= 0 && record.geometry < kGeometryCount;
-    const std::string info = std::string(kContainer)
-        + (known ? kContainers[record.geometry] : kUnknownContainer) + " (GEOMETRY "
-        + std::to_string(record.geometry) + ")";
+    const int geometry = ContainerCode(**Chosen().measurement);
+    const bool known = geometry >= 0 && geometry < kGeometryCount;
+    const std::string info = std::string(kContainer) + (known ? kContainers[geometry] : kUnknownContainer)
+        + " (GEOMETRY " + std::to_string(geometry) + ")";
     platform::SetWindowTextOf(GetDlgItem(kSlotInfoId), info.c_str());
     ShowResults();
 }
@@ -163,7 +160,7 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
             outcome.refusal = kBadDate;
             return outcome;
         }
-        if (!ParseMeasurementDate(Chosen().record->date, measured)) {
+        if (!ParseStartTime((*Chosen().measurement)->foreground.start, measured)) {
             outcome.refusal = kNoMeasurementDate;
             return outcome;
         }
@@ -174,7 +171,7 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
         outcome.refusal = kNotDetected;
         return outcome;
     }
-    outcome.efficiency = EfficiencyFromReference(count, Chosen().record->time,
+    outcome.efficiency = EfficiencyFromReference(count, (*Chosen().measurement)->foreground.liveTime,
         kNuclideData[line].emissionProbability, { activity, uncertainty / 100, decay });
     if (!outcome.efficiency.valid)
         outcome.refusal = kNoEfficiency;
@@ -214,7 +211,7 @@ void CEfficiencyCalibrationDlg::OnSave()
         platform::ShowMessageBox(
             this, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     };
-    const int geometry = Chosen().record->geometry;
+    const int geometry = ContainerCode(**Chosen().measurement);
     if (geometry < 0 || geometry >= kGeometryCount)
         return stop(kUnknownGeometry);
     std::string refusals;

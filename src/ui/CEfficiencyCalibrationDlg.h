@@ -28,7 +28,7 @@ public:
     };
 
     CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Slot& slot1, const CNuclideWindowDlg::Slot& slot2,
-        int nChannels, const EnergyWindow windows[kNuclideLineCount], QWidget* parent = nullptr);
+        const EnergyWindow windows[kNuclideLineCount], QWidget* parent = nullptr);
 
     QTableWidget* Table() const { return m_table; }
     bool Saved() const { return m_saved; }
@@ -53,7 +53,6 @@ private:
     void OnSave();
 
     CNuclideWindowDlg::Slot m_slots[2];
-    int m_nChannels;
     EnergyWindow m_windows[kNuclideLineCount];
     int m_slot = 0; // index into m_slots
     bool m_saved = false;

@@ -4,6 +4,7 @@
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "spectrum/ChannelCount.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
@@ -58,11 +59,10 @@ std::string ProposedCsvPath(const std::string& measurement)
 
 } // namespace
 
-CNuclideWindowDlg::CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, int nChannels,
+CNuclideWindowDlg::CNuclideWindowDlg(const Slot& slot1, const Slot& slot2,
     const EnergyWindow windows[kNuclideLineCount], QWidget* parent)
     : platform::CDialog(140, parent)
     , m_slots { slot1, slot2 }
-    , m_nChannels(nChannels)
 {
     std::copy(windows, windows + kNuclideLineCount, m_windows);
     MapClicked(kSaveCsvId, [this] { OnSaveCsv(); });
@@ -102,7 +102,7 @@ bool CNuclideWindowDlg::OnInitDialog()
     dateFrame->hide();
     for (const Slot& slot : m_slots) {
         std::time_t measured = 0;
-        if (slot.record->loaded && ParseMeasurementDate(slot.record->date, measured)) {
+        if (*slot.measurement && ParseStartTime((*slot.measurement)->foreground.start, measured)) {
             m_samplingDate->setDateTime(QDateTime::fromSecsSinceEpoch(measured));
             break;
         }
@@ -161,10 +161,10 @@ void CNuclideWindowDlg::Recount()
     m_rows.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const Slot& s = m_slots[slot - 1];
-        if (!s.record->loaded)
+        if (!*s.measurement)
             continue;
-        m_results.push_back({ slot, s.fileName, s.shift, s.record,
-            AnalyseSample(*s.record, m_nChannels, s.shift, settings) });
+        m_results.push_back(
+            { slot, s.fileName, s.shift, &**s.measurement, AnalyseSample(**s.measurement, s.shift, settings) });
         const int index = static_cast<int>(m_results.size()) - 1;
         for (int line = 0; line < kNuclideLineCount; ++line)
             m_rows.push_back({ index, line });
@@ -225,11 +225,11 @@ void CNuclideWindowDlg::ShowNotes()
         }
     }
     if (!m_results.empty()) {
-        const ATSInfo& record = *m_results.front().record;
+        const std::vector<double> energies = ChannelEnergies(*m_results.front().measurement);
         for (int i = 0; i < kNuclideLineCount; ++i) {
             for (int j = 0; j < kNuclideLineCount; ++j) {
                 if (i != j
-                    && SideBandTakesWindow(record.eCalibration, m_nChannels, m_windows[i].low,
+                    && SideBandTakesWindow(energies.data(), static_cast<int>(energies.size()), m_windows[i].low,
                         m_windows[i].high, m_windows[j].low, m_windows[j].high))
                     overlaps += std::to_string(kNuclideLines[i].energy) + kSideBandOf
                         + std::to_string(kNuclideLines[j].energy) + kSideBandNote + '\n';
@@ -237,7 +237,7 @@ void CNuclideWindowDlg::ShowNotes()
         }
     }
     const QString notes
-        = platform::FromCP932(overlaps.c_str()) + ResultNotes(m_results, m_nChannels, m_efficienciesDamaged);
+        = platform::FromCP932(overlaps.c_str()) + ResultNotes(m_results, m_efficienciesDamaged);
     platform::SetWindowTextOf(GetDlgItem(kNotesId), platform::ToCP932(notes.trimmed()).c_str());
 }
 
@@ -250,10 +250,12 @@ void CNuclideWindowDlg::ShowOverlays()
         return;
     }
     std::vector<WindowOnGraph> bands;
-    const ATSInfo& record = *m_results.front().record;
+    const Measurement& first = *m_results.front().measurement;
+    const std::vector<double> energies = ChannelEnergies(first);
     for (const EnergyWindow& window : m_windows) {
         WindowOnGraph place {};
-        if (PlaceWindowOnGraph(record.eCalibration, m_nChannels, window.low, window.high, place))
+        if (PlaceWindowOnGraph(energies.data(), static_cast<int>(energies.size()), window.low, window.high,
+                PlacementOf(first), place))
             bands.push_back(place);
     }
     if (m_overlays.empty()) {
@@ -321,13 +323,13 @@ CsvTable CNuclideWindowDlg::TableAsCsv() const { return ResultsCsv(m_results, m_
 
 void CNuclideWindowDlg::OnSaveCsv()
 {
-    const std::string& measurement = m_slots[0].record->loaded ? m_slots[0].fileName : m_slots[1].fileName;
+    const std::string& measurement = *m_slots[0].measurement ? m_slots[0].fileName : m_slots[1].fileName;
     SaveCsvAs(this, ProposedCsvPath(measurement), TableAsCsv());
 }
 
 void CNuclideWindowDlg::OnCalibrate()
 {
-    CEfficiencyCalibrationDlg calibration(m_slots[0], m_slots[1], m_nChannels, m_windows, this);
+    CEfficiencyCalibrationDlg calibration(m_slots[0], m_slots[1], m_windows, this);
     calibration.DoModal();
     if (!calibration.Saved())
         return;

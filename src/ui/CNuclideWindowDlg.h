@@ -8,7 +8,7 @@
 // as CSV, and the windows shown on the graphs while the dialog is open.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 #include "platform/Dialog.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/NuclideWindow.h"
@@ -32,15 +32,15 @@ class CNuclideWindowDlg : public platform::CDialog {
 public:
     // A measurement slot as the dialog counts it.
     struct Slot {
-        const ATSInfo* record;
+        const std::optional<Measurement>* measurement; // empty: no measurement
         int shift; // channels, as the display shifts the measured spectrum
         std::string fileName = {}; // the measurement's path, file-system bytes
     };
 
     using Column = ResultColumn;
 
-    CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, int nChannels,
-        const EnergyWindow windows[kNuclideLineCount], QWidget* parent = nullptr);
+    CNuclideWindowDlg(const Slot& slot1, const Slot& slot2, const EnergyWindow windows[kNuclideLineCount],
+        QWidget* parent = nullptr);
     ~CNuclideWindowDlg() override;
 
     // The graphs that show the windows while the dialog is open.
@@ -83,7 +83,6 @@ private:
     void OnResetWindows();
 
     Slot m_slots[2];
-    int m_nChannels;
     EnergyWindow m_windows[kNuclideLineCount];
     EfficiencyTable m_efficiencies {};
     bool m_efficienciesDamaged = false;

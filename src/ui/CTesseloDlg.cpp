@@ -9,7 +9,6 @@
 #include "ui/LogoBitmap.h"
 
 #include <QFile>
-#include <cstring>
 
 namespace {
 
@@ -37,9 +36,6 @@ CTesseloDlg::CTesseloDlg(QWidget* parent)
     : platform::CDialog(102, parent)
     , m_hIcon(LoadApplicationIcon())
 {
-    std::memset(&m_slot1, 0, sizeof m_slot1);
-    std::memset(&m_slot2, 0, sizeof m_slot2);
-
     SetPrefDefaults();
     const int prepared = PrepareFolders();
     ReportFolderPreparation(nullptr, prepared);

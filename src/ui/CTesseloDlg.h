@@ -3,7 +3,7 @@
 // show. Built on dialog template 102.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 #include "platform/ControlWrappers.h"
 #include "platform/Dialog.h"
 #include "platform/Rect.h"
@@ -11,6 +11,7 @@
 #include "ui/MainLayout.h"
 
 #include <QIcon>
+#include <optional>
 #include <string>
 
 class CGraphView;
@@ -29,11 +30,12 @@ public:
         1016, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1018, 1019, 1020, 1027, 1030, 1033, 1034, 1037,
     };
 
-    // Loading (LoadATSFile.cpp): the file at path (file-system bytes) into
-    // destination; 0 on success, -1 after the user has been told why.
-    int LoadATSFile(const char* path, ATSInfo& destination);
-    // Tells the user when record is not of the familiar kind; changes nothing.
-    void WarnUnknownVariant(const ATSInfo& record);
+    // Loading (CTesseloDlgLoad.cpp): the measurement file at path (file-system
+    // bytes) into destination; 0 on success, -1 after the user has been told why.
+    int LoadATSFile(const char* path, std::optional<Measurement>& destination);
+    // Tells the user when an .ats measurement is not of the familiar kind;
+    // changes nothing.
+    void WarnUnknownVariant(const Measurement& measurement);
     // Tells the user that of several files only one is taken (CTesseloDlgDrop.cpp).
     void ShowSeveralFilesNotice();
 
@@ -63,13 +65,13 @@ public:
     void LayoutControls();
 
     // State (read by the tests and the benchmarks too).
-    ATSInfo m_slot1;
-    ATSInfo m_slot2;
+    // The measurements in the slots; empty while a slot holds none.
+    std::optional<Measurement> m_slot1;
+    std::optional<Measurement> m_slot2;
     // The files in the slots (file-system bytes), for the export's proposals
     // and headers and for stepping through their folders; empty while a slot is.
     std::string m_slot1FileName;
     std::string m_slot2FileName;
-    int m_nChannels = 512;
     CGraphView* m_pMainGraph = nullptr;
     CGraphView* m_pLowZoom = nullptr;
     CGraphView* m_pPotassiumZoom = nullptr;
@@ -123,7 +125,7 @@ protected:
 
 private:
     void MapDisplayControls();
-    void ChooseFileInto(ATSInfo& slot);
+    void ChooseFileInto(std::optional<Measurement>& slot);
     void SetUpWeights();
     void OnDeltaPosShift(int& shift, int delta);
     void OnShiftCheck();

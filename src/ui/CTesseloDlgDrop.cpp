@@ -5,7 +5,6 @@
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/DropSlot.h"
 
-#include <cstring>
 
 namespace {
 
@@ -29,15 +28,14 @@ void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
     if (drop.paths.size() > 1)
         ShowSeveralFilesNotice();
 
-    ATSInfo dropped;
-    std::memset(&dropped, 0, sizeof dropped);
+    std::optional<Measurement> dropped;
     if (LoadATSFile(drop.paths.back().c_str(), dropped) == 0) {
         const platform::Rect info1 = GetItemClientRect(1011);
         const platform::Rect info2 = GetItemClientRect(1012);
         MoveDlgItem(1011, info1, true);
         MoveDlgItem(1012, info2, true);
-        ATSInfo* target = nullptr;
-        switch (ChooseDropSlot(drop.point, info1, info2, m_slot1.loaded != 0, m_slot2.loaded != 0)) {
+        std::optional<Measurement>* target = nullptr;
+        switch (ChooseDropSlot(drop.point, info1, info2, m_slot1.has_value(), m_slot2.has_value())) {
         case DropSlot::Slot1:
             target = &m_slot1;
             break;
@@ -55,8 +53,7 @@ void CTesseloDlg::OnDropFiles(const platform::DroppedFiles& drop)
         }
         }
         if (target != nullptr) {
-            *target = dropped;
-            target->loaded = 1;
+            *target = std::move(dropped);
             (target == &m_slot1 ? m_slot1FileName : m_slot2FileName) = drop.paths.back();
         }
     }

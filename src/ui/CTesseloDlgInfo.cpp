@@ -9,10 +9,10 @@ void CTesseloDlg::ShowMeasurementInfo()
 {
     m_stInfo1.SetWindowText("");
     m_stInfo2.SetWindowText("");
-    if (m_slot1.loaded)
-        m_stInfo1.SetWindowText(MeasurementInfoText(m_slot1).c_str());
-    if (m_slot2.loaded)
-        m_stInfo2.SetWindowText(MeasurementInfoText(m_slot2).c_str());
+    if (m_slot1)
+        m_stInfo1.SetWindowText(MeasurementInfoText(*m_slot1).c_str());
+    if (m_slot2)
+        m_stInfo2.SetWindowText(MeasurementInfoText(*m_slot2).c_str());
 }
 
 // A disabled read-out still shows its shift, which applies again as soon as

@@ -5,27 +5,34 @@
 #include "ats/ConversionLock.h"
 #include "ats/LoadMessages.h"
 #include "ats/NkfConversion.h"
-#include "ats/RegularFile.h"
+#include "measurement/LoadMeasurement.h"
+#include "measurement/TextEncoding.h"
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "readers/AtsReader.h"
 #include "settings/LastFolder.h"
-#include "spectrum/ChannelCount.h"
-#include "ui/ATSFileName.h"
 #include "ui/ExploreMenus.h"
 #include "ui/UnknownVariantNotice.h"
 
 #include <QFile>
 
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
 constexpr char kMarkerKeptBefore[] = "作業ファイル「";
 constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
-constexpr char kATSFilter[] = "atsファイル(*.ats)|*.ats||";
+constexpr char kMeasurementFilter[]
+    = "すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*."
+      "tka;*.csv;*.txt|"
+      "atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|"
+      "RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra "
+      "CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|"
+      "テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||";
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
@@ -37,49 +44,73 @@ std::string MarkerKeptMessage()
     return kMarkerKeptBefore + marker + kMarkerKeptAfter;
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+// An .ats file as the window has always read it: converted to Shift-JIS by
+// nkf in the work folder, then read. Other windows on the same work folder
+// convert into the same files: the lock keeps them out from before the
+// conversion until its output is read, and is released on return, before
+// anything is shown.
+LoadResult ConvertAndReadAts(const std::string& path)
+{
+    LoadResult result;
+    result.recognised = MeasurementFormat::Ats;
+    ConversionLock lock;
+    if (!LockNkfFiles(lock)) {
+        result.message = LockFailedMessage(lock);
+        return result;
+    }
+    const std::string output = std::string(workFolder) + kConvertedName;
+    const int converted = LaunchNKF(path.c_str(), output.c_str());
+    if (converted != 0) {
+        result.message = converted == kLaunchNKFMarkerKept ? MarkerKeptMessage() : kLaunchFailedMessage;
+        return result;
+    }
+    ReadResult read = ReadAtsText(CP932ToUtf8(FileText(output)));
+    if (read.measurement)
+        result.measurement = std::move(read.measurement);
+    else
+        result.message = ReadFailureMessage(path, MeasurementFormat::Ats, read);
+    return result;
+}
+
+// The file read as the window reads it: .ats through the conversion, every
+// other kind in-process.
+LoadResult LoadInWindow(const std::string& path)
+{
+    LoadResult result;
+    const std::optional<std::string> bytes = ReadMeasurementFile(path, result.message);
+    if (!bytes)
+        return result;
+    if (RecogniseFormat(*bytes, path) == MeasurementFormat::Ats)
+        return ConvertAndReadAts(path);
+    return ReadMeasurement(path, *bytes);
+}
+
 } // namespace
 
-int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
+int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& destination)
 {
     const platform::ScopedWaitCursor wait;
-    const auto fail = [this](const char* message) {
-        platform::ShowMessageBox(this, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    const auto fail = [this](const std::string& message) {
+        platform::ShowMessageBox(
+            this, message.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         return -1;
     };
 
-    if (!HasATSExtension(path))
-        return fail(kOnlyATSMessage);
+    // No dialog is shown before this returns: it may hold the conversion lock.
+    LoadResult loaded = LoadInWindow(path);
+    if (!loaded.measurement)
+        return fail(loaded.message);
+    if (!loaded.measurement->foreground.calibration.Present())
+        return fail(NoCalibrationMessage(path));
 
-    // A FIFO, a device, a folder or a missing file never reaches the
-    // converter, which would wait on it or read it without end.
-    if (!IsRegularFile(path))
-        return fail(kOpenFailedMessage);
-
-    // Other windows on the same work folder convert into the same files: the
-    // lock keeps them out from before the conversion until its output is parsed.
-    ConversionLock lock;
-    if (!LockNkfFiles(lock))
-        return fail(LockFailedMessage(lock).c_str());
-    const std::string output = std::string(workFolder) + kConvertedName;
-    const int converted = LaunchNKF(path, output.c_str());
-    if (converted == kLaunchNKFMarkerKept)
-        return fail(MarkerKeptMessage().c_str());
-    if (converted != 0)
-        return fail(kLaunchFailedMessage);
-
-    FILE* stream = std::fopen(output.c_str(), "r");
-    if (stream == nullptr)
-        return fail(kOpenFailedMessage);
-    ATSInfo working;
-    const int parsed = GetATSInfo(stream, &working);
-    std::fclose(stream);
-    if (parsed != 0)
-        return fail(kParseFailedMessage);
-
-    WarnUnknownVariant(working);
-    m_nChannels = ChannelCountFromCalibration(working.eCalibration);
-    working.loaded = 1;
-    destination = working;
+    WarnUnknownVariant(*loaded.measurement);
+    destination = std::move(loaded.measurement);
     if (&destination == &m_slot1)
         m_slot1FileName = path;
     else if (&destination == &m_slot2)
@@ -89,32 +120,24 @@ int CTesseloDlg::LoadATSFile(const char* path, ATSInfo& destination)
     return 0;
 }
 
-void CTesseloDlg::WarnUnknownVariant(const ATSInfo& record)
+void CTesseloDlg::WarnUnknownVariant(const Measurement& measurement)
 {
-    const bool familiar
-        = record.eCalibrationHeader == 512 && record.effCalibrationSum == 0 && record.rCalibrationSum == 0;
-    if (familiar)
+    if (!IsUnfamiliarAtsVariant(measurement))
         return;
     const UnknownVariantNotice notice = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
     platform::ShowMessageBox(this, notice.text.c_str(), platform::MessageButtons::Ok, notice.icon);
 }
 
-void CTesseloDlg::OnChooseFile1()
-{
-    ChooseFileInto(m_slot1);
-}
+void CTesseloDlg::OnChooseFile1() { ChooseFileInto(m_slot1); }
 
-void CTesseloDlg::OnChooseFile2()
-{
-    ChooseFileInto(m_slot2);
-}
+void CTesseloDlg::OnChooseFile2() { ChooseFileInto(m_slot2); }
 
 // A failed load has told the user and left the slot as it was; the panels
 // and graphs are refreshed all the same. Cancelling changes nothing.
-void CTesseloDlg::ChooseFileInto(ATSInfo& slot)
+void CTesseloDlg::ChooseFileInto(std::optional<Measurement>& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kATSFilter, LastFolder(workFolder), path))
+    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();

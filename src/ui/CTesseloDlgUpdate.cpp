@@ -83,7 +83,7 @@ void FitRanges(CGraphView& graph, double xGridStep)
 
 } // namespace
 
-void ShowOnGraphs(const GraphSet& graphSet, const ATSInfo& slot1, const ATSInfo& slot2, int nChannels,
+void ShowOnGraphs(const GraphSet& graphSet, const Measurement* slot1, const Measurement* slot2,
     const DisplayOptions& options, bool markers)
 {
     CGraphView& mainGraph = *graphSet.main;
@@ -117,7 +117,7 @@ void ShowOnGraphs(const GraphSet& graphSet, const ATSInfo& slot1, const ATSInfo&
     SetPoints(*graphSet.lowZoom, kLowZoomWindow);
     SetPoints(*graphSet.potassiumZoom, kPotassiumWindow);
 
-    const DerivedCurves curves = DeriveCurves(slot1, slot2, nChannels, options);
+    const DerivedCurves curves = DeriveCurves(slot1, slot2, options);
 
     const std::pair<const DerivedSlot*, int> slotCurves[] = {{&curves.slot1, 1}, {&curves.slot2, 3}};
     for (const auto& [slot, curve] : slotCurves) {
@@ -135,7 +135,7 @@ void ShowOnGraphs(const GraphSet& graphSet, const ATSInfo& slot1, const ATSInfo&
     if (HasMain(curves.slot1) && HasMain(curves.slot2)) {
         if (options.normalizeScale)
             mainGraph.SetWarningText(kNormalizedWarning);
-        else if (options.yUnit != 1 && slot1.time != slot2.time)
+        else if (options.yUnit != 1 && slot1->foreground.liveTime != slot2->foreground.liveTime)
             mainGraph.SetWarningText(kCountWarning);
     }
 
@@ -183,8 +183,8 @@ void CTesseloDlg::UpdateGraphs()
     const platform::ScopedWaitCursor wait;
     UpdateData(true);
     SetUpWeights();
-    ShowOnGraphs({ m_pMainGraph, m_pLowZoom, m_pPotassiumZoom }, m_slot1, m_slot2, m_nChannels,
-        CurrentDisplayOptions(), m_bMarkers != 0);
+    ShowOnGraphs({ m_pMainGraph, m_pLowZoom, m_pPotassiumZoom }, m_slot1 ? &*m_slot1 : nullptr,
+        m_slot2 ? &*m_slot2 : nullptr, CurrentDisplayOptions(), m_bMarkers != 0);
     AfterGraphsUpdated(*this);
     emit GraphsUpdated();
 }

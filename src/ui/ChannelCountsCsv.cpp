@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kChannelHeader[] = "ch";
@@ -27,20 +29,34 @@ CsvTable ChannelCountsTable(const ChannelSlot& slot1, const ChannelSlot& slot2)
 {
     CsvTable table;
     table.header << QLatin1String(kChannelHeader);
-    std::vector<const ATSInfo*> loaded;
+    struct Columns {
+        std::vector<double> energies, measured, background;
+    };
+    std::vector<Columns> loaded;
+    std::size_t rows = 0;
     const ChannelSlot* sources[] = { &slot1, &slot2 };
     for (int slot = 0; slot < 2; ++slot) {
-        if (sources[slot]->record == nullptr || !sources[slot]->record->loaded)
+        if (sources[slot]->measurement == nullptr || !*sources[slot]->measurement)
             continue;
-        loaded.push_back(sources[slot]->record);
+        const Measurement& m = **sources[slot]->measurement;
+        Columns columns { {}, m.foreground.counts,
+            m.background ? m.background->counts : std::vector<double>() };
+        const std::size_t channels = std::max(
+            { columns.measured.size(), columns.background.size(), m.foreground.calibration.table.size() });
+        columns.energies = m.foreground.calibration.Energies(channels);
+        rows = std::max(rows, channels);
+        loaded.push_back(std::move(columns));
         for (const char* column : kColumnNames)
             table.header << Header(slot, sources[slot]->file, column);
     }
-    for (int channel = 0; !loaded.empty() && channel < kATSChannels; ++channel) {
+    const auto cell = [](const std::vector<double>& values, std::size_t k) {
+        return k < values.size() ? CsvNumber(values[k]) : QString();
+    };
+    for (std::size_t channel = 0; channel < rows; ++channel) {
         QStringList row { QString::number(channel) };
-        for (const ATSInfo* record : loaded)
-            row << CsvNumber(record->eCalibration[channel]) << CsvNumber(record->spectr[channel])
-                << CsvNumber(record->bgndSpectr[channel]);
+        for (const Columns& columns : loaded)
+            row << cell(columns.energies, channel) << cell(columns.measured, channel)
+                << cell(columns.background, channel);
         table.rows.push_back(row);
     }
     return table;

@@ -36,9 +36,9 @@ std::vector<std::string> MeasurementFilesBeside(const std::string& path)
 
 bool StepThroughFolder(CTesseloDlg& window, int slot, StepDirection direction)
 {
-    ATSInfo& record = slot == 1 ? window.m_slot1 : window.m_slot2;
+    std::optional<Measurement>& measurement = slot == 1 ? window.m_slot1 : window.m_slot2;
     const std::string& current = slot == 1 ? window.m_slot1FileName : window.m_slot2FileName;
-    if (!record.loaded || current.empty())
+    if (!measurement || current.empty())
         return false;
     std::error_code error;
     const std::string here = fs::absolute(fs::path(current), error).lexically_normal().string();
@@ -53,7 +53,7 @@ bool StepThroughFolder(CTesseloDlg& window, int slot, StepDirection direction)
     else
         candidates.assign(std::make_reverse_iterator(at), files.rend());
     for (const std::string& candidate : candidates) {
-        if (window.LoadATSFile(candidate.c_str(), record) == 0) {
+        if (window.LoadATSFile(candidate.c_str(), measurement) == 0) {
             window.ShowMeasurementInfo();
             window.UpdateGraphs();
             return true;

@@ -4,7 +4,7 @@
 // update pipeline, in CTesseloDlgUpdate.cpp.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 #include "spectrum/DerivedSpectra.h"
 
 class CGraphView;
@@ -17,7 +17,8 @@ struct GraphSet {
 
 // Legends, marker switches, points, curves, notes, warning, axis titles and
 // ranges of all three graphs, recomputed from scratch.
-void ShowOnGraphs(const GraphSet& graphs, const ATSInfo& slot1, const ATSInfo& slot2, int nChannels,
+// A slot without a measurement is nullptr.
+void ShowOnGraphs(const GraphSet& graphs, const Measurement* slot1, const Measurement* slot2,
     const DisplayOptions& options, bool markers);
 
 // The curve colours and pen styles of the preference record on graph.

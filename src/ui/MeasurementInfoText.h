@@ -1,8 +1,10 @@
 // The text of a measurement info panel: date, identifier, remark, container
-// and weight, measuring time and temperature, in seven lines (CP932).
+// and weight, measuring time and temperature, in seven lines (CP932). For
+// other kinds than .ats: start, device and serial, sample name, geometry as
+// written and weight, live time; no temperature.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 
 #include <string>
 
@@ -10,4 +12,4 @@
 // "(unknown)"; nine characters each.
 const char* ContainerText(int geometry);
 
-std::string MeasurementInfoText(const ATSInfo& record);
+std::string MeasurementInfoText(const Measurement& measurement);

@@ -1,6 +1,7 @@
 #include "ui/NuclideResults.h"
 
 #include "platform/Text.h"
+#include "spectrum/ChannelCount.h"
 #include "spectrum/WindowChannels.h"
 
 #include <QFile>
@@ -87,7 +88,7 @@ QStringList LineCells(const SlotResults& results, int line, const EnergyWindow& 
     const ActivityResult& a = analysis.activity;
     const QString none = Text(kNotApplicable);
     QString cells[ColumnCount];
-    cells[Measurement] = SlotLabel(results);
+    cells[MeasurementSlot] = SlotLabel(results);
     cells[Nuclide] = Text(kNuclideLines[line].label);
     cells[Energy] = QString::number(kNuclideLines[line].energy);
     cells[Low] = QString::number(window.low, 'f', 1);
@@ -116,7 +117,7 @@ QStringList SummaryCells(const SlotResults& results)
 {
     const CesiumSum& sum = results.analysis.cesium;
     QString cells[ColumnCount];
-    cells[Measurement] = SlotLabel(results);
+    cells[MeasurementSlot] = SlotLabel(results);
     cells[Nuclide] = Text(kCesiumSum);
     cells[Energy] = QStringLiteral("796+662");
     cells[Low] = Text(kScreeningBefore) + Text(sum.limitMeetsScreening[0] ? kMeets : kFails)
@@ -127,18 +128,20 @@ QStringList SummaryCells(const SlotResults& results)
     return QStringList(std::begin(cells), std::end(cells));
 }
 
-QString ResultNotes(const std::vector<SlotResults>& measurements, int nChannels, bool efficiencyFileDamaged)
+QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficiencyFileDamaged)
 {
     QString notes;
     if (efficiencyFileDamaged)
         notes += Text(kDamagedEfficiencies) + QLatin1Char('\n');
     for (const SlotResults& results : measurements) {
-        const ATSInfo& record = *results.record;
+        const Measurement& m = *results.measurement;
         const auto note
             = [&](const char* text) { notes += SlotName(results) + Text(text) + QLatin1Char('\n'); };
-        if (record.bgndTime <= 0)
+        if (!m.background || m.background->liveTime <= 0)
             note(kNoBackground);
-        if (!IsWholeKeVFromZero(record.eCalibration, nChannels))
+        const std::vector<double> energies = ChannelEnergies(m);
+        if (PlacementOf(m) == KeVPlacement::ChannelSteps
+            && !IsWholeKeVFromZero(energies.data(), static_cast<int>(energies.size())))
             note(kNotWholeKeV);
         bool noEfficiency = false, noDate = false;
         for (const LineAnalysis& line : results.analysis.lines) {
@@ -149,7 +152,7 @@ QString ResultNotes(const std::vector<SlotResults>& measurements, int nChannels,
             note(kNoEfficiency);
         if (noDate)
             note(kNoDate);
-        if (!(record.weight > 0))
+        if (!(m.weightGrams > 0))
             note(kNoWeight);
     }
     return notes;

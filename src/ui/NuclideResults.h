@@ -13,7 +13,7 @@
 
 // Columns of the dialog's table.
 enum ResultColumn {
-    Measurement,
+    MeasurementSlot,
     Nuclide,
     Energy,
     Low,
@@ -36,7 +36,7 @@ struct SlotResults {
     int slot; // 1 or 2
     std::string fileName; // the measurement's path, file-system bytes; may be empty
     int shift; // channels, as counted
-    const ATSInfo* record;
+    const Measurement* measurement;
     SampleAnalysis analysis;
 };
 
@@ -56,7 +56,7 @@ QStringList SummaryCells(const SlotResults& results);
 // The notes under the table for the measurements, each ending with a line end:
 // environmental peaks not subtracted, calibration not on whole keV, missing
 // efficiencies, unreadable dates, missing weights.
-QString ResultNotes(const std::vector<SlotResults>& measurements, int nChannels, bool efficiencyFileDamaged);
+QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficiencyFileDamaged);
 
 // Every row, summary rows included, as CSV.
 CsvTable ResultsCsv(

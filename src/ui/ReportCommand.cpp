@@ -25,7 +25,7 @@ void ShowStop(CTesseloDlg& window, const char* message)
 
 void SaveReportPdf(CTesseloDlg& window)
 {
-    if (!window.m_slot1.loaded && !window.m_slot2.loaded) {
+    if (!window.m_slot1 && !window.m_slot2) {
         ShowStop(window, kNothingLoaded);
         return;
     }
@@ -44,7 +44,7 @@ void SaveReportPdf(CTesseloDlg& window)
         analysis.efficiencies = &efficiencies;
 
     const struct {
-        const ATSInfo& record;
+        const std::optional<Measurement>& measurement;
         const std::string& file;
         int slot;
         int shift;
@@ -52,10 +52,9 @@ void SaveReportPdf(CTesseloDlg& window)
         { window.m_slot2, window.m_slot2FileName, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
     std::vector<ReportPage> pages;
     for (const auto& slot : slotsShown) {
-        if (slot.record.loaded)
-            pages.push_back({ { slot.slot, slot.file, slot.shift, &slot.record,
-                                  AnalyseSample(slot.record, window.m_nChannels, slot.shift, analysis) },
-                window.m_nChannels });
+        if (slot.measurement)
+            pages.push_back({ { slot.slot, slot.file, slot.shift, &*slot.measurement,
+                AnalyseSample(*slot.measurement, slot.shift, analysis) } });
     }
     const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
         QDateTime::currentDateTime() };

@@ -5,7 +5,6 @@
 #include "ui/GraphPipeline.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -22,22 +21,20 @@ QImage Picture(CGraphView& graph, QSize size, qreal ratio)
 } // namespace
 
 ReportGraphPictures DrawReportGraphs(
-    const ATSInfo& record, int slot, int nChannels, const DisplayOptions& display, bool markers, qreal ratio)
+    const Measurement& measurement, int slot, const DisplayOptions& display, bool markers, qreal ratio)
 {
     CGraphView mainGraph, lowZoom, potassiumZoom;
     for (CGraphView* graph : { &mainGraph, &lowZoom, &potassiumZoom }) {
         graph->SetPointMarks(0);
         ApplyCurveAppearance(*graph);
     }
-    ATSInfo empty;
-    std::memset(&empty, 0, sizeof empty);
     const bool first = slot == 1;
     // The report is about this slot, so its curves show even where the
     // window has them switched off.
     DisplayOptions shown = display;
     (first ? shown.show1 : shown.show2) = true;
-    ShowOnGraphs({ &mainGraph, &lowZoom, &potassiumZoom }, first ? record : empty, first ? empty : record,
-        nChannels, shown, markers);
+    ShowOnGraphs({ &mainGraph, &lowZoom, &potassiumZoom }, first ? &measurement : nullptr,
+        first ? nullptr : &measurement, shown, markers);
     return { Picture(mainGraph, { kReportMainGraphWidth, kReportMainGraphHeight }, ratio),
         Picture(lowZoom, { kReportZoomWidth, kReportZoomHeight }, ratio),
         Picture(potassiumZoom, { kReportZoomWidth, kReportZoomHeight }, ratio) };

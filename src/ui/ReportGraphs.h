@@ -2,7 +2,7 @@
 // pictures for a report.
 #pragma once
 
-#include "ats/ATSInfo.h"
+#include "measurement/Measurement.h"
 #include "spectrum/DerivedSpectra.h"
 
 #include <QImage>
@@ -13,11 +13,11 @@ struct ReportGraphPictures {
     QImage potassiumZoom;
 };
 
-// The record shown as slot's curves (1 or 2) with the other slot empty, at
+// The measurement shown as slot's curves (1 or 2) with the other slot empty, at
 // the graphs' logical sizes times ratio; each picture's device pixel ratio
 // is ratio.
 ReportGraphPictures DrawReportGraphs(
-    const ATSInfo& record, int slot, int nChannels, const DisplayOptions& display, bool markers, qreal ratio);
+    const Measurement& measurement, int slot, const DisplayOptions& display, bool markers, qreal ratio);
 
 // The graphs' logical sizes in pixels.
 inline constexpr int kReportMainGraphWidth = 760;

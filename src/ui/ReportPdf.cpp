@@ -5,6 +5,7 @@
 #include "settings/PrefRecord.h"
 #include "spectrum/CoverageFactor.h"
 #include "spectrum/NuclideData.h"
+#include "spectrum/NumberText.h"
 #include "ui/CsvFile.h"
 #include "ui/GraphPipeline.h"
 #include "ui/MeasurementInfoText.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr char kTitle[] = "測定結果報告書";
 constexpr char kFileLabel[] = "ファイル: ";
-constexpr char kBackgroundTime[] = "BG %d 秒測定";
+constexpr char kBackgroundTime[] = "BG %s 秒測定";
 constexpr char kSumLabel[] = "134Cs (796 keV) + 137Cs: ";
 constexpr char kSettings[] = "設定";
 constexpr char kWindow[] = "ウィンドウ ";
@@ -138,14 +139,14 @@ void DrawResults(PageWriter& page, const ReportPage& report, const ReportSetting
     page.Lines(summary[Low]);
     page.Skip(1);
     const QString notes
-        = ResultNotes({ report.results }, report.nChannels, settings.analysis.efficiencies == nullptr);
+        = ResultNotes({ report.results }, settings.analysis.efficiencies == nullptr);
     if (!notes.isEmpty())
         page.Lines(notes.trimmed());
 }
 
-QString SettingsText(const ATSInfo& record, const AnalysisSettings& analysis)
+QString SettingsText(const Measurement& measurement, const AnalysisSettings& analysis)
 {
-    const int geometry = record.geometry;
+    const int geometry = ContainerCode(measurement);
     QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))
         + QStringLiteral(", k = ") + QString::number(kCoverageFactor) + QStringLiteral(")\n");
     for (int line = 0; line < kNuclideLineCount; ++line) {
@@ -182,13 +183,15 @@ void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings&
     page.Lines(Text(kFileLabel) + QFile::decodeName(QByteArray::fromStdString(results.fileName)));
     page.Skip(1.5);
 
+    const Measurement& m = *results.measurement;
     char background[64];
-    std::snprintf(background, sizeof background, kBackgroundTime, results.record->bgndTime);
-    page.Lines(Text(MeasurementInfoText(*results.record).c_str()) + QLatin1Char('\n') + Text(background));
+    std::snprintf(background, sizeof background, kBackgroundTime,
+        ShortestNumber(m.ats ? m.ats->bgndTime : m.background ? m.background->liveTime : 0).c_str());
+    page.Lines(Text(MeasurementInfoText(m).c_str()) + QLatin1Char('\n') + Text(background));
     page.Skip(2);
 
     const ReportGraphPictures pictures = DrawReportGraphs(
-        *results.record, results.slot, report.nChannels, settings.display, settings.markers, kGraphRatio);
+        m, results.slot, settings.display, settings.markers, kGraphRatio);
     page.Picture(pictures.main, kMargin, width);
     page.EndRow();
     page.Skip(1);
@@ -201,7 +204,7 @@ void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings&
     DrawResults(page, report, settings);
     page.SetFont(8);
     page.Skip(2.5);
-    page.Lines(SettingsText(*results.record, settings.analysis));
+    page.Lines(SettingsText(m, settings.analysis));
 
     page.SetFont(8);
     page.MoveTo(kPageHeight - kMargin + 3);

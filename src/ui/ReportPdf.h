@@ -5,7 +5,6 @@
 // the IPA Gothic face, embedded.
 #pragma once
 
-#include "ats/ATSInfo.h"
 #include "settings/OutputFile.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/SampleAnalysis.h"
@@ -18,7 +17,6 @@
 
 struct ReportPage {
     SlotResults results; // drawn as the curves of its slot
-    int nChannels;
 };
 
 struct ReportSettings {

@@ -4,7 +4,7 @@
 // its work folder is the test's too.
 #include "app/ProgramOptions.h"
 #include "spectrum/Activity.h"
-#include "spectrum/ChannelCount.h"
+#include "measurement/LoadMeasurement.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
 #include "spectrum/WindowDefFile.h"
@@ -46,7 +46,7 @@ struct ProgramRun {
 const char* const kHeader
     = "file,date,geometry,weight_g,time_s,bgnd_time_s,nuclide,line_keV,low_keV,high_keV,"
       "channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
-      "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit";
+      "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,note";
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -129,7 +129,7 @@ protected:
     void WriteTwoMeasurements()
     {
         fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", m_data / "a.ats");
-        Measurement b;
+        AtsFile b;
         b.date = "2024/05/01 10:00:00";
         b.geometry = 2;
         b.bgndTime = 0;
@@ -148,16 +148,11 @@ std::vector<QStringList> CsvRows(const QByteArray& bytes)
     return rows;
 }
 
-ATSInfo ReadRecord(const fs::path& path)
+Measurement ReadRecord(const fs::path& path)
 {
-    ATSInfo record {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    EXPECT_NE(nullptr, file);
-    if (file != nullptr) {
-        EXPECT_EQ(0, GetATSInfo(file, &record));
-        std::fclose(file);
-    }
-    return record;
+    LoadResult read = LoadMeasurement(path.string());
+    EXPECT_TRUE(read.measurement) << read.message;
+    return read.measurement ? std::move(*read.measurement) : Measurement();
 }
 
 // The cell as the number it reads back to; an empty cell fails.
@@ -193,25 +188,24 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
     windows[2] = { 640, 684 };
     const char* const files[] = { "a.ats", "b.ats" };
     for (int f = 0; f < 2; ++f) {
-        const ATSInfo record = ReadRecord(m_data / files[f]);
-        const int nChannels = ChannelCountFromCalibration(record.eCalibration);
+        const Measurement record = ReadRecord(m_data / files[f]);
         ActivityResult activities[kNuclideLineCount];
         for (int line = 0; line < kNuclideLineCount; ++line) {
             SCOPED_TRACE(std::string(files[f]) + " line " + std::to_string(kNuclideLines[line].energy));
             const QStringList& row = rows[1 + f * (kNuclideLineCount + 1) + line];
             ASSERT_EQ(columns, row.size());
             EXPECT_EQ(Data(files[f]), row[0]);
-            EXPECT_EQ(QString::fromLatin1(record.date), row[1]);
-            EXPECT_EQ(record.geometry, row[2].toInt());
-            EXPECT_EQ(record.weight, Value(row[3]));
-            EXPECT_EQ(record.time, row[4].toInt());
-            EXPECT_EQ(record.bgndTime, row[5].toInt());
+            EXPECT_EQ(QString::fromStdString(record.ats->date), row[1]);
+            EXPECT_EQ(record.ats->geometryCode, row[2].toInt());
+            EXPECT_EQ(record.weightGrams, Value(row[3]));
+            EXPECT_EQ(record.foreground.liveTime, row[4].toInt());
+            EXPECT_EQ(record.ats->bgndTime, row[5].toInt());
             EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[6]);
             EXPECT_EQ(kNuclideLines[line].energy, row[7].toInt());
             EXPECT_EQ(windows[line].low, Value(row[8]));
             EXPECT_EQ(windows[line].high, Value(row[9]));
 
-            const PeakCount count = CountPeak(record, nChannels, 0, windows[line].low, windows[line].high);
+            const PeakCount count = CountPeak(record, 0, windows[line].low, windows[line].high);
             ASSERT_TRUE(count.valid);
             EXPECT_EQ(count.channels, row[10].toInt());
             const double counts[] = { count.gross, count.continuum, count.net, count.netUncertainty,
@@ -220,16 +214,17 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
                 EXPECT_EQ(counts[i], Value(row[11 + i])) << "column " << 11 + i;
             EXPECT_EQ(count.detected ? QStringLiteral("1") : QStringLiteral("0"), row[17]);
 
+            EXPECT_TRUE(row[22].isEmpty()); // a familiar kind: no note
             if (f == 1) { // no efficiency for this container: no activity
-                for (int i = 18; i < columns; ++i)
+                for (int i = 18; i < 22; ++i)
                     EXPECT_TRUE(row[i].isEmpty()) << "column " << i;
                 continue;
             }
             const double efficiencies[][2]
                 = { { 0.05, 0.03 }, { 0.04, 0.03 }, { 0.035, 0.02 }, { 0.03, 0.03 }, { 0.012, 0.8 } };
-            activities[line] = ToActivity(count, record.time,
+            activities[line] = ToActivity(count, record.foreground.liveTime,
                 { efficiencies[line][0], efficiencies[line][1], kNuclideData[line].emissionProbability,
-                    record.weight / 1000, 1 });
+                    record.weightGrams / 1000, 1 });
             const ActivityResult& a = activities[line];
             ASSERT_TRUE(a.valid);
             EXPECT_EQ(a.value, Value(row[18]));
@@ -303,13 +298,16 @@ TEST_F(AnalyseCommandTest, UnreadableFilesCostOnlyTheirOwnRows)
 
     const QStringList lines = QString::fromUtf8(mixed.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList expected = {
-        QStringLiteral("Vellumir: %1: atsファイルの読み込みに失敗しました。[fopen]").arg(Data("missing.ats")),
-        QStringLiteral("Vellumir: %1: atsファイルの読み込みに失敗しました。[fopen]").arg(Data("fifo.ats")),
-        QStringLiteral("Vellumir: %1: atsファイルのみ読めます。").arg(Data("notes.txt")),
-        QStringLiteral("Vellumir: %1: atsファイルからの情報取得に失敗しました。[GetATSInfo]")
+        QStringLiteral("Vellumir: %1: 「%1」を開けませんでした（").arg(Data("missing.ats")),
+        QStringLiteral("Vellumir: %1: 「%1」は通常のファイルではないため読めません。").arg(Data("fifo.ats")),
+        QStringLiteral("Vellumir: %1: 「%1」は読める形式の測定ファイルではありません。").arg(Data("notes.txt")),
+        QStringLiteral("Vellumir: %1: 「%1」をatsファイルとして読めませんでした。"
+                       "チャネルごとの値のブロック（SPECTRなど）がありません。")
             .arg(Data("broken.ats")),
     };
-    EXPECT_EQ(expected, lines);
+    ASSERT_EQ(expected.size(), lines.size()) << mixed.err.toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
 }
 
 TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
@@ -333,7 +331,7 @@ TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
 // year), 31 to April and 30 to May, less 6 h 30 min.
 TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSamplingDate)
 {
-    Measurement m;
+    AtsFile m;
     m.date = "2024/05/01 10:00:00";
     m.geometry = 2;
     ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
@@ -360,7 +358,7 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
         // The counts do not change; the activity, its uncertainty and
         // limits grow by the line's factor.
         EXPECT_EQ(before.mid(0, 18), after.mid(0, 18));
-        for (int i = 18; i < before.size(); ++i) {
+        for (int i = 18; i < 22; ++i) { // up to the note column
             ASSERT_FALSE(before[i].isEmpty()) << "column " << i;
             const double expected = Value(before[i]) * factors[line];
             EXPECT_NEAR(expected, Value(after[i]), 1e-12 * std::abs(expected)) << "column " << i;
@@ -510,17 +508,82 @@ TEST_F(AnalyseCommandTest, ReportHoldsTheMeasurementsTextAsText)
     for (const char* name : { "a", "b" }) {
         SCOPED_TRACE(name);
         const std::string pdf = Data(std::string("reports/") + name + ".pdf").toStdString();
-        const ATSInfo record = ReadRecord(m_data / (std::string(name) + ".ats"));
+        const Measurement record = ReadRecord(m_data / (std::string(name) + ".ats"));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), { QString::fromStdString(pdf), QStringLiteral("-") });
         ASSERT_TRUE(text.waitForFinished(60000));
         const QString content = QString::fromUtf8(text.readAllStandardOutput());
-        EXPECT_TRUE(content.contains(QString::fromLatin1(record.date))) << content.toStdString();
+        EXPECT_TRUE(content.contains(QString::fromStdString(record.ats->date))) << content.toStdString();
         EXPECT_TRUE(content.contains(QStringLiteral("Bq/kg")));
         for (const char* nuclide : { "131I", "134Cs", "137Cs", "40K" })
             EXPECT_TRUE(content.contains(QLatin1String(nuclide))) << nuclide;
         EXPECT_TRUE(content.contains(QStringLiteral("Vellumir " VELLUMIR_PROJECT_VERSION)));
     }
+}
+
+
+// The 1024-channel .ats kind is analysed over all its channels and marked on
+// every row; a damaged number, or a file without an energy calibration, is
+// refused with the line or the reason, and costs only its own rows.
+TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
+{
+    WriteTwoMeasurements();
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_1024ch_utf16le.ats", m_data / "long.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_bad_number.ats", m_data / "bad.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_no_calibration.ats", m_data / "none.ats");
+    // A 661.7 keV window lies beyond channel 512 of this calibration.
+    WriteWorkFile(kWindowDefFileName, "662 2500 2520\n");
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), Data("long.ats"), Data("bad.ats"),
+        Data("none.ats"), Data("a.ats") });
+    EXPECT_EQ(1, run.exitCode);
+    const std::vector<QStringList> rows = CsvRows(run.out);
+    ASSERT_EQ(1u + 2 * (kNuclideLineCount + 1), rows.size()) << run.out.toStdString();
+    for (int i = 1; i <= kNuclideLineCount + 1; ++i) {
+        EXPECT_EQ(Data("long.ats"), rows[i][0]);
+        EXPECT_EQ(QStringLiteral("unfamiliar_variant"), rows[i].back());
+        EXPECT_TRUE(rows[i + kNuclideLineCount + 1].back().isEmpty());
+    }
+    const Measurement long1024 = ReadRecord(m_data / "long.ats");
+    const PeakCount high = CountPeak(long1024, 0, 2500, 2520);
+    ASSERT_TRUE(high.valid);
+    EXPECT_EQ(QString::number(high.channels), rows[3][10]); // 137Cs, the third line
+    EXPECT_GT(high.channels, 0);
+
+    const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(2, lines.size()) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("34行目：SPECTRの値が数値ではありません：「12x4」")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("にはエネルギー校正がない"))) << lines[1].toStdString();
+}
+
+TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
+{
+    const ProgramRun run = RunProgram({ QStringLiteral("--dump"),
+        QStringLiteral(VELLUMIR_FIXTURES "/formats/ats_8ch_utf16le.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    const QString head = QStringLiteral("format=ats\nchannels=8\nlive_time_s=600\nreal_time_s=600\n"
+                                        "start=2012-05-01T14:32:10\ncalibration=table\ndevice=DU-1\n"
+                                        "serial=10427\nsample=玄米　新潟県産（試験用）\ngeometry=2\n"
+                                        "weight_g=98.5\nspectra_skipped=0\nbackground_channels=8\n"
+                                        "background_live_time_s=1200\nbackground_real_time_s=1200\n"
+                                        "background_start=\nbackground_calibration=table\n"
+                                        "channel,energy_keV,counts\n0,3,0\n1,9.75,37\n");
+    EXPECT_TRUE(text.startsWith(head)) << run.out.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n5,36.75,12.5\n6,43.5,222\n7,50.25,259\nchannel,energy_keV,counts\n0,3,0\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n7,50.25,77\n")));
+
+    const ProgramRun none = RunProgram({ QStringLiteral("--dump"),
+        QStringLiteral(VELLUMIR_FIXTURES "/formats/ats_no_calibration.ats") });
+    ASSERT_EQ(0, none.exitCode);
+    EXPECT_TRUE(none.out.contains("\ncalibration=none\n"));
+    EXPECT_TRUE(none.out.contains("\nchannel,energy_keV,counts\n0,,2\n"));
+
+    const ProgramRun bad = RunProgram({ QStringLiteral("--dump"),
+        QStringLiteral(VELLUMIR_FIXTURES "/formats/ats_bad_number.ats") });
+    EXPECT_EQ(1, bad.exitCode);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("34行目：SPECTRの値が数値ではありません")));
 }
 
 TEST_F(AnalyseCommandTest, AFolderStandsForItsMeasurementFilesInNaturalOrder)

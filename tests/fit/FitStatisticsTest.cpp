@@ -192,16 +192,17 @@ private:
     static PeakCount Count(const std::vector<double>& counts, const std::vector<double>& background,
         double time, double backgroundTime)
     {
-        auto info = std::make_unique<ATSInfo>();
-        *info = {};
-        const std::vector<double> energies = synthetic::Energies();
-        std::copy(energies.begin(), energies.end(), info->eCalibration);
-        std::copy(counts.begin(), counts.end(), info->spectr);
-        std::copy(background.begin(), background.end(), info->bgndSpectr);
-        info->time = static_cast<int>(time);
-        info->bgndTime = static_cast<int>(backgroundTime);
+        Measurement measurement;
+        measurement.foreground.counts = counts;
+        measurement.foreground.calibration.table = synthetic::Energies();
+        measurement.foreground.liveTime = measurement.foreground.realTime = time;
+        Spectrum room;
+        room.counts = background;
+        room.calibration = measurement.foreground.calibration;
+        room.liveTime = room.realTime = backgroundTime;
+        measurement.background = room;
         const EnergyWindow window = DefaultWindow(kNuclideLines[kCesium137Line].energy);
-        return CountPeak(*info, kATSChannels, 0, window.low, window.high);
+        return CountPeak(measurement, 0, window.low, window.high);
     }
 
     double m_efficiency = 0;

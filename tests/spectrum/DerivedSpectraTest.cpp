@@ -2,6 +2,7 @@
 #include "spectrum/Smoothing.h"
 
 #include "CaseName.h"
+#include "TestMeasurement.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,24 +25,25 @@ using Channel = double (*)(int k);
 double Measured(int k) { return 1000 + k; }
 double Background(int k) { return 200 + k; }
 
-// A loaded record whose energy table puts channel k at k keV, so that sample
-// k of every curve is channel k.
-ATSInfo Record(Channel measured, Channel background, int time, int bgndTime)
+// An .ats measurement whose energy table puts channel k at k keV, so that
+// sample k of every curve is channel k; the table falls back to 0 after n
+// channels, which ends the channels used there.
+Measurement Record(Channel measured, Channel background, double time, double bgndTime, int n = kTestChannels)
 {
-    ATSInfo record {};
-    record.loaded = 1;
-    record.time = time;
-    record.bgndTime = bgndTime;
-    for (int k = 0; k < kATSChannels; ++k) {
-        record.eCalibration[k] = k;
-        record.spectr[k] = measured(k);
-        record.bgndSpectr[k] = background(k);
+    Measurement m = AtsMeasurement();
+    m.foreground.liveTime = time;
+    m.background->liveTime = bgndTime;
+    for (int k = 0; k < kTestChannels; ++k) {
+        m.foreground.calibration.table[k] = k < n ? k : 0;
+        m.foreground.counts[k] = measured(k);
+        m.background->counts[k] = background(k);
     }
-    return record;
+    m.background->calibration = m.foreground.calibration;
+    return m;
 }
 
 // The samples of a curve whose channel k is f(k) over the first n channels.
-std::vector<double> Samples(Channel f, int n = kATSChannels)
+std::vector<double> Samples(Channel f, int n = kTestChannels)
 {
     std::vector<double> samples(kKeVSamples, 0);
     for (int i = 0; i < n; ++i)
@@ -59,11 +61,11 @@ DisplayOptions ShowBoth()
 
 TEST(DeriveCurvesTest, OnlyLoadedAndShownSlotsHaveCurves)
 {
-    const ATSInfo empty {};
+    const Measurement* const empty = nullptr;
     DisplayOptions options = ShowBoth();
     options.shiftOn1 = options.shiftOn2 = true;
     options.shift1 = options.shift2 = 2;
-    const DerivedCurves none = DeriveCurves(empty, empty, 512, options);
+    const DerivedCurves none = DeriveCurves(empty, empty, options);
     for (const DerivedSlot* slot : {&none.slot1, &none.slot2}) {
         EXPECT_THAT(slot->main, IsEmpty());
         EXPECT_THAT(slot->background, IsEmpty());
@@ -72,8 +74,8 @@ TEST(DeriveCurvesTest, OnlyLoadedAndShownSlotsHaveCurves)
 
     // A hidden slot's times are not used, so zero times change nothing.
     options.show1 = false;
-    const DerivedCurves oneShown
-        = DeriveCurves(Record(Measured, Background, 0, 0), Record(Measured, Background, 60, 60), 512, options);
+    const Measurement hidden = Record(Measured, Background, 0, 0), shown = Record(Measured, Background, 60, 60);
+    const DerivedCurves oneShown = DeriveCurves(&hidden, &shown, options);
     EXPECT_THAT(oneShown.slot1.main, IsEmpty());
     EXPECT_THAT(oneShown.slot1.background, IsEmpty());
     EXPECT_FALSE(oneShown.slot1.shiftShown);
@@ -82,15 +84,16 @@ TEST(DeriveCurvesTest, OnlyLoadedAndShownSlotsHaveCurves)
     EXPECT_TRUE(oneShown.slot2.shiftShown);
 
     options.alwaysBg = false;
-    EXPECT_THAT(DeriveCurves(empty, Record(Measured, Background, 60, 60), 512, options).slot2.background, IsEmpty());
+    EXPECT_THAT(DeriveCurves(empty, &shown, options).slot2.background, IsEmpty());
 }
 
 TEST(DeriveCurvesTest, EachSlotIsPlacedByItsOwnEnergyTable)
 {
-    ATSInfo wide = Record(Measured, Background, 60, 60);
-    for (int k = 0; k < kATSChannels; ++k)
-        wide.eCalibration[k] = 7 * k;
-    const DerivedCurves curves = DeriveCurves(Record(Measured, Background, 60, 60), wide, 512, ShowBoth());
+    Measurement wide = Record(Measured, Background, 60, 60);
+    for (int k = 0; k < kTestChannels; ++k)
+        wide.foreground.calibration.table[k] = 7 * k;
+    const Measurement narrow = Record(Measured, Background, 60, 60);
+    const DerivedCurves curves = DeriveCurves(&narrow, &wide, ShowBoth());
     EXPECT_EQ(Measured(3), curves.slot1.main[3]);
     EXPECT_EQ(Measured(3), curves.slot2.main[21]);
 }
@@ -110,8 +113,8 @@ TEST_P(ChannelShiftTest, MovesTheMeasuredSpectrumOnly)
     DisplayOptions options = ShowBoth();
     options.shiftOn1 = true;
     options.shift1 = c.shift;
-    const ATSInfo record = Record(Measured, Background, 60, 60);
-    const DerivedSlot slot = DeriveCurves(record, record, c.n, options).slot1;
+    const Measurement record = Record(Measured, Background, 60, 60, c.n);
+    const DerivedSlot slot = DeriveCurves(&record, &record, options).slot1;
 
     std::vector<double> expected(kKeVSamples, 0);
     for (int i = 0; i < c.n; ++i)
@@ -155,8 +158,8 @@ TEST_P(ScalingTest, FormsAndScalesTheCurves)
     options.spectrumKind = c.spectrumKind;
     options.yUnit = c.yUnit;
     options.normalizeScale = c.normalizeScale;
-    const ATSInfo record = Record(c.measured, c.background, c.time, c.bgndTime);
-    const DerivedSlot slot = DeriveCurves(record, record, 512, options).slot2;
+    const Measurement record = Record(c.measured, c.background, c.time, c.bgndTime);
+    const DerivedSlot slot = DeriveCurves(&record, &record, options).slot2;
 
     EXPECT_THAT(slot.main, Pointwise(DoubleEq(), Samples(c.expectedMain)));
     EXPECT_THAT(slot.background, Pointwise(DoubleEq(), Samples(c.expectedBackground)));
@@ -207,8 +210,8 @@ TEST_P(FilterKindTest, SmoothsMeasuredAndBackgroundSpectra)
     std::copy(std::begin(kDefaultWeights7), std::end(kDefaultWeights7), options.weights7);
     // 442 = 17 × 26 counts in channel 100, both filters divide it evenly.
     const Channel impulse = [](int k) { return k == 100 ? 442.0 : 0.0; };
-    const ATSInfo record = Record(impulse, impulse, 60, 60);
-    const DerivedSlot slot = DeriveCurves(record, record, 512, options).slot1;
+    const Measurement record = Record(impulse, impulse, 60, 60);
+    const DerivedSlot slot = DeriveCurves(&record, &record, options).slot1;
 
     std::vector<double> expected(kKeVSamples, 0);
     std::copy(GetParam().around100.begin(), GetParam().around100.end(), expected.begin() + 97);
@@ -224,17 +227,17 @@ TEST(DeriveCurvesTest, NothingWithoutAFiniteValueLeaves)
 {
     // A damaged file: a block line such as 9e999 reads as infinity, and
     // huge counts overflow when smoothed or scaled.
-    ATSInfo damaged = Record(Measured, Background, 3600, 7200);
-    damaged.spectr[100] = std::strtod("9e999", nullptr);
-    damaged.bgndSpectr[200] = -damaged.spectr[100];
-    const ATSInfo huge = Record([](int) { return 1e308; }, [](int k) { return k % 2 ? 1e308 : 0.0; }, 3600, 7200);
+    Measurement damaged = Record(Measured, Background, 3600, 7200);
+    damaged.foreground.counts[100] = std::strtod("9e999", nullptr);
+    damaged.background->counts[200] = -damaged.foreground.counts[100];
+    const Measurement huge = Record([](int) { return 1e308; }, [](int k) { return k % 2 ? 1e308 : 0.0; }, 3600, 7200);
     const int times[][2] = {{3600, 7200}, {0, 7200}, {3600, 0}, {0, 0}};
 
     DisplayOptions options = ShowBoth();
     for (const auto& time : times) {
-        ATSInfo second = huge;
-        second.time = time[0];
-        second.bgndTime = time[1];
+        Measurement second = huge;
+        second.foreground.liveTime = time[0];
+        second.background->liveTime = time[1];
         for (int kind = 0; kind < 3; ++kind) {
             for (int scale = 0; scale < 3; ++scale) {
                 for (int filter = 0; filter < 3; ++filter) {
@@ -242,7 +245,7 @@ TEST(DeriveCurvesTest, NothingWithoutAFiniteValueLeaves)
                     options.yUnit = scale == 1;
                     options.normalizeScale = scale == 2;
                     options.filterKind = filter;
-                    const DerivedCurves curves = DeriveCurves(damaged, second, 512, options);
+                    const DerivedCurves curves = DeriveCurves(&damaged, &second, options);
                     for (const auto* curve : {&curves.slot1.main, &curves.slot1.background, &curves.slot2.main,
                              &curves.slot2.background}) {
                         ASSERT_EQ(size_t(kKeVSamples), curve->size());
@@ -258,19 +261,16 @@ TEST(DeriveCurvesTest, NothingWithoutAFiniteValueLeaves)
     // its largest finite count.
     DisplayOptions normalized = ShowBoth();
     normalized.normalizeScale = true;
-    const std::vector<double> curve = DeriveCurves(damaged, damaged, 512, normalized).slot1.main;
+    const std::vector<double> curve = DeriveCurves(&damaged, &damaged, normalized).slot1.main;
     EXPECT_EQ(0, curve[100]);
     EXPECT_EQ(1, *std::max_element(curve.begin(), curve.end()));
 }
 
 TEST(DeriveCurvesTest, RecordsAreOnlyRead)
 {
-    const ATSInfo first = Record(Measured, Background, 3600, 7200);
-    const ATSInfo second = Record([](int k) { return 50.0 + k % 7; }, Background, 600, 7200);
-    unsigned char firstBytes[sizeof(ATSInfo)];
-    unsigned char secondBytes[sizeof(ATSInfo)];
-    std::memcpy(firstBytes, &first, sizeof first);
-    std::memcpy(secondBytes, &second, sizeof second);
+    const Measurement first = Record(Measured, Background, 3600, 7200);
+    const Measurement second = Record([](int k) { return 50.0 + k % 7; }, Background, 600, 7200);
+    const Measurement firstBefore = first, secondBefore = second;
 
     DisplayOptions options = ShowBoth();
     options.spectrumKind = 2;
@@ -281,11 +281,13 @@ TEST(DeriveCurvesTest, RecordsAreOnlyRead)
     options.shift1 = 3;
     options.shift2 = -3;
 
-    const DerivedCurves curves = DeriveCurves(first, second, 512, options);
+    const DerivedCurves curves = DeriveCurves(&first, &second, options);
 
     ASSERT_FALSE(curves.slot1.main.empty());
-    EXPECT_EQ(0, std::memcmp(firstBytes, &first, sizeof first));
-    EXPECT_EQ(0, std::memcmp(secondBytes, &second, sizeof second));
+    EXPECT_EQ(firstBefore.foreground.counts, first.foreground.counts);
+    EXPECT_EQ(firstBefore.background->counts, first.background->counts);
+    EXPECT_EQ(secondBefore.foreground.counts, second.foreground.counts);
+    EXPECT_EQ(secondBefore.background->counts, second.background->counts);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
 
+#include "TestMeasurement.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +21,7 @@ namespace {
 constexpr double kKeVPerChannel = 7;
 constexpr int kSampleTime = 3600, kBackgroundTime = 7200, kDraws = 300;
 
-using Rates = std::array<double, kATSChannels>; // expected counts per second in each channel
+using Rates = std::array<double, kTestChannels>; // expected counts per second in each channel
 
 double Fwhm(double energy) { return 0.075 * 662 * std::sqrt(energy / 662); } // a NaI(Tl) detector
 
@@ -31,7 +33,7 @@ void AddLine(Rates& rates, double energy, double rate)
     const double sigma = Fwhm(energy) / 2.355;
     const double gamma = energy / 511;
     const double edge = energy * 2 * gamma / (1 + 2 * gamma);
-    for (int k = 0; k < kATSChannels; ++k) {
+    for (int k = 0; k < kTestChannels; ++k) {
         const double centre = k * kKeVPerChannel;
         const double low = centre - kKeVPerChannel / 2, high = centre + kKeVPerChannel / 2;
         rates[k] += 1.4 * rate / edge / (1 + std::exp((centre - edge) / 15)) * kKeVPerChannel;
@@ -43,7 +45,7 @@ void AddLine(Rates& rates, double energy, double rate)
 Rates RoomBackground()
 {
     Rates rates {};
-    for (int k = 0; k < kATSChannels; ++k) {
+    for (int k = 0; k < kTestChannels; ++k) {
         const double energy = k * kKeVPerChannel;
         rates[k] = (0.060 * std::exp(-energy / 180) + 0.004 * std::exp(-energy / 900)) * kKeVPerChannel;
     }
@@ -62,33 +64,33 @@ Rates Blank()
     return rates;
 }
 
-PeakCount CountLine(const ATSInfo& info, int line)
+PeakCount CountLine(const Measurement& info, int line)
 {
     const EnergyWindow window = DefaultWindow(kNuclideLines[line].energy);
-    return CountPeak(info, kATSChannels, 0, window.low, window.high);
+    return CountPeak(info, 0, window.low, window.high);
 }
 
 // The measurement's expected counts, without noise.
-ATSInfo Expected(const Rates& sample, const Rates& background)
+Measurement Expected(const Rates& sample, const Rates& background)
 {
-    ATSInfo info {};
-    info.time = kSampleTime;
-    info.bgndTime = kBackgroundTime;
-    for (int k = 0; k < kATSChannels; ++k) {
-        info.eCalibration[k] = k * kKeVPerChannel;
-        info.spectr[k] = sample[k] * kSampleTime;
-        info.bgndSpectr[k] = background[k] * kBackgroundTime;
+    Measurement info = AtsMeasurement();
+    info.foreground.liveTime = kSampleTime;
+    info.background->liveTime = kBackgroundTime;
+    for (int k = 0; k < kTestChannels; ++k) {
+        info.foreground.calibration.table[k] = k * kKeVPerChannel;
+        info.foreground.counts[k] = sample[k] * kSampleTime;
+        info.background->counts[k] = background[k] * kBackgroundTime;
     }
     return info;
 }
 
 // One measurement drawn around the expected counts.
-ATSInfo Draw(const ATSInfo& expected, std::mt19937& random)
+Measurement Draw(const Measurement& expected, std::mt19937& random)
 {
-    ATSInfo info = expected;
-    for (int k = 0; k < kATSChannels; ++k) {
-        info.spectr[k] = std::poisson_distribution<int>(expected.spectr[k])(random);
-        info.bgndSpectr[k] = std::poisson_distribution<int>(expected.bgndSpectr[k])(random);
+    Measurement info = expected;
+    for (int k = 0; k < kTestChannels; ++k) {
+        info.foreground.counts[k] = std::poisson_distribution<int>(expected.foreground.counts[k])(random);
+        info.background->counts[k] = std::poisson_distribution<int>(expected.background->counts[k])(random);
     }
     return info;
 }
@@ -96,11 +98,11 @@ ATSInfo Draw(const ATSInfo& expected, std::mt19937& random)
 TEST(DetectionStatistics, BlanksRarelyShowCaesiumOrIodine)
 {
     std::mt19937 random(20121003);
-    const ATSInfo expected = Expected(Blank(), RoomBackground());
+    const Measurement expected = Expected(Blank(), RoomBackground());
     const int lines[] = { 0, 1, 2, 3 }; // 131I, 134Cs 605, 137Cs, 134Cs 796
     int detections[kNuclideLineCount] = {};
     for (int draw = 0; draw < kDraws; ++draw) {
-        const ATSInfo info = Draw(expected, random);
+        const Measurement info = Draw(expected, random);
         for (int line : lines)
             detections[line] += CountLine(info, line).detected ? 1 : 0;
     }
@@ -132,7 +134,7 @@ TEST(DetectionStatistics, CesiumPeakAtTheDetectionLimitIsFound)
         1e-6 * peakCounts);
 
     std::mt19937 random(20121004);
-    const ATSInfo expected = Expected(sample, room);
+    const Measurement expected = Expected(sample, room);
     int detected = 0;
     for (int draw = 0; draw < kDraws; ++draw)
         detected += CountLine(Draw(expected, random), line).detected ? 1 : 0;

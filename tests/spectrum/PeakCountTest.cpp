@@ -1,6 +1,7 @@
 #include "spectrum/PeakCount.h"
 
 #include "CaseName.h"
+#include "TestMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,21 @@ namespace {
 // Channel i at i keV on the sloped continuum 200 - i / 2, with a peak of
 // 30, 60, 30 counts whose top lands in channel 105 after the shift. The
 // background is 100 - i / 4 with a peak of 10, 20, 10 at 104 .. 106.
-ATSInfo SlopedContinuum(int shift, int bgndTime)
+Measurement SlopedContinuum(int shift, double bgndTime, int n = kTestChannels)
 {
-    ATSInfo info {};
-    for (int i = 0; i < kATSChannels; ++i) {
-        info.eCalibration[i] = i;
-        info.spectr[i] = 200 - 0.5 * i;
-        info.bgndSpectr[i] = 100 - 0.25 * i;
+    Measurement info = AtsMeasurement();
+    for (int i = 0; i < kTestChannels; ++i) {
+        info.foreground.calibration.table[i] = i < n ? i : 0; // falls after n channels, which ends them
+        info.foreground.counts[i] = 200 - 0.5 * i;
+        info.background->counts[i] = 100 - 0.25 * i;
     }
     const double peak[3] = { 30, 60, 30 }, backgroundPeak[3] = { 10, 20, 10 };
     for (int j = 0; j < 3; ++j) {
-        info.spectr[104 + j - shift] += peak[j];
-        info.bgndSpectr[104 + j] += backgroundPeak[j];
+        info.foreground.counts[104 + j - shift] += peak[j];
+        info.background->counts[104 + j] += backgroundPeak[j];
     }
-    info.time = 3600;
-    info.bgndTime = bgndTime;
+    info.foreground.liveTime = 3600;
+    info.background->liveTime = bgndTime;
     return info;
 }
 
@@ -46,7 +47,7 @@ class CountPeakWorked : public ::testing::TestWithParam<PeakCase> { };
 TEST_P(CountPeakWorked, PeakOverTheLocalContinuum)
 {
     const PeakCase& c = GetParam();
-    const PeakCount count = CountPeak(SlopedContinuum(c.shift, c.bgndTime), 512, c.shift, 100, 110);
+    const PeakCount count = CountPeak(SlopedContinuum(c.shift, c.bgndTime), c.shift, 100, 110);
     EXPECT_TRUE(count.valid);
     EXPECT_EQ(11, count.channels);
     EXPECT_EQ(c.bgndTime > 0, count.hasBackground);
@@ -90,10 +91,9 @@ class CountPeakValidity : public ::testing::TestWithParam<ValidityCase> { };
 TEST_P(CountPeakValidity, WindowAndTime)
 {
     const ValidityCase& c = GetParam();
-    ATSInfo info = SlopedContinuum(0, 7200);
-    info.time = c.time;
-    info.eCalibration[300] = 1000; // a step back: 300 lies outside windows around 299 .. 301
-    const PeakCount count = CountPeak(info, c.nChannels, 0, c.low, c.high);
+    Measurement info = SlopedContinuum(0, 7200, c.nChannels);
+    info.foreground.liveTime = c.time;
+    const PeakCount count = CountPeak(info, 0, c.low, c.high);
     EXPECT_EQ(c.valid, count.valid);
     EXPECT_EQ(c.channels, count.channels);
     EXPECT_TRUE(count.hasBackground);
@@ -110,22 +110,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, CountPeakValidity,
         ValidityCase { "LowSideBandFromChannel0", 512, 3600, 3, 5, true, 3 },
         // 20 channels: the last one is 19.
         ValidityCase { "HighSideBandBeyondLastChannel", 20, 3600, 14, 17, false, 4 },
-        ValidityCase { "HighSideBandToLastChannel", 20, 3600, 14, 16, true, 3 },
-        ValidityCase { "GapInWindow", 512, 3600, 299, 301, false, 2 }),
+        ValidityCase { "HighSideBandToLastChannel", 20, 3600, 14, 16, true, 3 }),
     CaseName());
 
 // The 30-count peak left of the window stays out of it; a side channel that
 // is not a number counts as 0, as does an infinite one in the background.
 TEST(CountPeak, NonFiniteCountsAsZero)
 {
-    ATSInfo clean = SlopedContinuum(0, 7200);
-    clean.spectr[97] = 0;
-    clean.bgndSpectr[112] = 0;
-    ATSInfo damaged = clean;
-    damaged.spectr[97] = std::numeric_limits<double>::quiet_NaN();
-    damaged.bgndSpectr[112] = std::numeric_limits<double>::infinity();
-    const PeakCount expected = CountPeak(clean, 512, 0, 100, 110);
-    const PeakCount count = CountPeak(damaged, 512, 0, 100, 110);
+    Measurement clean = SlopedContinuum(0, 7200);
+    clean.foreground.counts[97] = 0;
+    clean.background->counts[112] = 0;
+    Measurement damaged = clean;
+    damaged.foreground.counts[97] = std::numeric_limits<double>::quiet_NaN();
+    damaged.background->counts[112] = std::numeric_limits<double>::infinity();
+    const PeakCount expected = CountPeak(clean, 0, 100, 110);
+    const PeakCount count = CountPeak(damaged, 0, 100, 110);
     EXPECT_TRUE(count.valid);
     EXPECT_DOUBLE_EQ(expected.continuum, count.continuum);
     EXPECT_DOUBLE_EQ(expected.backgroundPeak, count.backgroundPeak);

@@ -1,5 +1,7 @@
 #include "spectrum/SampleAnalysis.h"
 
+#include "TestMeasurement.h"
+
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/NuclideData.h"
 
@@ -11,20 +13,20 @@ namespace {
 
 // Channel i at i keV, a flat continuum and a 400-count peak at 104 .. 106
 // under every window; 800 g in the 1000 ml container.
-ATSInfo Sample(const char* date, int geometry)
+Measurement Sample(const char* start, int geometry)
 {
-    ATSInfo info {};
-    for (int i = 0; i < kATSChannels; ++i) {
-        info.eCalibration[i] = i;
-        info.spectr[i] = 50;
+    Measurement info = AtsMeasurement();
+    for (int i = 0; i < kTestChannels; ++i) {
+        info.foreground.calibration.table[i] = i;
+        info.foreground.counts[i] = 50;
     }
-    info.spectr[104] += 100;
-    info.spectr[105] += 200;
-    info.spectr[106] += 100;
-    info.time = 3600;
-    info.geometry = geometry;
-    info.weight = 800;
-    std::strcpy(info.date, date);
+    info.foreground.counts[104] += 100;
+    info.foreground.counts[105] += 200;
+    info.foreground.counts[106] += 100;
+    info.foreground.liveTime = 3600;
+    info.ats->geometryCode = geometry;
+    info.weightGrams = 800;
+    info.foreground.start = start;
     return info;
 }
 
@@ -50,12 +52,12 @@ EfficiencyTable Cesium137Only()
 TEST(AnalyseSample, SaysWhyALineHasNoActivity)
 {
     const EfficiencyTable table = Cesium137Only();
-    const char* date = "2012/10/03 09:41:27";
+    const char* date = "2012-10-03T09:41:27";
     std::time_t measured = 0;
-    ASSERT_TRUE(ParseMeasurementDate(date, measured));
+    ASSERT_TRUE(ParseStartTime(date, measured));
     const struct {
         const char* name;
-        ATSInfo info;
+        Measurement info;
         AnalysisSettings settings;
         ActivityGap cesium137, others;
     } cases[] = {
@@ -67,13 +69,13 @@ TEST(AnalyseSample, SaysWhyALineHasNoActivity)
             ActivityGap::NoEfficiency },
         { "unknown container", Sample(date, 5), Settings(&table, false, 0), ActivityGap::NoEfficiency,
             ActivityGap::NoEfficiency },
-        { "date unreadable", Sample("03.10.2012 09:41", 0), Settings(&table, true, measured),
+        { "date unreadable", Sample("", 0), Settings(&table, true, measured),
             ActivityGap::NoMeasurementDate, ActivityGap::NoEfficiency },
-        { "date unreadable, no correction", Sample("03.10.2012 09:41", 0), Settings(&table, false, 0),
+        { "date unreadable, no correction", Sample("", 0), Settings(&table, false, 0),
             ActivityGap::None, ActivityGap::NoEfficiency },
     };
     for (const auto& c : cases) {
-        const SampleAnalysis analysis = AnalyseSample(c.info, 512, 0, c.settings);
+        const SampleAnalysis analysis = AnalyseSample(c.info, 0, c.settings);
         for (int line = 0; line < kNuclideLineCount; ++line) {
             const LineAnalysis& result = analysis.lines[line];
             EXPECT_TRUE(result.count.detected) << c.name << line;
@@ -88,13 +90,13 @@ TEST(AnalyseSample, SaysWhyALineHasNoActivity)
 TEST(AnalyseSample, CorrectsToTheSamplingDate)
 {
     const EfficiencyTable table = Cesium137Only();
-    const ATSInfo info = Sample("2012/10/03 09:41:27", 0);
+    const Measurement info = Sample("2012-10-03T09:41:27", 0);
     std::time_t measured = 0, sampled = 0;
-    ASSERT_TRUE(ParseMeasurementDate(info.date, measured));
+    ASSERT_TRUE(ParseStartTime(info.foreground.start, measured));
     ASSERT_TRUE(ParseMeasurementDate("2011/10/03 09:41:27", sampled));
-    const LineAnalysis now = AnalyseSample(info, 512, 0, Settings(&table, false, 0)).lines[kCesium137Line];
+    const LineAnalysis now = AnalyseSample(info, 0, Settings(&table, false, 0)).lines[kCesium137Line];
     const LineAnalysis then
-        = AnalyseSample(info, 512, 0, Settings(&table, true, sampled)).lines[kCesium137Line];
+        = AnalyseSample(info, 0, Settings(&table, true, sampled)).lines[kCesium137Line];
     // 400 counts over 3600 s, 0.02 per photon, 0.851 photons per decay, 0.8 kg.
     EXPECT_NEAR(400 / (3600 * 0.02 * 0.851 * 0.8), now.activity.value, 1e-9);
     const double decay = DecayFactor(kNuclideData[kCesium137Line].halfLife, 366 * kSecondsPerDay);
@@ -105,7 +107,7 @@ TEST(AnalyseSample, SumsCesiumWhenBothLinesHaveActivities)
 {
     EfficiencyTable table = Cesium137Only();
     table.entries[0][kCesium134SumLine] = { true, 0.025, 0 };
-    const SampleAnalysis analysis = AnalyseSample(Sample("", 0), 512, 0, Settings(&table, false, 0));
+    const SampleAnalysis analysis = AnalyseSample(Sample("", 0), 0, Settings(&table, false, 0));
     const ActivityResult& cs134 = analysis.lines[kCesium134SumLine].activity;
     const ActivityResult& cs137 = analysis.lines[kCesium137Line].activity;
     ASSERT_TRUE(analysis.cesium.valid);

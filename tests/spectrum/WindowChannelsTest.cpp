@@ -1,5 +1,7 @@
 #include "spectrum/WindowChannels.h"
 
+#include "TestMeasurement.h"
+
 #include "CaseName.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +23,10 @@ class ChannelsOnGraphTest : public ::testing::TestWithParam<SpanCase> { };
 TEST_P(ChannelsOnGraphTest, HalfAChannelBeyondEachEnd)
 {
     const SpanCase& c = GetParam();
-    std::vector<double> energies(kATSChannels);
-    for (int i = 0; i < kATSChannels; ++i)
+    std::vector<double> energies(kTestChannels);
+    for (int i = 0; i < kTestChannels; ++i)
         energies[i] = c.firstEnergy + c.step * i;
-    const KeVSpan span = ChannelsOnGraph(energies.data(), kATSChannels, c.first, c.last);
+    const KeVSpan span = ChannelsOnGraph(energies.data(), kTestChannels, c.first, c.last, KeVPlacement::ChannelSteps);
     EXPECT_NEAR(c.low, span.low, 1e-9);
     EXPECT_NEAR(c.high, span.high, 1e-9);
 }
@@ -55,17 +57,17 @@ TEST(FindWindowChannels, LowestAndHighestInTheWindow)
 
 TEST(SideBandTakesWindow, NamesWindowsThatReachIntoTheBands)
 {
-    std::vector<double> energies(kATSChannels);
-    for (int i = 0; i < kATSChannels; ++i)
+    std::vector<double> energies(kTestChannels);
+    for (int i = 0; i < kTestChannels; ++i)
         energies[i] = 7.0 * i;
     // The default 605 keV window, channels 82 .. 91, has its right band at
     // 644 .. 658 keV, inside the 662 keV window; the 796 keV one has not.
-    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kATSChannels, 572.7, 637.3, 628.2, 695.8));
-    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kATSChannels, 628.2, 695.8, 572.7, 637.3));
-    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kATSChannels, 759.0, 833.0, 628.2, 695.8));
+    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kTestChannels, 572.7, 637.3, 628.2, 695.8));
+    EXPECT_TRUE(SideBandTakesWindow(energies.data(), kTestChannels, 628.2, 695.8, 572.7, 637.3));
+    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kTestChannels, 759.0, 833.0, 628.2, 695.8));
     EXPECT_FALSE(
-        SideBandTakesWindow(energies.data(), kATSChannels, 572.7, 637.3, 659, 700)); // just beyond 658
-    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kATSChannels, 2, 3, 0, 100)); // no channel at all
+        SideBandTakesWindow(energies.data(), kTestChannels, 572.7, 637.3, 659, 700)); // just beyond 658
+    EXPECT_FALSE(SideBandTakesWindow(energies.data(), kTestChannels, 2, 3, 0, 100)); // no channel at all
 }
 
 TEST(IsWholeKeVFromZero, ChannelsAtTheirCalibratedEnergies)

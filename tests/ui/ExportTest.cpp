@@ -239,7 +239,7 @@ TEST_F(ExportMenuTest, NormalisedCurvesAreHeadedSo)
 TEST_F(ExportMenuTest, ChannelCountsAddUpToTheFiles)
 {
     Start();
-    Measurement other;
+    AtsFile other;
     other.peak = 2500;
     const std::string first = MakeFile("sample.ats");
     const std::string second = MakeFile("other.ats", other);

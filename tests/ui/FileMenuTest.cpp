@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <fstream>
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(FileMenuTest, KeysOpenFilesAsTheButtonsDo)
     ASSERT_EQ(3u, answerer.fileRequests.size());
     for (const platform::OpenFileRequest& request : answerer.fileRequests)
         EXPECT_EQ(answerer.fileRequests[0].filter, request.filter);
-    EXPECT_EQ(1, Window().m_slot1.loaded);
-    EXPECT_EQ(1, Window().m_slot2.loaded);
+    EXPECT_TRUE(Window().m_slot1.has_value());
+    EXPECT_TRUE(Window().m_slot2.has_value());
     EXPECT_EQ(first, Window().m_slot1FileName);
     EXPECT_EQ(second, Window().m_slot2FileName);
 }
@@ -79,7 +80,9 @@ TEST_F(FileMenuTest, MeasurementItemsWaitForALoadedFile)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     EXPECT_TRUE(Items("ファイル(&F)")[0]->isEnabled());
 
-    ChooseFile(1, MakeFile("broken.txt")); // refused: still nothing loaded
+    const std::string broken = MakeFile("broken.txt");
+    std::ofstream(broken, std::ios::trunc) << "not a measurement\n";
+    ChooseFile(1, broken); // refused: still nothing loaded
     for (QAction* item : MeasurementItems())
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <vector>
+#include <fstream>
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
 
     std::string File(const char* name, const char* id, int risingChannels = 512)
     {
-        Measurement m;
+        AtsFile m;
         m.id = id;
         m.risingChannels = risingChannels;
         return MakeFile(name, m);
@@ -73,8 +74,8 @@ TEST_F(MainWindowDropTest, DropOntoTheSecondInfoAreaFillsSlotTwoEvenWithSlotOneE
 {
     Drop({File("a.ats", "A")}, CentreOf(1012));
     EXPECT_TRUE(answerer.messages.empty());
-    EXPECT_EQ(Window().m_slot1.loaded, 0);
-    EXPECT_EQ(Window().m_slot2.loaded, 1);
+    EXPECT_EQ(Window().m_slot1.has_value(), false);
+    EXPECT_EQ(Window().m_slot2.has_value(), true);
     EXPECT_EQ(Text(1014).find("\nA\n"), Text(1014).find('\n'));
     EXPECT_TRUE(Main().IsCurveVisible(3));
 }
@@ -134,9 +135,9 @@ TEST_F(MainWindowDropTest, DropsOntoTheGraphsFillEmptySlotsThenAsk)
         EXPECT_EQ(answerer.dialogsShown, 0) << testCase.name;
         Drop({c}, CentreOf(1002));
         EXPECT_EQ(answerer.dialogsShown, 1) << testCase.name;
-        EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, testCase.expected1) << testCase.name;
-        EXPECT_STREQ(Window().m_slot2.atomtexSpectrum, testCase.expected2) << testCase.name;
-        EXPECT_EQ(Window().m_nChannels, 333) << testCase.name;
+        EXPECT_EQ(Window().m_slot1->ats->identifier, testCase.expected1) << testCase.name;
+        EXPECT_EQ(Window().m_slot2->ats->identifier, testCase.expected2) << testCase.name;
+
     }
     EXPECT_TRUE(answerer.messages.empty());
 }
@@ -148,8 +149,8 @@ TEST_F(MainWindowDropTest, SeveralFilesAtOnceLoadOnlyTheLast)
     EXPECT_EQ(answerer.messages[0].text, "申し訳ないですが一度にひとつの ats ファイルのみしか受け付けられません。\n"
                                          "最後に受け付けた ats ファイルを読み込みます。");
     EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, "C");
-    EXPECT_EQ(Window().m_slot2.loaded, 0);
+    EXPECT_EQ(Window().m_slot1->ats->identifier, "C");
+    EXPECT_EQ(Window().m_slot2.has_value(), false);
 }
 
 TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
@@ -158,9 +159,11 @@ TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
     Drop({File("b.ats", "B")}, CentreOf(1000));
     answerer.messages.clear();
 
-    Drop({MakeFile("notes.txt")}, CentreOf(1000));
+    const std::string notes = MakeFile("notes.txt");
+    std::ofstream(notes, std::ios::trunc) << "not a measurement\n";
+    Drop({notes}, CentreOf(1000));
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, "atsファイルのみ読めます。");
+    EXPECT_EQ(answerer.messages[0].text, "「" + notes + "」は読める形式の測定ファイルではありません。");
     EXPECT_EQ(answerer.dialogsShown, 0);
 
     // Text and web links are no files: ignored without a word.
@@ -172,8 +175,8 @@ TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
     DropMime(link, CentreOf(1000));
     EXPECT_EQ(answerer.messages.size(), 1u);
     EXPECT_EQ(answerer.dialogsShown, 0);
-    EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, "A");
-    EXPECT_STREQ(Window().m_slot2.atomtexSpectrum, "B");
+    EXPECT_EQ(Window().m_slot1->ats->identifier, "A");
+    EXPECT_EQ(Window().m_slot2->ats->identifier, "B");
 }
 
 // Regression: the whole load ran inside Qt's drop event, so the file
@@ -189,12 +192,12 @@ TEST_F(MainWindowDropTest, TheDropIsOverBeforeTheFileIsLoaded)
 
     EXPECT_TRUE(SendDrop(mime, CentreOf(1012)));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(script)));
-    EXPECT_EQ(Window().m_slot2.loaded, 0);
+    EXPECT_EQ(Window().m_slot2.has_value(), false);
 
     QCoreApplication::sendPostedEvents(&Window(), QEvent::MetaCall);
     EXPECT_TRUE(answerer.messages.empty());
-    EXPECT_EQ(Window().m_slot1.loaded, 0);
-    EXPECT_STREQ(Window().m_slot2.atomtexSpectrum, "A");
+    EXPECT_EQ(Window().m_slot1.has_value(), false);
+    EXPECT_EQ(Window().m_slot2->ats->identifier, "A");
 }
 
 // Regression: a name in Shift-JIS bytes (from an archive made on Windows)
@@ -211,7 +214,7 @@ TEST_F(MainWindowDropTest, NameInShiftJisBytesLoads)
 
     DropMime(mime, CentreOf(1011));
     EXPECT_TRUE(answerer.messages.empty()) << answerer.messages.front().text;
-    EXPECT_STREQ(Window().m_slot1.atomtexSpectrum, "A");
+    EXPECT_EQ(Window().m_slot1->ats->identifier, "A");
 }
 
 // Template rectangles of the three graphs and one column control, in pixels.

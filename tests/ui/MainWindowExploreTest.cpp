@@ -39,7 +39,7 @@ protected:
     {
         CTesseloDlg& dlg = Start();
         ChooseFile(1, MakeFile("one.ats"));
-        Measurement second;
+        AtsFile second;
         second.time = 1800;
         second.peak = 900.0;
         ChooseFile(2, MakeFile("two.ats", second));
@@ -262,7 +262,7 @@ TEST_F(MainWindowExploreTest, LogScaleChoiceComesBackAtTheNextStart)
 TEST_F(MainWindowExploreTest, LogScaleWithNothingPositiveShowsTheWarning)
 {
     Start();
-    Measurement empty;
+    AtsFile empty;
     empty.continuum = 0.0;
     empty.peak = 0.0;
     ChooseFile(1, MakeFile("empty.ats", empty));
@@ -281,7 +281,7 @@ protected:
         MainWindowExploreTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
         for (const char* name : { "s1.ats", "s3.ats", "s10.ats" })
-            ASSERT_TRUE(WriteMeasurement(InFolder(name), Measurement()));
+            ASSERT_TRUE(WriteMeasurement(InFolder(name), AtsFile()));
         std::ofstream(InFolder("s2.ats")) << "not a measurement\n";
         std::ofstream(InFolder("notes.txt")) << "not a measurement either\n";
     }
@@ -307,12 +307,12 @@ TEST_F(FolderStepTest, StepsBothWaysPastTheDamagedFileAndStopsAtBothEnds)
     CTesseloDlg& dlg = Start();
     ChooseFile(1, InFolder("s1.ats"));
     const std::size_t shown = answerer.messages.size();
-    const char* parseFailed = "atsファイルからの情報取得に失敗しました。[GetATSInfo]";
+    const std::string parseFailed = "「" + InFolder("s2.ats") + "」をatsファイルとして読めませんでした。";
 
     EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
     EXPECT_EQ(Slot1(), InFolder("s3.ats"));
     ASSERT_EQ(answerer.messages.size(), shown + 1) << "the damaged file's message, once";
-    EXPECT_EQ(answerer.messages.back().text, parseFailed);
+    EXPECT_EQ(answerer.messages.back().text.substr(0, parseFailed.size()), parseFailed);
     EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
     EXPECT_EQ(Slot1(), InFolder("s10.ats"));
     EXPECT_FALSE(StepThroughFolder(dlg, 1, StepDirection::Next));
@@ -382,7 +382,7 @@ TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeat
     const std::size_t messagesBefore = answerer.messages.size();
     recent->actions()[1]->trigger();
     EXPECT_EQ(answerer.messages.size(), messagesBefore + 1);
-    EXPECT_EQ(dlg.m_slot1.loaded, 0);
+    EXPECT_EQ(dlg.m_slot1.has_value(), false);
 
     answerer.onDialog = [](platform::CDialog& dialog) {
         EXPECT_NE(dynamic_cast<CChoiceMsNoDlg*>(&dialog), nullptr);
@@ -390,9 +390,9 @@ TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeat
     };
     recent->actions()[0]->trigger();
     EXPECT_EQ(answerer.dialogsShown, 2);
-    EXPECT_EQ(dlg.m_slot2.loaded, 1);
+    EXPECT_EQ(dlg.m_slot2.has_value(), true);
     EXPECT_EQ(dlg.m_slot2FileName, one);
-    EXPECT_EQ(dlg.m_slot1.loaded, 0);
+    EXPECT_EQ(dlg.m_slot1.has_value(), false);
 }
 
 // Two windows on one work folder: what one adds to the recent files is not

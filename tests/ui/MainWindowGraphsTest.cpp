@@ -126,7 +126,7 @@ TEST_F(MainWindowGraphsTest, CurveColoursAndStylesFromThePreferenceFileReachAllT
     SetPrefDefaults(); // what the start must not keep
 
     CTesseloDlg& dlg = Start();
-    Measurement second;
+    AtsFile second;
     second.peak = 4000.0;
     second.time = 1800; // its background scaled to half, clear of slot 1's
     ChooseFile(1, MakeFile("first.ats"));

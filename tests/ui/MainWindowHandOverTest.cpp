@@ -153,7 +153,7 @@ public:
     }
     int AnswerMessageBox(const platform::MessageBoxRequest& request) override
     {
-        slot1LoadedWhenShown.push_back(m_window.m_slot1.loaded != 0);
+        slot1LoadedWhenShown.push_back(m_window.m_slot1.has_value());
         return ScriptedAnswerer::AnswerMessageBox(request);
     }
     std::vector<bool> slot1LoadedWhenShown;
@@ -167,7 +167,7 @@ private:
 // the third is left alone.
 TEST_F(MainWindowHandOverTest, CommandLineFilesGoToTheirSlots)
 {
-    Measurement a, b, c;
+    AtsFile a, b, c;
     a.id = "CMD-A";
     a.time = 1000;
     b.id = "CMD-B";
@@ -179,10 +179,10 @@ TEST_F(MainWindowHandOverTest, CommandLineFilesGoToTheirSlots)
     CTesseloDlg& dlg = Start();
     LoadStartupFiles(dlg, { files[0], files[1] });
     EXPECT_TRUE(answerer.messages.empty());
-    EXPECT_STREQ(dlg.m_slot1.atomtexSpectrum, "CMD-A");
-    EXPECT_EQ(dlg.m_slot1.time, 1000);
-    EXPECT_STREQ(dlg.m_slot2.atomtexSpectrum, "CMD-B");
-    EXPECT_EQ(dlg.m_slot2.time, 2000);
+    EXPECT_EQ(dlg.m_slot1->ats->identifier, "CMD-A");
+    EXPECT_EQ(dlg.m_slot1->ats->time, 1000);
+    EXPECT_EQ(dlg.m_slot2->ats->identifier, "CMD-B");
+    EXPECT_EQ(dlg.m_slot2->ats->time, 2000);
 
     CTesseloDlg& again = Start();
     LoadWatchingAnswerer watching(again);
@@ -194,8 +194,8 @@ TEST_F(MainWindowHandOverTest, CommandLineFilesGoToTheirSlots)
         "最後に受け付けた ats ファイルを読み込みます。");
     EXPECT_EQ(watching.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(watching.slot1LoadedWhenShown, std::vector<bool> { false }) << "the notice comes first";
-    EXPECT_STREQ(again.m_slot1.atomtexSpectrum, "CMD-A");
-    EXPECT_STREQ(again.m_slot2.atomtexSpectrum, "CMD-B");
+    EXPECT_EQ(again.m_slot1->ats->identifier, "CMD-A");
+    EXPECT_EQ(again.m_slot2->ats->identifier, "CMD-B");
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     // Both slots loaded: 3600 s and 1800 s of measuring time.
     void LoadTwo()
     {
-        Measurement second;
+        AtsFile second;
         second.time = 1800;
         second.id = "VLM-0002";
         ChooseFile(1, MakeFile("first.ats"));
@@ -75,14 +75,14 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultsAndEmptyGraphs)
 TEST_F(MainWindowTest, LoadingByButtonFillsTheSlotTheChannelCountAndThePanel)
 {
     CTesseloDlg& dlg = Start();
-    Measurement m;
+    AtsFile m;
     m.risingChannels = 300;
     ChooseFile(1, MakeFile("filter.ATS", m));
 
     EXPECT_TRUE(answerer.messages.empty());
-    EXPECT_EQ(dlg.m_slot1.loaded, 1);
-    EXPECT_EQ(dlg.m_slot2.loaded, 0);
-    EXPECT_EQ(dlg.m_nChannels, 300);
+    EXPECT_EQ(dlg.m_slot1.has_value(), true);
+    EXPECT_EQ(dlg.m_slot2.has_value(), false);
+    EXPECT_EQ(ChannelCount(*dlg.m_slot1), 300);
     EXPECT_EQ(Text(1013), "02/25/2012 11:40:59 測定\nVLM-0001\n24時間換気口のフィルタ\n\n"
                           "1000 [ml] / 235.5 [g]\n3600 秒測定\n17.9 度");
     EXPECT_EQ(Text(1014), "");
@@ -94,10 +94,10 @@ TEST_F(MainWindowTest, LoadingByButtonFillsTheSlotTheChannelCountAndThePanel)
 
 TEST(MeasurementInfoTextTest, ContainerAndTemperatureLines)
 {
-    ATSInfo record;
-    std::memset(&record, 0, sizeof record);
-    record.weight = 80.0;
-    record.time = 600;
+    Measurement record;
+    record.ats = AtsDetails {};
+    record.weightGrams = 80.0;
+    record.ats->time = 600;
     const struct {
         int geometry;
         int temperatureMilli;
@@ -108,8 +108,8 @@ TEST(MeasurementInfoTextTest, ContainerAndTemperatureLines)
         {7, -3700, "(unknown) / 80.0 [g]\n600 秒測定\n-3.7 度"},
     };
     for (const auto& c : cases) {
-        record.geometry = c.geometry;
-        record.temperatureMilli = c.temperatureMilli;
+        record.ats->geometryCode = c.geometry;
+        record.ats->temperatureMilli = c.temperatureMilli;
         EXPECT_EQ(MeasurementInfoText(record), std::string(" 測定\n\n\n\n") + c.tail) << c.geometry;
     }
 }
@@ -117,14 +117,14 @@ TEST(MeasurementInfoTextTest, ContainerAndTemperatureLines)
 TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
 {
     CTesseloDlg& dlg = Start();
-    Measurement m;
+    AtsFile m;
     m.calibrationHeader = 1024;
     ChooseFile(1, MakeFile("new-kind.ats", m));
     ASSERT_EQ(answerer.messages.size(), 1u);
     const UnknownVariantNotice configured = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
     EXPECT_EQ(answerer.messages[0].text, configured.text);
     EXPECT_EQ(answerer.messages[0].icon, configured.icon);
-    EXPECT_EQ(dlg.m_slot1.loaded, 1);
+    EXPECT_EQ(dlg.m_slot1.has_value(), true);
 }
 
 // Without a contact address the notice asks for nothing and only informs.

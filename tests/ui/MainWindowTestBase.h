@@ -18,6 +18,7 @@
 #include "graph/CGraphView.h"
 #include "platform/ControlWrappers.h"
 #include "settings/PrefRecord.h"
+#include "spectrum/ChannelCount.h"
 #include "ui/CTesseloDlg.h"
 
 #include <QAbstractButton>
@@ -57,7 +58,7 @@ protected:
     std::string FilterPath() const { return m_work + kFilterName; }
 
     // A made-up measurement file in the test's own folder.
-    std::string MakeFile(const char* name, const Measurement& measurement = Measurement())
+    std::string MakeFile(const char* name, const AtsFile& measurement = AtsFile())
     {
         const std::string path = m_files.filePath(QString::fromLatin1(name)).toStdString();
         EXPECT_TRUE(WriteMeasurement(path, measurement));

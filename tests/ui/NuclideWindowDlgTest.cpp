@@ -35,20 +35,24 @@ using Col = CNuclideWindowDlg::Column;
 // 2 keV per channel over a flat continuum of 20 counts, with 400 counts at
 // 662 keV; the background is a flat 10 counts per channel. 800 g in the
 // 1000 ml container, measured for 3600 s against 7200 s.
-ATSInfo WorkedExample(int bgndTime)
+std::optional<Measurement> WorkedExample(double bgndTime)
 {
-    ATSInfo record {};
-    record.loaded = 1;
-    for (int i = 0; i < kATSChannels; ++i) {
-        record.eCalibration[i] = 2.0 * i;
-        record.spectr[i] = 20;
-        record.bgndSpectr[i] = 10;
+    Measurement record;
+    record.format = MeasurementFormat::Ats;
+    record.ats = AtsDetails {};
+    record.ats->eCalibrationHeader = 512;
+    record.background = Spectrum {};
+    for (int i = 0; i < 512; ++i) {
+        record.foreground.calibration.table.push_back(2.0 * i);
+        record.foreground.counts.push_back(20);
+        record.background->counts.push_back(10);
     }
-    record.spectr[331] += 400;
-    record.time = 3600;
-    record.bgndTime = bgndTime;
-    record.weight = 800;
-    std::strcpy(record.date, "2012/10/03 09:41:27");
+    record.background->calibration = record.foreground.calibration;
+    record.foreground.counts[331] += 400;
+    record.foreground.liveTime = 3600;
+    record.background->liveTime = bgndTime;
+    record.weightGrams = 800;
+    record.foreground.start = "2012-10-03T09:41:27";
     return record;
 }
 
@@ -76,7 +80,7 @@ protected:
         dialog = std::make_unique<CNuclideWindowDlg>(
             CNuclideWindowDlg::Slot {
                 &slot1, shift1, folder.filePath(QStringLiteral("rice.ats")).toStdString() },
-            CNuclideWindowDlg::Slot { &slot2, 0 }, 512, windows);
+            CNuclideWindowDlg::Slot { &slot2, 0 }, windows);
         if (damagedWindowFile)
             dialog->SetWindowFileDamaged();
         ASSERT_TRUE(dialog->Create());
@@ -87,8 +91,8 @@ protected:
     QTemporaryDir folder;
     char saved[kFolderPathSize];
     EnergyWindow windows[kNuclideLineCount];
-    ATSInfo slot1 = WorkedExample(7200);
-    ATSInfo slot2 = WorkedExample(0);
+    std::optional<Measurement> slot1 = WorkedExample(7200);
+    std::optional<Measurement> slot2 = WorkedExample(0);
     std::unique_ptr<CNuclideWindowDlg> dialog;
 };
 
@@ -101,7 +105,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     Open();
     ASSERT_EQ(12, dialog->Table()->rowCount()); // five lines and a summary for each loaded slot
     const int row = 2; // slot 1, 662 keV
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::Measurement));
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::MeasurementSlot));
     EXPECT_EQ(Expected("137Cs"), Cell(row, Col::Nuclide));
     EXPECT_EQ(QStringLiteral("33"), Cell(row, Col::Channels));
     EXPECT_EQ(QStringLiteral("1060.0"), Cell(row, Col::Gross));
@@ -123,7 +127,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     EXPECT_NE(-1, Cell(5, Col::Low).indexOf(Expected("134Cs 満たす、137Cs 満たす")));
 
     // Slot 2 has no background: the peak over its continuum alone.
-    EXPECT_EQ(Expected("その2"), Cell(8, Col::Measurement));
+    EXPECT_EQ(Expected("その2"), Cell(8, Col::MeasurementSlot));
     EXPECT_EQ(Expected("400.0 ± 68.5"), Cell(8, Col::NetWithUncertainty));
     EXPECT_NE(std::string::npos,
         Notes().find("その2: BGの測定時間がないため、環境由来のピークは差し引かれていません。"));
@@ -132,7 +136,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
 
 TEST_F(NuclideWindowDlgTest, InvalidWindowsShowDashes)
 {
-    slot1.time = 0;
+    slot1->foreground.liveTime = 0;
     windows[4] = { 1100, 1200 }; // the table ends at 1022 keV: an empty window
     Open();
     for (int column :
@@ -146,8 +150,8 @@ TEST_F(NuclideWindowDlgTest, InvalidWindowsShowDashes)
 TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
 {
     WriteEfficiencies("0 662 0.02 0.05\n");
-    slot1.eCalibration[0] = 1; // not whole keV from 0
-    slot1.weight = 0;
+    slot1->foreground.calibration.table[0] = 1; // not whole keV from 0
+    slot1->weightGrams = 0;
     Open();
     const std::string notes = Notes();
     EXPECT_EQ(0u, notes.find("605 keV / 662 keV")) << notes; // the default windows overlap there
@@ -172,7 +176,7 @@ TEST_F(NuclideWindowDlgTest, DamagedEfficiencyFileStopsActivities)
 TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
 {
     WriteEfficiencies("0 365 0.05 0\n");
-    slot1.spectr[182] += 1000; // a 364 keV peak
+    slot1->foreground.counts[182] += 1000; // a 364 keV peak
     Open();
     const QString atMeasurement = Cell(0, Col::ActivityWithUncertainty);
     dialog->SamplingDate()->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
@@ -182,7 +186,7 @@ TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
     const double after = Cell(0, Col::ActivityWithUncertainty).section(QLatin1Char(' '), 0, 0).toDouble();
     EXPECT_NEAR(before * std::pow(2.0, 8.0 / 8.0252), after, 0.2);
 
-    std::strcpy(slot1.date, "10/03/2012 09:41");
+    slot1->foreground.start = "";
     Open();
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
     EXPECT_EQ(Expected("—"), Cell(0, Col::ActivityWithUncertainty));
@@ -313,7 +317,7 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
     const QString path = folder.filePath(QStringLiteral("windows.csv"));
     answerer.savePaths.push_back(path.toStdString());
     Open(3);
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::Measurement));
+    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::MeasurementSlot));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1202))->click();
     ASSERT_EQ(1u, answerer.saveRequests.size()); // proposed beside slot 1's measurement
     EXPECT_EQ(folder.filePath(QStringLiteral("ATSWindowCount.csv")).toStdString(),
@@ -330,7 +334,7 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
                 u"放射能濃度 [Bq/kg],放射能濃度 1σ [Bq/kg],決定しきい値 [Bq/kg],検出限界 [Bq/kg],判定\r")
                   .toUtf8(),
         lines[0]);
-    const PeakCount c = CountPeak(slot1, 512, 3, windows[2].low, windows[2].high);
+    const PeakCount c = CountPeak(*slot1, 3, windows[2].low, windows[2].high);
     const ActivityResult a = ToActivity(c, 3600, { 0.02, 0.05, 0.851, 0.8, 1 });
     QStringList expected { QStringLiteral(u"その1"), QStringLiteral("rice.ats"), QStringLiteral("3"),
         QStringLiteral("137Cs"), QStringLiteral("662"), CsvNumber(windows[2].low), CsvNumber(windows[2].high),
@@ -382,7 +386,7 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     ASSERT_EQ(0, ReadEfficiencyDef(workFolder, table));
     ASSERT_NE(nullptr, FindEfficiency(table, 0, 2));
     // ε = y · 2^(Δt / T½) / (t · p · A), u = √((u(y) / y)² + 0.03²).
-    const PeakCount c = CountPeak(slot1, 512, 0, windows[2].low, windows[2].high);
+    const PeakCount c = CountPeak(*slot1, 0, windows[2].low, windows[2].high);
     const double decay = std::pow(2.0, 366 * 86400.0 / (30.08 * 365.25 * 86400));
     EXPECT_NEAR(c.net * decay / (3600 * 0.851 * 5000), FindEfficiency(table, 0, 2)->value, 1e-12);
     EXPECT_NEAR(

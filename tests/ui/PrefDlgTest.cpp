@@ -3,7 +3,7 @@
 #include "../spectrum/CaseName.h"
 #include "UiAnswerer.h"
 
-#include "ats/ATSInfo.h"
+#include "measurement/LoadMeasurement.h"
 #include "graph/CGraphView.h"
 #include "platform/Text.h"
 #include "settings/PrefRecord.h"
@@ -78,15 +78,12 @@ protected:
         prefRecord.color4 = kColour4;
         window->ApplyPrefs(); // the display controls at their defaults, whatever the file held
 
-        FILE* file = std::fopen(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", "r");
-        ASSERT_NE(nullptr, file);
-        ASSERT_EQ(0, GetATSInfo(file, &window->m_slot1));
-        std::fclose(file);
-        window->m_slot1.loaded = 1; // as the loader stores it
+        window->m_slot1 = LoadMeasurement(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats").measurement;
+        ASSERT_TRUE(window->m_slot1);
         window->m_slot2 = window->m_slot1;
-        for (double& count : window->m_slot2.spectr)
+        for (double& count : window->m_slot2->foreground.counts)
             count *= 2;
-        for (double& count : window->m_slot2.bgndSpectr)
+        for (double& count : window->m_slot2->background->counts)
             count *= 2;
         window->m_bAlwaysBg = 1;
         const Color colours[] = { kColour1, kColour2, kColour3, kColour4 };

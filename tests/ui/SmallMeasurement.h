@@ -8,21 +8,25 @@
 
 #include "ui/CTesseloDlg.h"
 
-#include <cstring>
-
 inline void LoadSmallMeasurement(CTesseloDlg& dlg)
 {
-    ATSInfo& slot = dlg.m_slot1;
-    std::memset(&slot, 0, sizeof slot);
-    slot.loaded = 1;
-    slot.time = 100;
-    slot.bgndTime = 200;
-    for (int k = 0; k < kATSChannels; ++k) {
-        slot.eCalibration[k] = k;
-        slot.spectr[k] = 10;
-        slot.bgndSpectr[k] = 20;
-    }
-    slot.spectr[300] = 1010;
-    slot.bgndSpectr[100] = 420;
-    dlg.m_nChannels = kATSChannels;
+    constexpr int kChannels = 512;
+    Measurement m;
+    m.format = MeasurementFormat::Ats;
+    m.foreground.liveTime = m.foreground.realTime = 100;
+    m.foreground.counts.assign(kChannels, 10);
+    m.foreground.calibration.table.resize(kChannels);
+    for (int k = 0; k < kChannels; ++k)
+        m.foreground.calibration.table[k] = k;
+    m.foreground.counts[300] = 1010;
+    m.background = Spectrum {};
+    m.background->liveTime = m.background->realTime = 200;
+    m.background->counts.assign(kChannels, 20);
+    m.background->counts[100] = 420;
+    m.background->calibration = m.foreground.calibration;
+    m.ats = AtsDetails {};
+    m.ats->time = 100;
+    m.ats->bgndTime = 200;
+    m.ats->eCalibrationHeader = kChannels;
+    dlg.m_slot1 = std::move(m);
 }

@@ -68,7 +68,7 @@ TEST_F(SmallScreenWindowTest, FitsTheScreen)
     QAction* open1 = window.findChild<QMenuBar*>()->actions().value(0)->menu()->actions().value(0);
     ASSERT_NE(nullptr, open1);
     open1->trigger();
-    EXPECT_EQ(1, window.m_slot1.loaded);
+    EXPECT_TRUE(window.m_slot1.has_value());
 }
 
 } // namespace

@@ -30,11 +30,11 @@ TEST(TwoWindowsLoading, EachAlwaysGetsItsOwnData)
     fs::create_symlink(NKF_EXECUTABLE, root / "work" / "nkf");
 
     // Files of different sizes and contents, ASCII throughout.
-    Measurement a;
+    AtsFile a;
     a.id = "WINDOW-A";
     a.remark = "first window";
     a.peak = 400.0;
-    Measurement b;
+    AtsFile b;
     b.id = "WINDOW-B-LONGER-ID";
     b.remark = "second window, another file";
     b.time = 1800;

@@ -8,16 +8,14 @@
 // load, so that a test can start two of them together. Then prints
 // "own N of ROUNDS" and exits with 0 when every load gave the file's own data
 // and no message box was shown.
-#include "ats/ATSInfo.h"
+#include "measurement/LoadMeasurement.h"
 #include "platform/ModalSeam.h"
 #include "ui/CTesseloDlg.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -35,29 +33,14 @@ public:
     int shown = 0;
 };
 
-// The file parsed as it is: the test's files are plain ASCII, which the
-// conversion leaves as it is.
-bool ParseDirectly(const char* path, ATSInfo& record)
+bool SameMeasurement(const Measurement& a, const Measurement& b)
 {
-    FILE* file = std::fopen(path, "r");
-    if (file == nullptr)
-        return false;
-    const bool parsed = GetATSInfo(file, &record) == 0;
-    std::fclose(file);
-    return parsed;
-}
-
-bool SameArray(const double (&a)[kATSChannels], const double (&b)[kATSChannels])
-{
-    return std::equal(std::begin(a), std::end(a), std::begin(b));
-}
-
-bool SameMeasurement(const ATSInfo& a, const ATSInfo& b)
-{
-    return std::strcmp(a.atomtexSpectrum, b.atomtexSpectrum) == 0 && std::strcmp(a.remark, b.remark) == 0
-        && std::strcmp(a.date, b.date) == 0 && a.time == b.time && a.bgndTime == b.bgndTime
-        && SameArray(a.eCalibration, b.eCalibration) && SameArray(a.bgndSpectr, b.bgndSpectr)
-        && SameArray(a.spectr, b.spectr);
+    return a.ats->identifier == b.ats->identifier && a.sample == b.sample && a.ats->date == b.ats->date
+        && a.foreground.liveTime == b.foreground.liveTime
+        && a.background.has_value() == b.background.has_value()
+        && (!a.background || a.background->counts == b.background->counts)
+        && a.foreground.calibration.table == b.foreground.calibration.table
+        && a.foreground.counts == b.foreground.counts;
 }
 
 } // namespace
@@ -77,9 +60,10 @@ int main(int argc, char* argv[])
     CountingAnswerer answerer;
     platform::SetModalAnswerer(&answerer);
 
-    static ATSInfo expected; // large: kept off the stack
-    if (!ParseDirectly(path, expected)) {
-        std::cerr << "cannot parse " << path << "\n";
+    // The file read in-process, without the conversion.
+    const LoadResult expected = LoadMeasurement(path);
+    if (!expected.measurement || !expected.measurement->ats) {
+        std::cerr << "cannot read " << path << "\n";
         return 2;
     }
     const auto dialog = std::make_unique<CTesseloDlg>();
@@ -93,8 +77,9 @@ int main(int argc, char* argv[])
     std::getline(std::cin, go);
     int own = 0;
     for (int round = 0; round < rounds; ++round) {
-        std::memset(&dialog->m_slot1, 0, sizeof dialog->m_slot1);
-        if (dialog->LoadATSFile(path, dialog->m_slot1) == 0 && SameMeasurement(dialog->m_slot1, expected))
+        dialog->m_slot1.reset();
+        if (dialog->LoadATSFile(path, dialog->m_slot1) == 0
+            && SameMeasurement(*dialog->m_slot1, *expected.measurement))
             ++own;
         else
             std::cout << "round " << round + 1 << ": not its own data" << std::endl;
