@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr char kLockName[] = ".CalibrationLog.lock";
+
 constexpr std::chrono::seconds kLockWait { 10 };
 constexpr std::size_t kColumns = 11;
 
@@ -95,13 +97,13 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
 bool AppendCalibration(const std::string& workFolder, const CalibrationRecord& record, std::string& error)
 {
     const std::string path = workFolder + kCalibrationLogName;
-    // The log is never replaced, so the lock can stay on the log itself.
+    // A lock file of its own: the lock keeps its waiters' order in its file.
     ConversionLock lock;
-    if (!lock.Acquire(path, std::chrono::steady_clock::now() + kLockWait)) {
+    if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
         error = "cannot be opened or is not free: " + std::string(std::strerror(errno));
         return false;
     }
-    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         error = "cannot be opened: " + std::string(std::strerror(errno));
         return false;

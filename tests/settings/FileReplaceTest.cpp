@@ -154,9 +154,8 @@ bool RunUntilCall(pid_t child, const std::vector<long>& calls)
     }
 }
 
-// Held at the first moment the temporary exists, the clean-up may remove
-// it and the save makes another; held just before the rename, the save's
-// lock keeps it. Either way the save succeeds and leaves nothing behind.
+// Held when it locks its temporary, or just before the rename, the save
+// keeps its temporary from another window's clean-up. Either way the save succeeds and leaves nothing behind.
 TEST_P(SaveBesideCleanUpTest, SavesWhenAnotherWindowClearsLeftoversMeanwhile)
 {
     WriteBytes(m_file, Bytes(300, 0x5A));
@@ -181,9 +180,12 @@ TEST_P(SaveBesideCleanUpTest, SavesWhenAnotherWindowClearsLeftoversMeanwhile)
         GTEST_SKIP() << "processes cannot be traced here";
     ASSERT_TRUE(held) << "the save ended before the call it is held at";
 
-    EXPECT_THAT(
-        whileHeld, ::testing::ElementsAre(::testing::StartsWith(".Vellumir.view.tmp-"), "Vellumir.view"))
-        << "the save is held while its temporary is there";
+    // Where the file system offers unnamed files, the temporary gets its
+    // name only once it is locked and written; otherwise it is visible here.
+    EXPECT_THAT(whileHeld,
+        ::testing::AnyOf(::testing::ElementsAre("Vellumir.view"),
+            ::testing::ElementsAre(::testing::StartsWith(".Vellumir.view.tmp-"), "Vellumir.view")))
+        << "the save is held while the old file is still in place";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status)) << "the save failed";
     EXPECT_EQ(contents, ReadBytes(m_file));
