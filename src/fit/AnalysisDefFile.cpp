@@ -1,5 +1,6 @@
 #include "fit/AnalysisDefFile.h"
 
+#include "readers/TextFields.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 
@@ -32,12 +33,7 @@ int ParseAnalysisDef(std::string_view text, AnalysisDef& settings)
     settings = {};
     AnalysisDef read;
     bool levelSeen = false;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : SplitLines(text)) {
         if (line.empty())
             continue;
         if (!ReadLine(line, read, levelSeen))

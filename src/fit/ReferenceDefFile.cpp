@@ -2,6 +2,7 @@
 
 #include "app/ProgramOptions.h"
 #include "measurement/StrictNumber.h"
+#include "readers/TextFields.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
@@ -129,12 +130,7 @@ int ParseReferenceDef(std::string_view text, std::vector<ReferenceEntry>& entrie
 {
     entries.clear();
     std::vector<ReferenceEntry> read;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : SplitLines(text)) {
         if (line.empty())
             continue;
         ReferenceEntry entry;

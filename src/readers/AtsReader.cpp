@@ -2,6 +2,7 @@
 
 #include "measurement/StrictNumber.h"
 #include "measurement/TextEncoding.h"
+#include "readers/TextFields.h"
 
 #include <algorithm>
 #include <array>
@@ -73,23 +74,6 @@ int KeywordOf(std::string_view line)
         if (StartsWith(line, kKeywords[k]))
             return k;
     return kKeywordCount;
-}
-
-// The text's lines without their line ends (LF, CRLF).
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 // A piece of the offending text for a message (CP932), cut to a readable length.
@@ -199,7 +183,8 @@ bool AtsText::FindChannelCount()
         if (KeywordOf(m_lines[i]) != kECalibration)
             continue;
         long long count = 0;
-        if (!ReadInteger(i, m_lines[i].substr(kKeywords[kECalibration].size()), 1, static_cast<long long>(kMaxChannels), count))
+        if (!ReadInteger(i, m_lines[i].substr(kKeywords[kECalibration].size()), 1,
+                static_cast<long long>(kMaxChannels), count))
             return false;
         if (found && count != m_channels)
             return Fail(i, "ECALIBRATIONのチャネル数が前の行と違います：" + Quoted(m_lines[i]));

@@ -17,7 +17,7 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.push_back(line);
         if (end == std::string_view::npos)
