@@ -7,6 +7,9 @@
 #include "app/EndOnSignals.h"
 #include "app/Folders.h"
 #include "app/ParallelJobs.h"
+#include "fit/AnalysisDefFile.h"
+#include "fit/ReferenceLibrary.h"
+#include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 #include "sample/SampleSheet.h"
@@ -30,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <fcntl.h>
 #include <memory>
 #include <set>
@@ -229,6 +233,17 @@ int ThreadsFor(const AnalyseOptions& options)
     return threads;
 }
 
+// The caesium sum's screening level: the run's own, else the work folder's
+// setting (its default when the file is missing or damaged).
+int ScreeningLevelFor(const AnalyseOptions& options)
+{
+    if (options.screeningLevel != 0)
+        return options.screeningLevel;
+    AnalysisDef def;
+    ReadAnalysisDef(workFolder, def);
+    return def.screeningLevel;
+}
+
 } // namespace
 
 int RunAnalyse(const char* program, const AnalyseOptions& options)
@@ -294,7 +309,12 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows), identities);
+    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    std::optional<std::time_t> samplingTime;
+    if (settings.analysis.decayCorrection)
+        samplingTime = settings.analysis.samplingTime;
+    const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
+    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
     const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

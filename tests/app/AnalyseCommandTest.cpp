@@ -3,6 +3,7 @@
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
 #include "app/ProgramOptions.h"
+#include "fit/AnalyseTableRows.h"
 #include "spectrum/Activity.h"
 #include "measurement/LoadMeasurement.h"
 #include "spectrum/NuclideData.h"
@@ -44,9 +45,12 @@ struct ProgramRun {
 };
 
 const char* const kHeader
-    = "file,date,geometry,weight_g,time_s,bgnd_time_s,nuclide,line_keV,low_keV,high_keV,"
-      "channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
-      "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,note";
+    = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
+      "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
+      "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
+
+// The index of a column of the table.
+int Col(const char* name) { return static_cast<int>(AnalyseColumn(name)); }
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -195,28 +199,31 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
             const QStringList& row = rows[1 + f * (kNuclideLineCount + 1) + line];
             ASSERT_EQ(columns, row.size());
             EXPECT_EQ(Data(files[f]), row[0]);
-            EXPECT_EQ(QString::fromStdString(record.ats->date), row[1]);
+            EXPECT_EQ(QString::fromStdString(record.foreground.start.substr(0, 19)), row[1]);
             EXPECT_EQ(record.ats->geometryCode, row[2].toInt());
             EXPECT_EQ(record.weightGrams, Value(row[3]));
             EXPECT_EQ(record.foreground.liveTime, row[4].toInt());
             EXPECT_EQ(record.ats->bgndTime, row[5].toInt());
-            EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[6]);
-            EXPECT_EQ(kNuclideLines[line].energy, row[7].toInt());
-            EXPECT_EQ(windows[line].low, Value(row[8]));
-            EXPECT_EQ(windows[line].high, Value(row[9]));
+            EXPECT_EQ(QStringLiteral("window"), row[Col("method")]); // no references stored
+            EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[Col("nuclide")]);
+            EXPECT_EQ(kNuclideLines[line].energy, row[Col("line_keV")].toInt());
+            EXPECT_EQ(windows[line].low, Value(row[Col("low_keV")]));
+            EXPECT_EQ(windows[line].high, Value(row[Col("high_keV")]));
 
             const PeakCount count = CountPeak(record, 0, windows[line].low, windows[line].high);
             ASSERT_TRUE(count.valid);
-            EXPECT_EQ(count.channels, row[10].toInt());
+            EXPECT_EQ(count.channels, row[Col("channels")].toInt());
             const double counts[] = { count.gross, count.continuum, count.net, count.netUncertainty,
                 count.decisionThreshold, count.detectionLimit };
             for (int i = 0; i < 6; ++i)
-                EXPECT_EQ(counts[i], Value(row[11 + i])) << "column " << 11 + i;
-            EXPECT_EQ(count.detected ? QStringLiteral("1") : QStringLiteral("0"), row[17]);
+                EXPECT_EQ(counts[i], Value(row[Col("gross") + i])) << "column " << Col("gross") + i;
+            EXPECT_EQ(count.detected ? QStringLiteral("1") : QStringLiteral("0"), row[Col("detected")]);
 
-            EXPECT_TRUE(row[22].isEmpty()); // a familiar kind: no note
+            EXPECT_FALSE(row[Col("note")].contains(QStringLiteral("unfamiliar_variant"))); // a familiar kind
             if (f == 1) { // no efficiency for this container: no activity
-                for (int i = 18; i < 22; ++i)
+                EXPECT_TRUE(row[Col("note")].contains(QStringLiteral("no_efficiency")))
+                    << row[Col("note")].toStdString();
+                for (int i = Col("activity_bq_kg"); i <= Col("activity_detection_limit"); ++i)
                     EXPECT_TRUE(row[i].isEmpty()) << "column " << i;
                 continue;
             }
@@ -227,32 +234,28 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
                     record.weightGrams / 1000, 1 });
             const ActivityResult& a = activities[line];
             ASSERT_TRUE(a.valid);
-            EXPECT_EQ(a.value, Value(row[18]));
-            EXPECT_EQ(a.uncertainty, Value(row[19]));
-            EXPECT_EQ(a.decisionThreshold, Value(row[20]));
+            EXPECT_EQ(a.value, Value(row[Col("activity_bq_kg")]));
+            EXPECT_EQ(a.uncertainty, Value(row[Col("activity_u")]));
+            EXPECT_EQ(a.decisionThreshold, Value(row[Col("activity_decision_threshold")]));
             if (line == 4)
-                EXPECT_TRUE(row[21].isEmpty());
+                EXPECT_TRUE(row[Col("activity_detection_limit")].isEmpty());
             else
-                EXPECT_EQ(a.detectionLimit, Value(row[21]));
+                EXPECT_EQ(a.detectionLimit, Value(row[Col("activity_detection_limit")]));
         }
 
-        // The sum row fills only the activity and its uncertainty besides
-        // the file's own columns.
+        // The sum row leaves the counting columns empty.
         const QStringList& sum = rows[1 + f * (kNuclideLineCount + 1) + kNuclideLineCount];
         ASSERT_EQ(columns, sum.size());
         EXPECT_EQ(Data(files[f]), sum[0]);
-        EXPECT_EQ(QStringLiteral("134Cs+137Cs"), sum[6]);
-        for (int i = 7; i < columns; ++i) {
-            if (i == 18 || i == 19)
-                continue;
+        EXPECT_EQ(QStringLiteral("134Cs+137Cs"), sum[Col("nuclide")]);
+        for (int i = Col("line_keV"); i <= Col("detected"); ++i)
             EXPECT_TRUE(sum[i].isEmpty()) << "column " << i;
-        }
         if (f == 0) {
-            EXPECT_EQ(activities[3].value + activities[2].value, Value(sum[18]));
-            EXPECT_EQ(std::hypot(activities[3].uncertainty, activities[2].uncertainty), Value(sum[19]));
+            EXPECT_EQ(activities[3].value + activities[2].value, Value(sum[Col("activity_bq_kg")]));
+            EXPECT_EQ(std::hypot(activities[3].uncertainty, activities[2].uncertainty), Value(sum[Col("activity_u")]));
         } else {
-            EXPECT_TRUE(sum[18].isEmpty());
-            EXPECT_TRUE(sum[19].isEmpty());
+            EXPECT_TRUE(sum[Col("activity_bq_kg")].isEmpty());
+            EXPECT_TRUE(sum[Col("activity_u")].isEmpty());
         }
     }
 
@@ -357,8 +360,8 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
         ASSERT_EQ(before.size(), after.size());
         // The counts do not change; the activity, its uncertainty and
         // limits grow by the line's factor.
-        EXPECT_EQ(before.mid(0, 18), after.mid(0, 18));
-        for (int i = 18; i < 22; ++i) { // up to the note column
+        EXPECT_EQ(before.mid(0, Col("activity_bq_kg")), after.mid(0, Col("activity_bq_kg")));
+        for (int i = Col("activity_bq_kg"); i <= Col("activity_detection_limit"); ++i) {
             ASSERT_FALSE(before[i].isEmpty()) << "column " << i;
             const double expected = Value(before[i]) * factors[line];
             EXPECT_NEAR(expected, Value(after[i]), 1e-12 * std::abs(expected)) << "column " << i;
@@ -368,13 +371,13 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
         return Value(rows[1 + line][column]);
     };
     const QStringList& sum = sampledRows[1 + kNuclideLineCount];
-    const double expectedSum = cell(measuredRows, kCesium134SumLine, 18) * factors[kCesium134SumLine]
-        + cell(measuredRows, kCesium137Line, 18) * factors[kCesium137Line];
+    const double expectedSum = cell(measuredRows, kCesium134SumLine, Col("activity_bq_kg")) * factors[kCesium134SumLine]
+        + cell(measuredRows, kCesium137Line, Col("activity_bq_kg")) * factors[kCesium137Line];
     const double expectedSumUncertainty
-        = std::hypot(cell(measuredRows, kCesium134SumLine, 19) * factors[kCesium134SumLine],
-            cell(measuredRows, kCesium137Line, 19) * factors[kCesium137Line]);
-    EXPECT_NEAR(expectedSum, Value(sum[18]), 1e-12 * std::abs(expectedSum));
-    EXPECT_NEAR(expectedSumUncertainty, Value(sum[19]), 1e-12 * expectedSumUncertainty);
+        = std::hypot(cell(measuredRows, kCesium134SumLine, Col("activity_u")) * factors[kCesium134SumLine],
+            cell(measuredRows, kCesium137Line, Col("activity_u")) * factors[kCesium137Line]);
+    EXPECT_NEAR(expectedSum, Value(sum[Col("activity_bq_kg")]), 1e-12 * std::abs(expectedSum));
+    EXPECT_NEAR(expectedSumUncertainty, Value(sum[Col("activity_u")]), 1e-12 * expectedSumUncertainty);
 }
 
 // A pipe named as the output gets the table as it is written, and stays.
@@ -541,13 +544,13 @@ TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
     ASSERT_EQ(1u + 2 * (kNuclideLineCount + 1), rows.size()) << run.out.toStdString();
     for (int i = 1; i <= kNuclideLineCount + 1; ++i) {
         EXPECT_EQ(Data("long.ats"), rows[i][0]);
-        EXPECT_EQ(QStringLiteral("unfamiliar_variant"), rows[i].back());
-        EXPECT_TRUE(rows[i + kNuclideLineCount + 1].back().isEmpty());
+        EXPECT_TRUE(rows[i].back().contains(QStringLiteral("unfamiliar_variant"))) << rows[i].back().toStdString();
+        EXPECT_FALSE(rows[i + kNuclideLineCount + 1].back().contains(QStringLiteral("unfamiliar_variant")));
     }
     const Measurement long1024 = ReadRecord(m_data / "long.ats");
     const PeakCount high = CountPeak(long1024, 0, 2500, 2520);
     ASSERT_TRUE(high.valid);
-    EXPECT_EQ(QString::number(high.channels), rows[3][10]); // 137Cs, the third line
+    EXPECT_EQ(QString::number(high.channels), rows[3][Col("channels")]); // 137Cs, the third line
     EXPECT_GT(high.channels, 0);
 
     const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
