@@ -1,6 +1,22 @@
 #include "app/AnalyseFile.h"
 
+#include "fit/MeasurementTime.h"
 #include "measurement/LoadMeasurement.h"
+#include "measurement/TextEncoding.h"
+
+namespace {
+
+// A sampling date after the measurement began would "correct" the activity
+// for decay that has not yet happened.
+bool SampledAfterTheMeasurement(const Measurement& measurement, const AnalysisSettings& settings)
+{
+    if (!settings.decayCorrection)
+        return false;
+    const std::optional<std::time_t> start = MeasurementStart(measurement);
+    return start && settings.samplingTime > *start;
+}
+
+} // namespace
 
 FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings)
 {
@@ -12,6 +28,10 @@ FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settin
     }
     if (!loaded.measurement->foreground.calibration.Present()) {
         result.failure = NoCalibrationMessage(path);
+        return result;
+    }
+    if (SampledAfterTheMeasurement(*loaded.measurement, settings)) {
+        result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;
     }
     result.measurement = std::move(*loaded.measurement);

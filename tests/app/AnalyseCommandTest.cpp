@@ -380,6 +380,24 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
     EXPECT_NEAR(expectedSumUncertainty, Value(sum[Col("activity_u")]), 1e-12 * expectedSumUncertainty);
 }
 
+// A sampling date after the measurement began is refused for that file: the
+// decay it would correct for has not happened.
+TEST_F(AnalyseCommandTest, SampledAfterTheMeasurementIsAnErrorForThatFile)
+{
+    AtsFile m;
+    m.date = "2024/05/01 10:00:00";
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--sampled"),
+        QStringLiteral("2024-05-01 10:01"), Data("m.ats") });
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_EQ(1u, CsvRows(run.out).size()) << run.out.toStdString(); // the header alone
+    EXPECT_TRUE(run.err.contains("m.ats")) << run.err.toStdString();
+
+    const ProgramRun before = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--sampled"),
+        QStringLiteral("2024-05-01 09:59"), Data("m.ats") });
+    EXPECT_EQ(0, before.exitCode) << before.err.toStdString();
+}
+
 // A pipe named as the output gets the table as it is written, and stays.
 // The test holds the pipe's reading end from the start; the table is far
 // smaller than a pipe holds, so it is read after the run.
