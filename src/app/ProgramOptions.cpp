@@ -370,7 +370,11 @@ const char* UsageText()
            "unknown, an activity is not above 0, a relative uncertainty lies outside\n"
            "[0, 1) or the certificate date is after the file's DATE. Exit status: 0\n"
            "when every file was analysed or the reference command done, 1 when any\n"
-           "could not be, 2 on a usage error.\n";
+           "could not be, 2 on a usage error.\n"
+           "\n"
+           "The table's note column names, separated by ';', why a cell or the verdict\n"
+           "is missing: no_background, no_weight, no_reference, no_efficiency, no_date,\n"
+           "poor_fit, gain, cs134_interference, cs137_interference, unfamiliar_variant.\n";
 }
 
 const char* ProgramVersion() { return VELLUMIR_VERSION; }
