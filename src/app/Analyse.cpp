@@ -8,6 +8,7 @@
 #include "app/Folders.h"
 #include "app/ParallelJobs.h"
 #include "fit/AnalysisDefFile.h"
+#include "fit/MeasurementTime.h"
 #include "fit/ReferenceLibrary.h"
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
@@ -149,16 +150,8 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
     std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
     settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
     settings.analysis.decayCorrection = options.hasSampled;
-    if (options.hasSampled) {
-        std::tm local {};
-        local.tm_year = options.sampled.year - 1900;
-        local.tm_mon = options.sampled.month - 1;
-        local.tm_mday = options.sampled.day;
-        local.tm_hour = options.sampled.hour;
-        local.tm_min = options.sampled.minute;
-        local.tm_isdst = -1;
-        settings.analysis.samplingTime = std::mktime(&local);
-    }
+    if (options.hasSampled)
+        settings.analysis.samplingTime = LocalMoment(options.sampled);
 }
 
 // The table to --output or standard output; the exit status it calls for.
