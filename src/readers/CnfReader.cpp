@@ -132,7 +132,7 @@ ReadResult ReadCnf(std::string_view bytes)
         s.counts[c] = counts.get_value(c); // 32-bit unsigned counts in the file
     const xylib::MetaData& meta = block.meta;
     if (!MetaNumber(meta, "live time (s)", s.liveTime) || !MetaNumber(meta, "real time (s)", s.realTime)
-        || s.liveTime < 0 || s.realTime < 0)
+        || !(s.liveTime > 0) || !(s.realTime > 0))
         return ReadResult::Fail(kBadTime);
     // "Sun, 2014-01-12 15:12:28": the weekday goes.
     if (meta.has_key("date and time")) {

@@ -20,6 +20,7 @@ constexpr char kUnknownCompression[] = "ChannelDataの圧縮方式が分かり�
 constexpr char kChannelCount[] = "チャンネル数が1～65536の範囲にありません。";
 constexpr char kBadDuration[] = "時間が読めません。";
 constexpr char kNoTime[] = "測定時間がありません。";
+constexpr char kZeroDuration[] = "測定時間が0です。";
 constexpr char kBadStart[] = "開始時刻が読めません。";
 constexpr char kCalibrationOrder[] = "エネルギー校正が三次を超えています。";
 constexpr char kBoundaryCount[] = "エネルギー境界の数がチャンネル数と合いません。";
@@ -184,6 +185,9 @@ private:
             return true;
         if (!ParseDuration(Text(element), seconds))
             return Fail(kBadDuration, element);
+        // A spectrum measured for no time has no count rate.
+        if (!(seconds > 0))
+            return Fail(kZeroDuration, element);
         present = true;
         return true;
     }

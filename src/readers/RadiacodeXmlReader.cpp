@@ -16,6 +16,7 @@ constexpr char kChannelCountMismatch[] = "NumberOfChannelsとデータの数が�
 constexpr char kChannelCount[] = "チャンネル数が1～65536の範囲にありません。";
 constexpr char kBadTime[] = "MeasurementTimeが読めません。";
 constexpr char kNoTime[] = "MeasurementTimeがありません。";
+constexpr char kZeroTime[] = "MeasurementTimeが0です。";
 constexpr char kBadStart[] = "開始時刻が読めません。";
 constexpr char kBadCoefficient[] = "エネルギー校正の係数が読めません。";
 constexpr char kBadOrder[] = "PolynomialOrderが読めません。";
@@ -92,6 +93,8 @@ private:
             return Fail(kNoTime, spectrum);
         if (!ParseDuration(Text(time), out.liveTime))
             return Fail(kBadTime, time);
+        if (!(out.liveTime > 0))
+            return Fail(kZeroTime, time);
         out.realTime = out.liveTime;
         pugi::xml_node start = Child(spectrum, "StartTime");
         if (!start)

@@ -72,6 +72,10 @@ TEST(CnfReader, NoCalibrationAndDamage)
     EXPECT_FALSE(none.measurement->foreground.calibration.Present());
     EXPECT_EQ(none.measurement->foreground.counts.size(), 256u);
 
+    const ReadResult noTime = ReadCnf(FormatFixture("cnf_zero_live_time.cnf"));
+    EXPECT_FALSE(noTime.measurement);
+    EXPECT_NE(noTime.reason.find("測定時間"), std::string::npos) << CP932ToUtf8(noTime.reason);
+
     const ReadResult cut = ReadCnf(FormatFixture("cnf_truncated.cnf"));
     EXPECT_FALSE(cut.measurement);
     EXPECT_NE(cut.reason.find("CNFとして読めません"), std::string::npos) << CP932ToUtf8(cut.reason);

@@ -73,6 +73,7 @@ TEST(N42Writer, CalibrationsAsCoefficientsOrChannelEdges)
 {
     Measurement m;
     m.foreground.counts = { 1, 2, 3 };
+    m.foreground.liveTime = m.foreground.realTime = 10;
     struct Case {
         EnergyCalibration calibration;
         const char* element;

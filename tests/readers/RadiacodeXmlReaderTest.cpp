@@ -77,5 +77,6 @@ INSTANTIATE_TEST_SUITE_P(DamagedFiles, RadiacodeRefusal,
         Refusal { "BadNumber", "radiacode_bad_number.xml", "カウント", 14 },
         Refusal { "NegativeCount", "radiacode_negative_count.xml", "カウント", 12 },
         Refusal { "EmptyCount", "radiacode_empty_count.xml", "カウント", 12 },
-        Refusal { "BadTime", "radiacode_bad_time.xml", "MeasurementTime", 11 }),
+        Refusal { "BadTime", "radiacode_bad_time.xml", "MeasurementTimeが読めません", 11 },
+        Refusal { "MeasuredForNoTime", "radiacode_zero_time.xml", "MeasurementTimeが0", 11 }),
     CaseName());
