@@ -24,6 +24,14 @@ bool EnergyCalibration::Present() const
     return std::any_of(coefficients.begin(), coefficients.end(), [](double c) { return c != 0; });
 }
 
+std::vector<double> EnergyCalibration::Terms() const
+{
+    std::vector<double> terms = coefficients;
+    while (!terms.empty() && terms.back() == 0)
+        terms.pop_back();
+    return terms;
+}
+
 std::vector<double> EnergyCalibration::Energies(std::size_t channels) const
 {
     if (!Present())

@@ -22,6 +22,9 @@ struct EnergyCalibration {
     std::vector<double> table; // keV per channel; wins over the coefficients
 
     bool Present() const;
+    // The coefficients up to the highest one that is not zero: the same
+    // polynomial without the terms that add nothing.
+    std::vector<double> Terms() const;
     // The energies of channels 0 .. channels-1; empty without a calibration.
     std::vector<double> Energies(std::size_t channels) const;
 };

@@ -13,7 +13,8 @@ std::string OneLine(std::string text)
     return text;
 }
 
-// The coefficients separated by blanks, "table" or "none".
+// The coefficients up to the highest that is not zero, separated by
+// blanks; "table" or "none".
 std::string CalibrationText(const EnergyCalibration& calibration)
 {
     if (!calibration.Present())
@@ -21,7 +22,7 @@ std::string CalibrationText(const EnergyCalibration& calibration)
     if (!calibration.table.empty())
         return "table";
     std::string text;
-    for (double c : calibration.coefficients)
+    for (double c : calibration.Terms())
         text += (text.empty() ? "" : " ") + ShortestNumber(c);
     return text;
 }

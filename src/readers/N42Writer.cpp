@@ -85,14 +85,15 @@ void AddCalibration(pugi::xml_node root, const std::string& id, const Spectrum& 
     pugi::xml_node calibration = root.append_child("EnergyCalibration");
     calibration.append_attribute("id") = id.c_str();
     const EnergyCalibration& c = spectrum.calibration;
-    if (c.Present() && (!c.table.empty() || c.coefficients.size() > 3)) {
+    // Zero terms above the highest order do not make a polynomial cubic.
+    std::vector<double> terms = c.Terms();
+    if (c.Present() && (!c.table.empty() || terms.size() > 3)) {
         const std::vector<double> edges = ChannelEdges(c, spectrum.counts.size());
         const bool belowZero = std::any_of(edges.begin(), edges.end(), [](double e) { return e < 0; });
         if (!belowZero || !AddAsDeviations(calibration, c.Energies(spectrum.counts.size())))
             AddText(calibration, "EnergyBoundaryValues", NumberList(edges));
     } else {
         // Three values, none missing; all zero when there is no calibration.
-        std::vector<double> terms = c.Present() ? c.coefficients : std::vector<double>();
         terms.resize(3, 0.0);
         AddText(calibration, "CoefficientValues", NumberList(terms));
     }

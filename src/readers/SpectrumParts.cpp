@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 bool ChannelCountFits(std::size_t channels) { return channels >= 1 && channels <= kMaxChannels; }
 
 bool PolynomialCalibration(const std::vector<double>& coefficients, EnergyCalibration& calibration)
 {
-    std::vector<double> terms = coefficients;
-    while (!terms.empty() && terms.back() == 0)
-        terms.pop_back();
-    if (terms.size() > 4)
+    EnergyCalibration polynomial { coefficients, {} };
+    polynomial.coefficients = polynomial.Terms();
+    if (polynomial.coefficients.size() > 4)
         return false;
-    calibration.coefficients = terms;
-    calibration.table.clear();
+    calibration = std::move(polynomial);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "app/Dump.h"
 #include "app/ExportN42.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -22,6 +25,38 @@ protected:
 
     std::string folder;
 };
+
+// What "Vellumir --dump path" prints.
+std::string DumpOf(const std::string& path)
+{
+    testing::internal::CaptureStdout();
+    const int status = RunDump(path);
+    const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0) << path;
+    return text;
+}
+
+// A file's dump as its N42 export must dump: that format, no skipped
+// spectra, and a cubic calibration (four coefficients) as a table.
+std::string ExportedDump(const std::string& dump)
+{
+    std::istringstream lines(dump);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        const std::string key = line.substr(0, equals == std::string::npos ? 0 : equals);
+        const std::string value = equals == std::string::npos ? std::string() : line.substr(equals + 1);
+        if (key == "format")
+            line = "format=n42-2011";
+        else if (key == "spectra_skipped")
+            line = "spectra_skipped=0";
+        else if ((key == "calibration" || key == "background_calibration")
+            && std::count(value.begin(), value.end(), ' ') == 3)
+            line = key + "=table";
+        out += line + '\n';
+    }
+    return out;
+}
 
 } // namespace
 
@@ -61,4 +96,19 @@ TEST_F(ExportN42Test, NothingIsWrittenForADamagedFileOrAMissingFolder)
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunExportN42({ folder + "/missing/out.n42", FormatFixturePath("n42_2011.n42") }), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written"), std::string::npos);
+}
+
+// The dump of an export is the file's own, but for the format and the
+// skipped spectra; a cubic comes back as a table. Polynomials of every kind
+// that has them, one written with zero terms above its order.
+TEST_F(ExportN42Test, DumpOfTheExportIsTheDumpOfTheFile)
+{
+    const char* files[] = { "spe_good.spe", "spe_trailing_zero_terms.spe", "n42_2011.n42", "n42_2006.n42",
+        "radiacode.xml", "cnf_linear.cnf", "cnf_quadratic.cnf", "ats_8ch_shiftjis.ats",
+        "ats_1024ch_utf16le.ats", "csv_energy_semicolon.csv", "tka_good.tka" };
+    for (const char* file : files) {
+        const std::string out = folder + "/" + file + ".n42";
+        ASSERT_EQ(RunExportN42({ out, FormatFixturePath(file) }), 0) << file;
+        EXPECT_EQ(DumpOf(out), ExportedDump(DumpOf(FormatFixturePath(file)))) << file;
+    }
 }

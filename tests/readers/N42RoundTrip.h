@@ -25,12 +25,9 @@ inline void ExpectSameSpectrum(const Spectrum& out, const Spectrum& back, const 
     EXPECT_EQ(back.calibration.Present(), out.calibration.Present()) << where;
     if (!out.calibration.Present())
         return;
-    if (out.calibration.table.empty() && out.calibration.coefficients.size() <= 3) {
+    if (out.calibration.table.empty() && out.calibration.Terms().size() <= 3) {
         // Trailing zero terms say nothing and are not kept.
-        std::vector<double> terms = out.calibration.coefficients;
-        while (!terms.empty() && terms.back() == 0)
-            terms.pop_back();
-        EXPECT_EQ(back.calibration.coefficients, terms) << where;
+        EXPECT_EQ(back.calibration.coefficients, out.calibration.Terms()) << where;
         EXPECT_TRUE(back.calibration.table.empty()) << where;
     } else {
         EXPECT_EQ(back.calibration.table, out.calibration.Energies(out.counts.size())) << where;

@@ -82,6 +82,8 @@ TEST(N42Writer, CalibrationsAsCoefficientsOrChannelEdges)
     const Case cases[] = {
         { { { 1, 2 }, {} }, "CoefficientValues", "1 2 0" },
         { { {}, {} }, "CoefficientValues", "0 0 0" },
+        // A zero cubic term does not make a cubic.
+        { { { 1, 2, 0.5, 0 }, {} }, "CoefficientValues", "1 2 0.5" },
         // Cubic: E(0..3), the last a channel above the last channel.
         { { { 0, 1, 0, 1 }, {} }, "EnergyBoundaryValues", "0 2 10 30" },
         // Table: the last edge one step above the last channel.

@@ -33,6 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Files, SpeReads,
             "spe_table_beats_mca_and_fit.spe", { 1, 2, 3, 4 }, 600, 612, { 0.2, 0.9, 1.7, 2.9 } },
         ExpectedSpectrum { "spe_zero_table_falls_back.spe", { 1, 2 }, 600, 612, { 1, 3 } },
         ExpectedSpectrum { "spe_mca_beats_fit.spe", { 1, 2 }, 600, 612, { 1, 3 } },
+        // Four coefficients written, a straight line meant.
+        ExpectedSpectrum {
+            "spe_trailing_zero_terms.spe", { 4, 0, 9 }, 600, 612, { 1.5, 4.5, 7.5 }, "2019-08-23T14:03:01" },
         ExpectedSpectrum { "spe_unused_sections_damaged.spe", { 1, 2 }, 600, 612, { 1, 3 } },
         // One time: real equals live; coefficients in MeV.
         ExpectedSpectrum { "spe_fit_only_live_time_only.spe", { 1, 2 }, 450, 450, { 500, 503 } },
