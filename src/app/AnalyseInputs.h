@@ -15,9 +15,10 @@ struct AnalyseInputs {
 };
 
 // A name with one of the extensions of measurement files, in any case:
-// .ats .spe .n42 .xml .cnf .tka. Files named .csv or .txt are taken only
-// when named themselves: in a folder they are as likely a batch's own table,
-// a sample sheet or a note.
+// .ats .spe .n42 .xml .cnf .tka; the files a folder stands for here and
+// when the window steps through a folder. Files named .csv or .txt are
+// taken only when named themselves: in a folder they are as likely a
+// batch's own table, a sample sheet or a note.
 bool IsMeasurementFileName(const std::string& name);
 
 // Within a folder, names in natural order (NaturalOrder.h), a sub-folder's

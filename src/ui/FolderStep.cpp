@@ -1,7 +1,7 @@
 #include "ui/FolderStep.h"
 
+#include "app/AnalyseInputs.h"
 #include "ats/NaturalOrder.h"
-#include "ui/ATSFileName.h"
 #include "ui/CTesseloDlg.h"
 
 #include <algorithm>
@@ -25,10 +25,9 @@ std::vector<std::string> MeasurementFilesBeside(const std::string& path)
     std::error_code error;
     const fs::path folder = fs::absolute(fs::path(path), error).lexically_normal().parent_path();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().string();
         std::error_code typeError;
-        if (HasATSExtension(name.c_str()) && it->is_regular_file(typeError))
-            files.push_back(name);
+        if (IsMeasurementFileName(it->path().filename().string()) && it->is_regular_file(typeError))
+            files.push_back(it->path().string());
     }
     std::sort(files.begin(), files.end(), NameLess);
     return files;

@@ -9,8 +9,9 @@ class CTesseloDlg;
 
 enum class StepDirection { Next, Previous };
 
-// The files of path's folder that the loader accepts by name (regular files
-// only), in natural order, as full paths.
+// The measurement files of path's folder, by the names a batch takes from a
+// folder (IsMeasurementFileName: every kind but CSV and text), regular files
+// only, in natural order, as full paths.
 std::vector<std::string> MeasurementFilesBeside(const std::string& path);
 
 // Loads into slot (1 or 2) the next or previous file of the folder of the

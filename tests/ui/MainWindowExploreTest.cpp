@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -284,6 +285,14 @@ protected:
             ASSERT_TRUE(WriteMeasurement(InFolder(name), AtsFile()));
         std::ofstream(InFolder("s2.ats")) << "not a measurement\n";
         std::ofstream(InFolder("notes.txt")) << "not a measurement either\n";
+        // Every kind a folder's batch takes, in any case; a CSV is stepped
+        // past like the notes, though it reads.
+        const std::pair<const char*, const char*> others[]
+            = { { "spe_good.spe", "s4.spe" }, { "n42_2011_prefixed_deviation.n42", "s5.N42" },
+                  { "csv_energy_semicolon.csv", "s6.csv" } };
+        for (const auto& [fixture, name] : others)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMIR_FIXTURES "/formats/") + QString::fromLatin1(fixture),
+                QString::fromStdString(InFolder(name))));
     }
 
     std::string InFolder(const char* name) const
@@ -297,8 +306,8 @@ protected:
 
 TEST_F(FolderStepTest, ListsTheFolderInNaturalOrder)
 {
-    const std::vector<std::string> expected
-        = { InFolder("s1.ats"), InFolder("s2.ats"), InFolder("s3.ats"), InFolder("s10.ats") };
+    const std::vector<std::string> expected = { InFolder("s1.ats"), InFolder("s2.ats"), InFolder("s3.ats"),
+        InFolder("s4.spe"), InFolder("s5.N42"), InFolder("s10.ats") };
     EXPECT_EQ(MeasurementFilesBeside(InFolder("s3.ats")), expected);
 }
 
@@ -313,13 +322,22 @@ TEST_F(FolderStepTest, StepsBothWaysPastTheDamagedFileAndStopsAtBothEnds)
     EXPECT_EQ(Slot1(), InFolder("s3.ats"));
     ASSERT_EQ(answerer.messages.size(), shown + 1) << "the damaged file's message, once";
     EXPECT_EQ(answerer.messages.back().text.substr(0, parseFailed.size()), parseFailed);
-    EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
-    EXPECT_EQ(Slot1(), InFolder("s10.ats"));
+    const std::pair<const char*, MeasurementFormat> forward[] = { { "s4.spe", MeasurementFormat::Spe },
+        { "s5.N42", MeasurementFormat::N42_2011 }, { "s10.ats", MeasurementFormat::Ats } };
+    for (const auto& [next, format] : forward) {
+        EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
+        EXPECT_EQ(Slot1(), InFolder(next));
+        ASSERT_TRUE(Window().m_slot1);
+        EXPECT_EQ(Window().m_slot1->format, format) << next;
+    }
     EXPECT_FALSE(StepThroughFolder(dlg, 1, StepDirection::Next));
     EXPECT_EQ(Slot1(), InFolder("s10.ats"));
 
-    EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Previous));
-    EXPECT_EQ(Slot1(), InFolder("s3.ats"));
+    for (const char* previous : { "s5.N42", "s4.spe", "s3.ats" }) {
+        EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Previous));
+        EXPECT_EQ(Slot1(), InFolder(previous));
+    }
+    EXPECT_EQ(answerer.messages.size(), shown + 1) << "the other kinds load without a box";
     EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Previous));
     EXPECT_EQ(Slot1(), InFolder("s1.ats"));
     EXPECT_EQ(answerer.messages.size(), shown + 2);
@@ -346,7 +364,7 @@ TEST_F(FolderStepTest, ShortcutsWorkWhicheverControlHasTheFocus)
         const bool forward = i % 2 == 0;
         QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_PageDown : Qt::Key_PageUp,
             Qt::ControlModifier | Qt::ShiftModifier);
-        expected = InFolder(forward ? "s10.ats" : "s3.ats");
+        expected = InFolder(forward ? "s4.spe" : "s3.ats");
         EXPECT_EQ(dlg.m_slot2FileName, expected) << "focus on " << focusIds[i];
     }
     dlg.findChild<GraphExplorer*>()->ShowRange({ 600, 700 });
