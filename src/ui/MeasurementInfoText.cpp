@@ -46,7 +46,10 @@ std::string MeasurementInfoText(const Measurement& measurement)
     const std::string device = m.serial.empty() ? m.device : m.device + " " + m.serial;
     const std::string sample = m.remark.empty() ? m.sample : m.sample + " " + m.remark;
     const std::string geometry = m.geometry.empty() ? ContainerText(-1) : Utf8ToCP932(m.geometry);
-    return Formatted("%s 測定\n%s\n%s\n\n%s / %.1f [g]\n%s 秒測定\n", Utf8ToCP932(m.foreground.start).c_str(),
+    // The file's further spectra that were not read (N42), where an .ats
+    // file has its temperature.
+    const std::string skipped = m.spectraSkipped > 0 ? Formatted("ほかの %d スペクトルは省略", m.spectraSkipped) : "";
+    return Formatted("%s 測定\n%s\n%s\n\n%s / %.1f [g]\n%s 秒測定\n%s", Utf8ToCP932(m.foreground.start).c_str(),
         Utf8ToCP932(device).c_str(), Utf8ToCP932(sample).c_str(), geometry.c_str(), m.weightGrams,
-        ShortestNumber(m.foreground.liveTime).c_str());
+        ShortestNumber(m.foreground.liveTime).c_str(), skipped.c_str());
 }

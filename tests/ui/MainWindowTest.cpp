@@ -2,6 +2,7 @@
 // the graphs, and the settings that survive a restart.
 #include "MainWindowTestBase.h"
 
+#include "measurement/LoadMeasurement.h"
 #include "platform/UpDownControl.h"
 #include "ui/MeasurementInfoText.h"
 #include "ui/UnknownVariantNotice.h"
@@ -112,6 +113,22 @@ TEST(MeasurementInfoTextTest, ContainerAndTemperatureLines)
         record.ats->temperatureMilli = c.temperatureMilli;
         EXPECT_EQ(MeasurementInfoText(record), std::string(" 測定\n\n\n\n") + c.tail) << c.geometry;
     }
+}
+
+// An N42 file with a calibration spectrum and a second foreground besides
+// the foreground and background that are read: the panel says so.
+TEST(MeasurementInfoTextTest, OtherKindsShowTheirOwnFieldsAndTheSpectraSkipped)
+{
+    LoadResult n42 = LoadMeasurement(VELLUMIR_FIXTURES "/formats/n42_2011.n42");
+    ASSERT_TRUE(n42.measurement);
+    EXPECT_EQ(MeasurementInfoText(*n42.measurement),
+        "2024-03-01T10:15:30.25+09:00 測定\nGammaScope 3 SN 0042\nSoil 7 dried at 105 °C\n\n"
+        "Marinelli 1 L / 250.0 [g]\n600 秒測定\nほかの 2 スペクトルは省略");
+    n42.measurement->spectraSkipped = 0;
+    const std::string none = MeasurementInfoText(*n42.measurement);
+    const std::string end = "\n600 秒測定\n";
+    ASSERT_GT(none.size(), end.size());
+    EXPECT_EQ(none.substr(none.size() - end.size()), end) << "nothing said when nothing was skipped";
 }
 
 TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
