@@ -65,9 +65,9 @@ mkdir "$folder/alone"
 printf '%s\n' "${files[@]}" | xargs -P 4 -I '{}' sh -c \
     '"$1" --analyse "$2" >"$3/alone/$(basename "$2").csv"' sh "$program" '{}' "$folder"
 
-printf '%-34s %s\n' "files:" "$count" "Vellumir ${options[*]}, first run:" "$batch1 s" \
+printf '%-42s %s\n' "files:" "$count" "Vellumir ${options[*]}, first run:" "$batch1 s" \
     "nkf -s, one call per file:" "$loop s" "Vellumir ${options[*]}, second run:" "$batch2 s"
-python3 -c "print('%-34s %.1f (goal: at least 10)' % ('loop / slower batch run:', $loop / max($batch1, $batch2)))"
+python3 -c "print('%-42s %.1f (goal: at least 10)' % ('loop / slower batch run:', $loop / max($batch1, $batch2)))"
 python3 - "$folder" "${files[@]}" <<'EOF'
 import csv, pathlib, sys
 folder, files = pathlib.Path(sys.argv[1]), sys.argv[2:]
@@ -90,7 +90,7 @@ for file in files:
         differing.append(file)
 extra = (set(batch1) | set(batch2)) - set(files)
 rows = sum(len(r) for r in batch1.values())
-print("%-34s %d" % ("rows per batch run:", rows))
+print("%-42s %d" % ("rows per batch run:", rows))
 if differing or extra:
     print("files whose rows differ from the file analysed alone: %d, e.g. %s" % (len(differing), differing[:3]))
     print("rows of files not given: %s" % sorted(extra)[:3])
