@@ -57,12 +57,13 @@ std::vector<double> ChannelEdges(const EnergyCalibration& calibration, std::size
     return edges;
 }
 
-// The standard allows no boundary below 0 keV. Channel energies with one
-// below are written as deviations from a polynomial so small that every
-// energy is its own deviation: E = tiny * c, deviation at E = the channel's
-// energy. Reading applies the deviation at exactly the stated E, so the
-// energies come back unchanged; false when one would not (an energy so
-// near 0 that tiny * c counts), and nothing is added then.
+// The standard allows no boundary below 0 keV, and none can lie beyond the
+// largest double. Channel energies whose boundaries would lie there are
+// written as deviations from a polynomial so small that every energy is its
+// own deviation: E = tiny * c, deviation at E = the channel's energy.
+// Reading applies the deviation at exactly the stated E, so the energies
+// come back unchanged; false when one would not (an energy so near 0 that
+// tiny * c counts), and nothing is added then.
 bool AddAsDeviations(pugi::xml_node calibration, const std::vector<double>& energies)
 {
     const double tiny = std::ldexp(1.0, -900);
@@ -89,8 +90,11 @@ void AddCalibration(pugi::xml_node root, const std::string& id, const Spectrum& 
     std::vector<double> terms = c.Terms();
     if (c.Present() && (!c.table.empty() || terms.size() > 3)) {
         const std::vector<double> edges = ChannelEdges(c, spectrum.counts.size());
-        const bool belowZero = std::any_of(edges.begin(), edges.end(), [](double e) { return e < 0; });
-        if (!belowZero || !AddAsDeviations(calibration, c.Energies(spectrum.counts.size())))
+        // No boundary below 0 keV, nor one above the last channel that is
+        // beyond the largest number.
+        const bool edgesFit
+            = std::all_of(edges.begin(), edges.end(), [](double e) { return e >= 0 && std::isfinite(e); });
+        if (edgesFit || !AddAsDeviations(calibration, c.Energies(spectrum.counts.size())))
             AddText(calibration, "EnergyBoundaryValues", NumberList(edges));
     } else {
         // Three values, none missing; all zero when there is no calibration.

@@ -3,12 +3,12 @@
 // calibration. Polynomials up to second order are written as the three
 // CoefficientValues; a per-channel table and a cubic polynomial as
 // EnergyBoundaryValues (channel k's energy as its lower edge, the last edge
-// one step above), or, when an energy lies below 0 keV where the standard
-// allows no boundary, as deviation pairs that give each channel its energy;
-// no calibration as three zero coefficients. Sample name,
-// weight, geometry and remark go to RadItemInformation. The document is
-// valid against the standard's schema when every spectrum has a start time
-// and a positive real time.
+// one step above), or, when a boundary would lie below 0 keV where the
+// standard allows none or beyond the largest double, as deviation pairs
+// that give each channel its energy; no calibration as three zero
+// coefficients. Sample name, weight, geometry and remark go to
+// RadItemInformation. The document is valid against the standard's schema
+// when every spectrum has a start time and a positive real time.
 #pragma once
 
 #include "measurement/Measurement.h"

@@ -91,6 +91,8 @@ TEST(N42Writer, CalibrationsAsCoefficientsOrChannelEdges)
         // Below 0 keV: each energy its own deviation from a vanishing polynomial.
         { { {}, { -1.5, 1.43, 4.36 } }, "EnergyDeviationValues", "-1.5 1.43 4.36" },
         { { { -2, 1, 0, 0.5 }, {} }, "EnergyDeviationValues", "-2 -0.5 4" },
+        // The edge above the last channel would be infinite (found by fuzzing).
+        { { {}, { 5, 6, 1e308 } }, "EnergyDeviationValues", "5 6 1e+308" },
     };
     for (const Case& c : cases) {
         m.foreground.calibration = c.calibration;
