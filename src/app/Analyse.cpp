@@ -13,6 +13,11 @@
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "report/ReportContent.h"
+#include "report/ReportNotes.h"
+#include "report/ReportNumber.h"
+#include "report/ReportText.h"
+#include "sample/SampleDetails.h"
 #include "sample/SampleSheet.h"
 #include "settings/OutputFile.h"
 #include "settings/PrefRecord.h"
@@ -171,11 +176,54 @@ int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::
     return written ? 0 : kFailed;
 }
 
+// The reports of the analysed files, each with the next report number: the
+// method its container calls for, the lab's texts, the file's own sample
+// details and the run's sampling date. Empty, with a line on standard error,
+// when the template or the counter cannot be used.
+std::optional<std::vector<MeasurementReport>> MakeReports(const Settings& settings,
+    const std::vector<AnalysedFile>& files, const ReferenceLibrary& references, int screeningLevel,
+    const AnalyseOptions& options)
+{
+    ReportTemplate lab;
+    std::string error;
+    if (ReadReportTemplate(workFolder, lab, error) == TemplateState::Damaged) {
+        Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+        return std::nullopt;
+    }
+    std::vector<ReferenceEntry> entries;
+    ReadReferenceDef(workFolder, entries);
+    const SamplingDate issued = LocalDate(std::time(nullptr));
+    std::vector<MeasurementReport> reports;
+    for (const AnalysedFile& file : files) {
+        const Measurement& m = file.result->measurement;
+        ReportInputs inputs;
+        inputs.lab = lab;
+        if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
+                inputs.reportNumber, error)) {
+            Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+            return std::nullopt;
+        }
+        inputs.issued = issued;
+        inputs.sample = EffectiveSampleDetails(m, nullptr, nullptr);
+        if (options.hasSampled)
+            inputs.sample.sampled = options.sampled;
+        inputs.screeningLevel = screeningLevel;
+        const ResponseSet* responses = references.ResponsesFor(m.geometry);
+        if (responses != nullptr)
+            inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
+        if (IsUnfamiliarAtsVariant(m))
+            inputs.fileNotes.push_back(kNoteUnfamiliarVariant);
+        reports.push_back(
+            { ReportContentFor(inputs, m, file.result->analysis, settings.windows, responses), &m });
+    }
+    return reports;
+}
+
 // One report per analysed file, named after it; a name that two files share
 // is reported for neither of the later ones. The exit status it calls for:
 // a usage error outweighs a failure.
-int WriteReports(const AnalyseOptions& options, const Settings& settings,
-    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results,
+int WriteReports(const AnalyseOptions& options, const std::vector<AnalysedFile>& files,
+    const std::vector<MeasurementReport>& reports, const ReportOptions& reportOptions,
     const std::vector<FileIdentity>& inputs)
 {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(options.pdfFolder));
@@ -185,32 +233,38 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
     }
     int code = 0;
     std::set<QString> names;
-    const QDateTime now = QDateTime::currentDateTime();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (!results[i].analysed)
-            continue;
-        const QString name = QFileInfo(PathText(paths[i])).completeBaseName() + QLatin1String(".pdf");
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(PathText(files[i].path)).completeBaseName() + QLatin1String(".pdf");
         if (!names.insert(name).second) {
-            Complain(PathText(paths[i]), QLatin1String(kSameReportName));
+            Complain(PathText(files[i].path), QLatin1String(kSameReportName));
             code = std::max(code, kFailed);
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
-                WriteReportPdf(
-                    reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now), inputs)));
+                WriteReportPdf(reportPath, { reports[i] }, reportOptions, inputs)));
     }
     return code;
+}
+
+// Every report in one PDF after the summary table; the exit status it calls for.
+int WriteCombinedReport(const AnalyseOptions& options, const std::vector<MeasurementReport>& reports,
+    ReportOptions reportOptions, const std::vector<FileIdentity>& inputs)
+{
+    reportOptions.summary = true;
+    return ReportOutput(PathText(options.pdfCombined),
+        WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(options.pdfCombined)), reports,
+            reportOptions, inputs));
 }
 
 // The files the run reads, for telling an output that is one of them; only
 // looked up when there is an output file that could be.
 std::vector<FileIdentity> InputIdentities(const AnalyseOptions& options, const std::vector<std::string>& files)
 {
-    return options.output.empty() && options.pdfFolder.empty() ? std::vector<FileIdentity>()
-                                                               : IdentitiesOf(files);
+    return options.output.empty() && options.pdfFolder.empty() && options.pdfCombined.empty()
+        ? std::vector<FileIdentity>()
+        : IdentitiesOf(files);
 }
 
 // The threads for the run, with a note when --jobs asks for more than help.
@@ -251,7 +305,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // Before any thread starts, so that every thread leaves the signals to
     // the one that ends the run.
     EndOnSignals();
-    const bool reports = !options.pdfFolder.empty();
+    const bool reports = !options.pdfFolder.empty() || !options.pdfCombined.empty();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -271,8 +325,10 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
 
     // An output that cannot be written is known before any file is analysed.
     const std::vector<FileIdentity> identities = InputIdentities(options, paths);
-    if (!options.output.empty()) {
-        if (const int code = ReportOutput(PathText(options.output), CheckOutputFile(options.output, identities)))
+    for (const std::string* output : { &options.output, &options.pdfCombined }) {
+        if (output->empty())
+            continue;
+        if (const int code = ReportOutput(PathText(*output), CheckOutputFile(*output, identities)))
             return code;
     }
     Settings settings;
@@ -308,6 +364,19 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         samplingTime = settings.analysis.samplingTime;
     const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
     const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
-    const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
+    int reported = 0;
+    if (reports && !analysed.empty()) {
+        const std::optional<std::vector<MeasurementReport>> made
+            = MakeReports(settings, analysed, references, methods.screeningLevel, options);
+        // The batch's numbers are counted without a shift; so are its graphs.
+        ReportOptions reportOptions = ReportOptionsFromPrefs();
+        reportOptions.memo = options.pdfMemo;
+        if (!made)
+            reported = kFailed;
+        if (made && !options.pdfFolder.empty())
+            reported = std::max(reported, WriteReports(options, analysed, *made, reportOptions, identities));
+        if (made && !options.pdfCombined.empty())
+            reported = std::max(reported, WriteCombinedReport(options, *made, reportOptions, identities));
+    }
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

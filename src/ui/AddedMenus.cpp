@@ -7,6 +7,7 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/CReportTemplateDlg.h"
 #include "ui/ChannelCountsCsv.h"
 #include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
@@ -29,6 +30,8 @@ constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保�
 constexpr char kAnalysisMenu[] = "解析(&A)";
 constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
+constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
+constexpr char kReportSettings[] = "報告書の設定(&T)...";
 
 QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
@@ -82,6 +85,8 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
+    needMeasurement.push_back(AddItem(*analysis, kSaveReportWithMemo, window, SaveReportWithMemoPdf));
+    AddItem(*analysis, kReportSettings, window, [](CTesseloDlg& w) { RunReportTemplateDialog(&w); });
     bar->insertMenu(before, analysis);
 
     EnableWithMeasurements(window, needMeasurement);

@@ -1,0 +1,16 @@
+// The note codes of an analysis (as the batch table writes them) in words:
+// a short reason the customer's page gives beside a withheld verdict, and
+// the operator's explanation on the "解析メモ" page. UTF-8.
+#pragma once
+
+#include <string>
+
+// The note on every row of a file of an .ats kind not seen before, whose
+// values may be read wrongly.
+inline constexpr char kNoteUnfamiliarVariant[] = "unfamiliar_variant";
+
+// "試料の重量が不明です"; the code itself for a code without words.
+std::string NoteReason(const std::string& code);
+
+// What the note means for the numbers and what to do about it.
+std::string NoteExplanation(const std::string& code);
