@@ -55,7 +55,8 @@ std::vector<std::vector<std::string>> MethodRows(
         return FitTableRows(
             AnalyseByFit(m, *responses, { methods.screeningLevel, methods.samplingTime }), notes);
     return WindowTableRows(result.analysis, windows,
-        ScreenWindowAnalysis(result.analysis, m.background.has_value(), methods.screeningLevel), notes);
+        ScreenWindowAnalysis(result.analysis, m.background && m.background->liveTime > 0, methods.screeningLevel),
+        notes);
 }
 
 } // namespace

@@ -448,7 +448,8 @@ ReportContent ReportContentFor(const ReportInputs& inputs, const Measurement& me
             settings.samplingTime = LocalMoment(*inputs.sample.sampled);
         return FitReportContent(inputs, measurement, AnalyseByFit(measurement, *responses, settings));
     }
-    const bool hasBackground = measurement.background.has_value();
+    // A background without a measuring time cannot be subtracted.
+    const bool hasBackground = measurement.background && measurement.background->liveTime > 0;
     return WindowReportContent(inputs, measurement, windowAnalysis,
         ScreenWindowAnalysis(windowAnalysis, hasBackground, inputs.screeningLevel), windows);
 }
