@@ -59,18 +59,20 @@ constexpr char kNoVerdict[] = u8"判定できません";
 constexpr char kInsufficientForCustomer[] = u8"判定不可 (測定下限値が 25 Bq/kg を超えています)";
 constexpr char kListSeparator[] = u8"、";
 
-constexpr char kMemoWindow[] = u8"解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) "
-                               u8"から求めています。";
-constexpr char kMemoFit[] = u8"解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、χ²/ν = %s (ν = %d)、"
-                            u8"BGの倍率 β0 = %.4f、傾き β1 = %.4f。";
+constexpr char kMemoWindow[]
+    = u8"解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) "
+      u8"から求めています。";
+constexpr char kMemoFit[]
+    = u8"解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、χ²/ν = %s (ν = %d)、"
+      u8"BGの倍率 β0 = %.4f、傾き β1 = %.4f。";
 constexpr char kMemoShift[] = u8"計数のチャンネルシフト: %s (グラフも同じシフトで描いています)。";
 constexpr char kMemoNoShift[] = u8"なし";
 constexpr char kMemoVerdict[] = u8"判定: ";
 constexpr char kMemoScreening[] = u8" (スクリーニングレベル %d Bq/kg)";
 constexpr char kMemoNotes[] = u8"注記コード: ";
 
-constexpr const char* kWindowMemoHeader[] = { u8"核種", u8"E [keV]", u8"ウィンドウ [keV]", u8"グロス", u8"連続部",
-    u8"正味 ± 1σ", u8"決定しきい値", u8"検出限界", u8"判定" };
+constexpr const char* kWindowMemoHeader[] = { u8"核種", u8"E [keV]", u8"ウィンドウ [keV]", u8"グロス",
+    u8"連続部", u8"正味 ± 1σ", u8"決定しきい値", u8"検出限界", u8"判定" };
 constexpr const char* kFitMemoHeader[]
     = { u8"核種", u8"放射能 ± 1σ [Bq]", u8"決定しきい値 [Bq]", u8"検出限界 [Bq]", u8"判定" };
 constexpr char kDetected[] = u8"検出";
@@ -143,8 +145,7 @@ std::vector<ReportField> SampleBlock(const ReportInputs& inputs, const Measureme
 {
     const SampleDetails& s = inputs.sample;
     std::vector<ReportField> block { { kSampleId, OrNone(s.sampleId) }, { kSampleName, OrNone(s.name) },
-        { kCustomer, OrNone(s.customer) },
-        { kSampled, s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
+        { kCustomer, OrNone(s.customer) }, { kSampled, s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
         { kReceived, inputs.received ? U(ReportDateText(*inputs.received)) : kNone },
         { kContainer, ContainerLabel(s.geometry, measurement.ats.has_value()) },
         { kWeight, s.weightGrams > 0 ? ShortestNumber(s.weightGrams) + " g" : kNone } };
@@ -174,8 +175,8 @@ std::string BackgroundText(const Measurement& measurement)
 
 // The method block; quality is the fit's gain and chi^2/nu, empty for the
 // window method.
-std::vector<ReportField> MethodBlock(
-    const ReportInputs& inputs, const Measurement& measurement, ReportMethod method, const std::string& quality)
+std::vector<ReportField> MethodBlock(const ReportInputs& inputs, const Measurement& measurement,
+    ReportMethod method, const std::string& quality)
 {
     std::vector<ReportField> block;
     if (!inputs.lab.method.empty())
@@ -217,7 +218,8 @@ ReportContent CommonContent(const ReportInputs& inputs, const Measurement& measu
 
 // The verdict's line on the customer's page; withheld holds the reasons
 // when there is none.
-std::string VerdictLine(const std::optional<ScreeningResult>& screening, const std::vector<std::string>& withheld)
+std::string VerdictLine(
+    const std::optional<ScreeningResult>& screening, const std::vector<std::string>& withheld)
 {
     if (!screening) {
         const std::string reasons = Reasons(withheld);
@@ -246,8 +248,7 @@ void AddCommonMemo(ReportContent& content, const std::optional<ScreeningResult>&
     content.memo.push_back(Formatted(kMemoShift, shift.c_str()));
     for (const std::string& note : content.notes)
         content.memo.push_back(NoteExplanation(note));
-    content.memo.push_back(kMemoVerdict
-        + (screening ? U(VerdictText(screening->verdict)) : content.verdict)
+    content.memo.push_back(kMemoVerdict + (screening ? U(VerdictText(screening->verdict)) : content.verdict)
         + Formatted(kMemoScreening, content.screeningLevel));
     if (!content.notes.empty())
         content.memo.push_back(kMemoNotes + Joined(content.notes, ";"));
@@ -278,8 +279,8 @@ std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
     return weightKnown ? kNotAnalysed : NoteReason(kNoteNoWeight);
 }
 
-std::vector<std::string> WindowMemoRow(const SampleAnalysis& analysis, const EnergyWindow windows[],
-    int line, bool hasBackground)
+std::vector<std::string> WindowMemoRow(
+    const SampleAnalysis& analysis, const EnergyWindow windows[], int line, bool hasBackground)
 {
     const PeakCount& c = analysis.lines[line].count;
     const std::string none = kNone;
@@ -315,7 +316,8 @@ std::string ContainerLabel(const std::string& geometry, bool atsCode)
 }
 
 ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement& measurement,
-    const SampleAnalysis& analysis, const WindowScreening& screening, const EnergyWindow windows[kNuclideLineCount])
+    const SampleAnalysis& analysis, const WindowScreening& screening,
+    const EnergyWindow windows[kNuclideLineCount])
 {
     ReportContent content = CommonContent(inputs, measurement, ReportMethod::Window);
     const bool hasBackground = measurement.background && measurement.background->liveTime > 0;
@@ -333,8 +335,8 @@ ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement&
     for (const int line : kReportedLines) {
         const LineAnalysis& l = analysis.lines[line];
         const ActivityResult& a = l.activity;
-        ReportResultRow row { U(kNuclideLines[line].label), std::to_string(kNuclideLines[line].energy) + " keV",
-            kNone, "" };
+        ReportResultRow row { U(kNuclideLines[line].label),
+            std::to_string(kNuclideLines[line].energy) + " keV", kNone, "" };
         std::vector<std::string> remarks;
         if (l.gap != ActivityGap::None || !a.valid) {
             remarks.push_back(WindowGapReason(l, weightKnown));
@@ -416,7 +418,8 @@ ReportContent FitReportContent(
     const std::vector<std::string>& withheld = analysis.notes;
     content.sum.result = kNone;
     if (const std::optional<FitEstimate>& s = analysis.sum)
-        content.sum.result = ResultText(s->detected, s->value, s->uncertainty, s->limitExists, s->detectionLimit);
+        content.sum.result
+            = ResultText(s->detected, s->value, s->uncertainty, s->limitExists, s->detectionLimit);
     else
         content.sum.remark = Reasons(withheld);
     SetVerdict(content, analysis.screening, withheld);
@@ -432,7 +435,9 @@ ReportContent FitReportContent(
         content.memoTable.push_back({ FitNuclideName(nuclide.nuclide),
             Formatted(u8"%.3g ± %.2g", b.value, b.uncertainty), Formatted("%.3g", b.decisionThreshold),
             b.limitExists ? Formatted("%.3g", b.detectionLimit) : kNone,
-            !b.detected ? kNotDetected : fit.hasBackground ? kDetected : kPeakWithoutBackground });
+            !b.detected             ? kNotDetected
+                : fit.hasBackground ? kDetected
+                                    : kPeakWithoutBackground });
     }
     return content;
 }

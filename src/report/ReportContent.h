@@ -38,8 +38,15 @@ struct ReportResultRow {
 
 enum class ReportMethod { Fit, Window };
 
-enum ReportSampleField { SampleIdField, SampleNameField, CustomerField, SampledField, ReceivedField,
-    ContainerField, WeightField };
+enum ReportSampleField {
+    SampleIdField,
+    SampleNameField,
+    CustomerField,
+    SampledField,
+    ReceivedField,
+    ContainerField,
+    WeightField
+};
 
 struct ReportContent {
     std::string labName, labAddress, labPhone;

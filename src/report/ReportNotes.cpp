@@ -4,7 +4,6 @@
 #include "fit/ScreeningVerdict.h"
 #include "fit/WindowScreening.h"
 
-
 namespace {
 
 // UTF-8 (u8 literals), as the report's content is.

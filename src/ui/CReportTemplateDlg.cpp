@@ -36,7 +36,8 @@ bool CReportTemplateDlg::OnInitDialog()
     std::string error;
     if (ReadReportTemplate(m_workFolder, m_template, error) == TemplateState::Damaged) {
         m_template = ReportTemplate();
-        platform::ShowMessageBox(this, kDamaged, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        platform::ShowMessageBox(
+            this, kDamaged, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     }
     for (int i = 0; i < kFieldCount; ++i) {
         QWidget* frame = GetDlgItem(kFirstFieldId + i);
@@ -56,7 +57,8 @@ void CReportTemplateDlg::OnOK()
         edited.*kMembers[i] = m_fields[i]->text().trimmed().toStdString();
     std::string number;
     if (!FormatReportNumber(edited.reportNumber, 1, 2000, 1, 1, number)) {
-        platform::ShowMessageBox(this, kBadPattern, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        platform::ShowMessageBox(
+            this, kBadPattern, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         m_fields[3]->setFocus();
         return;
     }

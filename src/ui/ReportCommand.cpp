@@ -42,7 +42,8 @@ void ShowStop(CTesseloDlg& window, const char* message)
 
 // The sample details of a slot's file: the sample register's row, found by
 // the digest of the file's bytes, over the file's own values.
-SampleDetails SlotDetails(const Measurement& measurement, const std::string& path, const SampleRegister& samples)
+SampleDetails SlotDetails(
+    const Measurement& measurement, const std::string& path, const SampleRegister& samples)
 {
     std::string digest;
     const SampleEntry* entry = Sha256OfFile(path, digest) ? samples.Find(digest) : nullptr;
@@ -58,8 +59,9 @@ Measurement Described(const Measurement& measurement, const SampleDetails& detai
     described.geometry = details.geometry;
     if (described.ats && details.geometry != measurement.geometry) {
         long long code = 0;
-        described.ats->geometryCode
-            = ParseInteger(details.geometry, code) && code >= 0 && code <= INT_MAX ? static_cast<int>(code) : -1;
+        described.ats->geometryCode = ParseInteger(details.geometry, code) && code >= 0 && code <= INT_MAX
+            ? static_cast<int>(code)
+            : -1;
     }
     return described;
 }
@@ -111,8 +113,8 @@ void SaveReport(CTesseloDlg& window, bool memo)
             continue;
         ReportInputs inputs;
         inputs.lab = lab;
-        if (!NextReportNumber(
-                workFolder, lab.reportNumber, issued.year, issued.month, issued.day, inputs.reportNumber, error)) {
+        if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
+                inputs.reportNumber, error)) {
             ShowStop(window, kNoNumber);
             return;
         }
@@ -128,15 +130,16 @@ void SaveReport(CTesseloDlg& window, bool memo)
             inputs.fileNotes.push_back(kNoteUnfamiliarVariant);
         analysis.decayCorrection = inputs.sample.sampled.has_value();
         analysis.samplingTime = inputs.sample.sampled ? LocalMoment(*inputs.sample.sampled) : 0;
-        reports.push_back({ ReportContentFor(inputs, m, AnalyseSample(m, slot.shift, analysis), analysis.windows,
-                                responses),
+        reports.push_back({ ReportContentFor(inputs, m, AnalyseSample(m, slot.shift, analysis),
+                                analysis.windows, responses),
             &m });
     }
     ReportOptions options;
     options.display = window.CurrentDisplayOptions();
     options.markers = window.m_bMarkers != 0;
     options.memo = memo;
-    const OutputResult written = WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), reports, options);
+    const OutputResult written
+        = WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), reports, options);
     if (written.status != OutputStatus::Written)
         ShowWriteFailure(&window, path, written.status);
 }

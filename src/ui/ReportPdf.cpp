@@ -95,7 +95,8 @@ public:
     }
 
     // text centred vertically in the cell.
-    void Cell(double left, double top, double width, double height, const QString& text, int align = Qt::AlignLeft)
+    void Cell(
+        double left, double top, double width, double height, const QString& text, int align = Qt::AlignLeft)
     {
         const QRectF box(Dots(left + kPadding), Dots(top), Dots(width - 2 * kPadding), Dots(height));
         m_painter.drawText(box, align | Qt::AlignVCenter | Qt::TextWordWrap, text);
@@ -106,7 +107,10 @@ public:
         m_painter.drawRect(QRectF(Dots(left), Dots(top), Dots(width), Dots(height)));
     }
 
-    void Rule(double top) { m_painter.drawLine(QPointF(Dots(kMargin), Dots(top)), QPointF(Dots(kMargin + kWidth), Dots(top))); }
+    void Rule(double top)
+    {
+        m_painter.drawLine(QPointF(Dots(kMargin), Dots(top)), QPointF(Dots(kMargin + kWidth), Dots(top)));
+    }
 
     void Picture(const QImage& image, double left, double top, double width, double height)
     {
@@ -172,7 +176,8 @@ double LabHeader(Page& page, const ReportContent& content, const char* title, bo
 void Footer(Page& page, int number, int count)
 {
     page.Font(8);
-    page.Write(kMargin, kFooterTop, kWidth, QStringLiteral("%1 / %2").arg(number).arg(count), Qt::AlignHCenter);
+    page.Write(
+        kMargin, kFooterTop, kWidth, QStringLiteral("%1 / %2").arg(number).arg(count), Qt::AlignHCenter);
     page.Font(6.5);
     page.Grey(true);
     page.Write(kMargin, kFooterTop, kWidth, QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()),
@@ -204,18 +209,21 @@ double ResultBlock(Page& page, double top, const ReportContent& content)
     // The fit has no line per nuclide: its column goes to the nuclide's.
     const std::vector<double> widths
         = lines ? std::vector<double> { 32, 26, 66, 56 } : std::vector<double> { 40, 84, 56 };
-    const auto cells = [lines](const QString& nuclide, const QString& line, const QString& result,
-                           const QString& remark) {
-        return lines ? QStringList { nuclide, line, result, remark } : QStringList { nuclide, result, remark };
-    };
+    const auto cells
+        = [lines](const QString& nuclide, const QString& line, const QString& result, const QString& remark) {
+              return lines ? QStringList { nuclide, line, result, remark }
+                           : QStringList { nuclide, result, remark };
+          };
     page.Font(8.5, true);
-    y += TableRow(page, y, widths, cells(Text(kNuclideHeader), Text(kLineHeader), Text(kResultHeader), Text(kRemarkHeader)),
+    y += TableRow(page, y, widths,
+        cells(Text(kNuclideHeader), Text(kLineHeader), Text(kResultHeader), Text(kRemarkHeader)),
         Qt::AlignHCenter);
     page.Font(9);
     if (content.results.empty())
         y += TableRow(page, y, { kWidth }, { Text(kNoResults) });
     for (const ReportResultRow& row : content.results)
-        y += TableRow(page, y, widths, cells(Utf8(row.nuclide), Utf8(row.line), Utf8(row.result), Utf8(row.remark)));
+        y += TableRow(
+            page, y, widths, cells(Utf8(row.nuclide), Utf8(row.line), Utf8(row.result), Utf8(row.remark)));
     page.Font(9, true);
     const ReportResultRow& sum = content.sum;
     y += TableRow(page, y, widths,
@@ -278,7 +286,8 @@ void DrawReportPage(Page& page, const MeasurementReport& report, const ReportOpt
     page.Font(8);
     y += page.Write(kMargin, y, kWidth, Text(caption));
     // The graph takes the room left above the signatures, keeping its shape.
-    const QImage graph = DrawReportGraph(*report.measurement, content.shift, options.display, options.markers, kGraphRatio);
+    const QImage graph
+        = DrawReportGraph(*report.measurement, content.shift, options.display, options.markers, kGraphRatio);
     const double aspect = static_cast<double>(kReportGraphHeight) / kReportGraphWidth;
     const double height = std::min(kWidth * aspect, kSignatureTop - 2 - y);
     if (height > 10)

@@ -49,7 +49,8 @@ SampleAnalysis Analysis(const LineResult (&lines)[kNuclideLineCount])
         l.gap = ActivityGap::None;
         l.activity = { true, true, r.detected, r.value, r.uncertainty, r.limit / 2, r.limit };
     }
-    analysis.cesium = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);
+    analysis.cesium
+        = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);
     return analysis;
 }
 
@@ -107,8 +108,8 @@ std::string Field(const std::vector<ReportField>& fields, const char* label)
 
 const ReportResultRow& Row(const ReportContent& c, const char* nuclide)
 {
-    const auto row = std::find_if(
-        c.results.begin(), c.results.end(), [nuclide](const ReportResultRow& r) { return r.nuclide == nuclide; });
+    const auto row = std::find_if(c.results.begin(), c.results.end(),
+        [nuclide](const ReportResultRow& r) { return r.nuclide == nuclide; });
     EXPECT_NE(row, c.results.end()) << nuclide;
     return row == c.results.end() ? c.sum : *row;
 }

@@ -50,7 +50,8 @@ protected:
             arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
                       << QString::number(last);
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), arguments << QString::fromStdString(pdf) << QStringLiteral("-"));
+        text.start(
+            QStringLiteral("pdftotext"), arguments << QString::fromStdString(pdf) << QStringLiteral("-"));
         EXPECT_TRUE(text.waitForFinished(60000));
         return QString::fromUtf8(text.readAllStandardOutput());
     }
@@ -122,9 +123,9 @@ TEST_F(ReportMenuTest, ReportStatesTheSampleAsRegisteredAndCorrectsForIt)
 TEST_F(ReportMenuTest, SettingsDialogSavesTheTemplate)
 {
     Start();
-    const char* const values[CReportTemplateDlg::kFieldCount] = { u8"東雲食品検査センター", u8"東京都江東区",
-        "03-1234-5678", "Q-{yy}{mm}-{nnn}", u8"山田 花子", u8"佐藤 一郎", u8"スクリーニング法", "NaI(Tl) 2x2",
-        "ISO 11929-3" };
+    const char* const values[CReportTemplateDlg::kFieldCount]
+        = { u8"東雲食品検査センター", u8"東京都江東区", "03-1234-5678", "Q-{yy}{mm}-{nnn}", u8"山田 花子",
+              u8"佐藤 一郎", u8"スクリーニング法", "NaI(Tl) 2x2", "ISO 11929-3" };
     bool refused = false;
     answerer.onDialog = [&](platform::CDialog& dialog) {
         auto& settings = static_cast<CReportTemplateDlg&>(dialog);
