@@ -130,28 +130,42 @@ std::unique_ptr<QCoreApplication> MakeApplication(const char* program, bool draw
     return application;
 }
 
+// The caesium sum's screening level: the run's own, else the work folder's
+// setting (its default when the file is missing or damaged).
+int ScreeningLevelFor(const AnalyseOptions& options)
+{
+    if (options.screeningLevel != 0)
+        return options.screeningLevel;
+    AnalysisDef def;
+    ReadAnalysisDef(workFolder, def);
+    return def.screeningLevel;
+}
+
 struct Settings {
-    EnergyWindow windows[kNuclideLineCount];
     EfficiencyTable efficiencies {};
-    AnalysisSettings analysis {};
+    ReferenceLibrary references;
+    MeasurementAnalysisSettings analysis {};
 };
 
-// The work folder's settings files, with the window's messages where one is
-// damaged (then the defaults, or no activities).
+// The work folder's settings files and references, with the window's
+// messages where one is damaged (then the defaults, or no activities).
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(workFolder, settings.windows) == -1)
+    AnalysisSettings& window = settings.analysis.window;
+    if (ReadWindowDef(workFolder, window.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
     const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
-    settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
-    settings.analysis.decayCorrection = options.hasSampled;
+    window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    window.decayCorrection = options.hasSampled;
     if (options.hasSampled)
-        settings.analysis.samplingTime = LocalMoment(options.sampled);
+        window.samplingTime = LocalMoment(options.sampled);
+    settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.analysis.references = &settings.references;
+    settings.analysis.screeningLevel = ScreeningLevelFor(options);
 }
 
 // The table to --output or standard output; the exit status it calls for.
@@ -199,8 +213,8 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
         const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
-                WriteReportPdf(
-                    reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now), inputs)));
+                WriteReportPdf(reportPath, { page },
+                    ReportSettingsFromPrefs(settings.analysis.window, now), inputs)));
     }
     return code;
 }
@@ -224,17 +238,6 @@ int ThreadsFor(const AnalyseOptions& options)
                      .arg(kMaxJobsPerCpu)
                      .arg(threads));
     return threads;
-}
-
-// The caesium sum's screening level: the run's own, else the work folder's
-// setting (its default when the file is missing or damaged).
-int ScreeningLevelFor(const AnalyseOptions& options)
-{
-    if (options.screeningLevel != 0)
-        return options.screeningLevel;
-    AnalysisDef def;
-    ReadAnalysisDef(workFolder, def);
-    return def.screeningLevel;
 }
 
 } // namespace
@@ -302,12 +305,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
-    std::optional<std::time_t> samplingTime;
-    if (settings.analysis.decayCorrection)
-        samplingTime = settings.analysis.samplingTime;
-    const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
-    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
+    const int written = WriteTable(options, AnalyseTable(analysed), identities);
     const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

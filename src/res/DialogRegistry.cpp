@@ -8,7 +8,8 @@
     X(129)                           \
     X(130)                           \
     X(140)                           \
-    X(141)
+    X(141)                           \
+    X(142)
 
 namespace platform {
 

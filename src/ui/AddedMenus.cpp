@@ -6,6 +6,7 @@
 #include "platform/WindowMenu.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
+#include "ui/CReferenceSpectraDlg.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/ChannelCountsCsv.h"
 #include "ui/ExploreMenus.h"
@@ -29,6 +30,7 @@ constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保�
 constexpr char kAnalysisMenu[] = "解析(&A)";
 constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
+constexpr char kReferences[] = "参照スペクトル(&R)...";
 
 QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
@@ -82,6 +84,11 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
+    analysis->addSeparator();
+    AddItem(*analysis, kReferences, window, [](CTesseloDlg& w) {
+        CReferenceSpectraDlg dialog(&w);
+        dialog.DoModal();
+    });
     bar->insertMenu(before, analysis);
 
     EnableWithMeasurements(window, needMeasurement);

@@ -1,6 +1,9 @@
 #include "ui/ReportCommand.h"
 
 #include "app/Folders.h"
+#include "fit/AnalysisDefFile.h"
+#include "fit/MeasurementAnalysis.h"
+#include "measurement/LoadMeasurement.h"
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -50,11 +53,15 @@ void SaveReportPdf(CTesseloDlg& window)
         int shift;
     } slotsShown[] = { { window.m_slot1, window.m_slot1FileName, 1, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
         { window.m_slot2, window.m_slot2FileName, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
+    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    AnalysisDef analysisDef;
+    ReadAnalysisDef(workFolder, analysisDef);
+    const MeasurementAnalysisSettings methods { analysis, &references, analysisDef.screeningLevel };
     std::vector<ReportPage> pages;
     for (const auto& slot : slotsShown) {
         if (slot.measurement)
             pages.push_back({ { slot.slot, slot.file, slot.shift, &*slot.measurement,
-                AnalyseSample(*slot.measurement, slot.shift, analysis) } });
+                AnalyseMeasurement(*slot.measurement, slot.shift, methods) } });
     }
     const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
         QDateTime::currentDateTime() };

@@ -101,12 +101,15 @@ private:
 
 // Column widths in mm of the dialog's table without its measurement column,
 // which the page's heading replaces.
-constexpr double kColumnWidths[ColumnCount] = { 0, 11, 8, 11, 11, 7, 12, 12, 19, 12, 12, 22, 14, 14, 15 };
+// The notes follow the table, so their column is left out too.
+constexpr double kColumnWidths[ColumnCount] = { 0, 11, 12, 8, 9, 9, 6, 11, 11, 17, 11, 10, 20, 12, 12, 21, 0 };
 
 void DrawRow(PageWriter& page, const QStringList& cells, double height, bool header)
 {
     double left = kMargin;
     for (int column = Nuclide; column < ColumnCount; ++column) {
+        if (kColumnWidths[column] == 0)
+            continue;
         const int alignment = header ? Qt::AlignHCenter
             : column == Nuclide                ? Qt::AlignLeft
             : column == Decision               ? Qt::AlignHCenter
@@ -126,17 +129,19 @@ void DrawResults(PageWriter& page, const ReportPage& report, const ReportSetting
     DrawRow(page, ResultHeaders(), 7.5, true);
     page.RuleAcross(kMargin, width);
     page.SetFont(6.5);
-    for (int line = 0; line < kNuclideLineCount; ++line)
-        DrawRow(page, LineCells(report.results, line, settings.analysis.windows[line]), 4.6, false);
+    for (const ResultRow& row : ResultRows(report.results)) {
+        if (row.kind != ResultRow::Kind::Sum)
+            DrawRow(page, RowCells(report.results, row), 4.6, false);
+    }
     page.RuleAcross(kMargin, width);
 
-    const QStringList summary = SummaryCells(report.results);
+    const QStringList summary = RowCells(report.results, { ResultRow::Kind::Sum, 0 });
     page.SetFont(9, true);
     page.Skip(2);
     page.Lines(Text(kSumLabel) + summary[ActivityWithUncertainty] + QStringLiteral(" Bq/kg    ")
         + summary[Decision]);
     page.SetFont(7.5);
-    page.Lines(summary[Low]);
+    page.Lines(summary[kSumTextFirst]);
     page.Skip(1);
     const QString notes
         = ResultNotes({ report.results }, settings.analysis.efficiencies == nullptr);
