@@ -7,6 +7,7 @@
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "spectrum/ChannelCount.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/WindowChannels.h"
@@ -149,7 +150,10 @@ bool CNuclideWindowDlg::OnInitDialog()
     m_screeningLevel->show();
     connect(m_screeningLevel, qOverload<int>(&QSpinBox::valueChanged), this,
         [this](int level) { OnScreeningLevelChanged(level); });
-    m_references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    {
+        const platform::ScopedWaitCursor wait;
+        m_references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    }
 
     // The table takes what the window grows by; the rest stays below it.
     m_layout = StretchLayout(ClientArea()->size());
