@@ -135,28 +135,42 @@ std::unique_ptr<QCoreApplication> MakeApplication(const char* program, bool draw
     return application;
 }
 
+// The caesium sum's screening level: the run's own, else the work folder's
+// setting (its default when the file is missing or damaged).
+int ScreeningLevelFor(const AnalyseOptions& options)
+{
+    if (options.screeningLevel != 0)
+        return options.screeningLevel;
+    AnalysisDef def;
+    ReadAnalysisDef(workFolder, def);
+    return def.screeningLevel;
+}
+
 struct Settings {
-    EnergyWindow windows[kNuclideLineCount];
     EfficiencyTable efficiencies {};
-    AnalysisSettings analysis {};
+    ReferenceLibrary references;
+    MeasurementAnalysisSettings analysis {};
 };
 
-// The work folder's settings files, with the window's messages where one is
-// damaged (then the defaults, or no activities).
+// The work folder's settings files and references, with the window's
+// messages where one is damaged (then the defaults, or no activities).
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(workFolder, settings.windows) == -1)
+    AnalysisSettings& window = settings.analysis.window;
+    if (ReadWindowDef(workFolder, window.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
     const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
-    settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
-    settings.analysis.decayCorrection = options.hasSampled;
+    window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    window.decayCorrection = options.hasSampled;
     if (options.hasSampled)
-        settings.analysis.samplingTime = LocalMoment(options.sampled);
+        window.samplingTime = LocalMoment(options.sampled);
+    settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.analysis.references = &settings.references;
+    settings.analysis.screeningLevel = ScreeningLevelFor(options);
 }
 
 // The table to --output or standard output; the exit status it calls for.
@@ -180,9 +194,8 @@ int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::
 // method its container calls for, the lab's texts, the file's own sample
 // details and the run's sampling date. Empty, with a line on standard error,
 // when the template or the counter cannot be used.
-std::optional<std::vector<MeasurementReport>> MakeReports(const Settings& settings,
-    const std::vector<AnalysedFile>& files, const ReferenceLibrary& references, int screeningLevel,
-    const AnalyseOptions& options)
+std::optional<std::vector<MeasurementReport>> MakeReports(
+    const std::vector<AnalysedFile>& files, const AnalyseOptions& options)
 {
     ReportTemplate lab;
     std::string error;
@@ -207,14 +220,9 @@ std::optional<std::vector<MeasurementReport>> MakeReports(const Settings& settin
         inputs.sample = EffectiveSampleDetails(m, nullptr, nullptr);
         if (options.hasSampled)
             inputs.sample.sampled = options.sampled;
-        inputs.screeningLevel = screeningLevel;
-        const ResponseSet* responses = references.ResponsesFor(m.geometry);
-        if (responses != nullptr)
+        if (file.result->analysis.method == AnalysisMethod::Fit)
             inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
-        if (IsUnfamiliarAtsVariant(m))
-            inputs.fileNotes.push_back(kNoteUnfamiliarVariant);
-        reports.push_back(
-            { ReportContentFor(inputs, m, file.result->analysis, settings.windows, responses), &m });
+        reports.push_back({ ReportContentFor(inputs, m, file.result->analysis), &m });
     }
     return reports;
 }
@@ -278,17 +286,6 @@ int ThreadsFor(const AnalyseOptions& options)
                      .arg(kMaxJobsPerCpu)
                      .arg(threads));
     return threads;
-}
-
-// The caesium sum's screening level: the run's own, else the work folder's
-// setting (its default when the file is missing or damaged).
-int ScreeningLevelFor(const AnalyseOptions& options)
-{
-    if (options.screeningLevel != 0)
-        return options.screeningLevel;
-    AnalysisDef def;
-    ReadAnalysisDef(workFolder, def);
-    return def.screeningLevel;
 }
 
 } // namespace
@@ -358,16 +355,10 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
-    std::optional<std::time_t> samplingTime;
-    if (settings.analysis.decayCorrection)
-        samplingTime = settings.analysis.samplingTime;
-    const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
-    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
+    const int written = WriteTable(options, AnalyseTable(analysed), identities);
     int reported = 0;
     if (reports && !analysed.empty()) {
-        const std::optional<std::vector<MeasurementReport>> made
-            = MakeReports(settings, analysed, references, methods.screeningLevel, options);
+        const std::optional<std::vector<MeasurementReport>> made = MakeReports(analysed, options);
         // The batch's numbers are counted without a shift; so are its graphs.
         ReportOptions reportOptions = ReportOptionsFromPrefs();
         reportOptions.memo = options.pdfMemo;

@@ -18,7 +18,7 @@ bool SampledAfterTheMeasurement(const Measurement& measurement, const AnalysisSe
 
 } // namespace
 
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings)
+FileAnalysis AnalyseFile(const std::string& path, const MeasurementAnalysisSettings& settings)
 {
     FileAnalysis result;
     LoadResult loaded = LoadMeasurement(path);
@@ -30,12 +30,12 @@ FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settin
         result.failure = NoCalibrationMessage(path);
         return result;
     }
-    if (SampledAfterTheMeasurement(*loaded.measurement, settings)) {
+    if (SampledAfterTheMeasurement(*loaded.measurement, settings.window)) {
         result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;
     }
     result.measurement = std::move(*loaded.measurement);
-    result.analysis = AnalyseSample(result.measurement, 0, settings);
+    result.analysis = AnalyseMeasurement(result.measurement, 0, settings);
     result.analysed = true;
     return result;
 }

@@ -2,8 +2,8 @@
 // loading path and analysed.
 #pragma once
 
+#include "fit/MeasurementAnalysis.h"
 #include "measurement/Measurement.h"
-#include "spectrum/SampleAnalysis.h"
 
 #include <string>
 
@@ -11,9 +11,10 @@ struct FileAnalysis {
     bool analysed = false;
     std::string failure; // CP932 message when not analysed
     Measurement measurement;
-    SampleAnalysis analysis {};
+    MeasurementAnalysis analysis;
 };
 
 // Reads path (file-system bytes) and analyses it without a shift. A file
-// without an energy calibration is refused.
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings);
+// without an energy calibration is refused, and so is one measured before
+// the sampling date.
+FileAnalysis AnalyseFile(const std::string& path, const MeasurementAnalysisSettings& settings);

@@ -271,6 +271,8 @@ std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
         return NoteReason(kNoteNoEfficiency);
     case ActivityGap::NoMeasurementDate:
         return NoteReason(kNoteNoDate);
+    case ActivityGap::NoWeight:
+        return NoteReason(kNoteNoWeight);
     case ActivityGap::None:
         break;
     }
@@ -442,21 +444,15 @@ ReportContent FitReportContent(
     return content;
 }
 
-ReportContent ReportContentFor(const ReportInputs& inputs, const Measurement& measurement,
-    const SampleAnalysis& windowAnalysis, const EnergyWindow windows[kNuclideLineCount],
-    const ResponseSet* responses)
+ReportContent ReportContentFor(
+    const ReportInputs& inputs, const Measurement& measurement, const MeasurementAnalysis& analysis)
 {
-    if (responses != nullptr) {
-        FitSettings settings;
-        settings.screeningLevel = inputs.screeningLevel;
-        if (inputs.sample.sampled)
-            settings.samplingTime = LocalMoment(*inputs.sample.sampled);
-        return FitReportContent(inputs, measurement, AnalyseByFit(measurement, *responses, settings));
-    }
-    // A background without a measuring time cannot be subtracted.
-    const bool hasBackground = measurement.background && measurement.background->liveTime > 0;
-    return WindowReportContent(inputs, measurement, windowAnalysis,
-        ScreenWindowAnalysis(windowAnalysis, hasBackground, inputs.screeningLevel), windows);
+    ReportInputs used = inputs;
+    used.screeningLevel = analysis.screeningLevel;
+    used.fileNotes.insert(used.fileNotes.end(), analysis.fileNotes.begin(), analysis.fileNotes.end());
+    if (analysis.method == AnalysisMethod::Fit)
+        return FitReportContent(used, measurement, analysis.fit);
+    return WindowReportContent(used, measurement, analysis.window, analysis.windowScreening, analysis.windows);
 }
 
 std::vector<std::string> ReferenceCalibrationLines(

@@ -11,6 +11,7 @@
 
 #include "app/ProgramOptions.h"
 #include "fit/FitAnalysis.h"
+#include "fit/MeasurementAnalysis.h"
 #include "fit/ReferenceDefFile.h"
 #include "fit/WindowScreening.h"
 #include "measurement/Measurement.h"
@@ -102,13 +103,10 @@ ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement&
 ReportContent FitReportContent(
     const ReportInputs& inputs, const Measurement& measurement, const FitAnalysis& analysis);
 
-// The report by the method the measurement's container calls for, as the
-// batch table chooses it: the fit where responses (the container's solved
-// references) are given, with inputs' screening level and sampling date,
-// else the window method on windowAnalysis, counted over windows.
-ReportContent ReportContentFor(const ReportInputs& inputs, const Measurement& measurement,
-    const SampleAnalysis& windowAnalysis, const EnergyWindow windows[kNuclideLineCount],
-    const ResponseSet* responses);
+// The report of analysis, by the method it was made with; its screening
+// level and its file's notes are the report's.
+ReportContent ReportContentFor(
+    const ReportInputs& inputs, const Measurement& measurement, const MeasurementAnalysis& analysis);
 
 // The calibration lines of a container that the fit serves: each stored
 // reference of geometry with its source's certificate date.

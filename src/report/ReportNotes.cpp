@@ -1,6 +1,7 @@
 #include "report/ReportNotes.h"
 
 #include "fit/FitAnalysis.h"
+#include "fit/MeasurementAnalysis.h"
 #include "fit/ScreeningVerdict.h"
 #include "fit/WindowScreening.h"
 

@@ -5,10 +5,6 @@
 
 #include <string>
 
-// The note on every row of a file of an .ats kind not seen before, whose
-// values may be read wrongly.
-inline constexpr char kNoteUnfamiliarVariant[] = "unfamiliar_variant";
-
 // "試料の重量が不明です"; the code itself for a code without words.
 std::string NoteReason(const std::string& code);
 

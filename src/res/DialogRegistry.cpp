@@ -9,6 +9,7 @@
     X(130)                           \
     X(140)                           \
     X(141)                           \
+    X(142)                           \
     X(150)
 
 namespace platform {

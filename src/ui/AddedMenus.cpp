@@ -6,6 +6,7 @@
 #include "platform/WindowMenu.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
+#include "ui/CReferenceSpectraDlg.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/CReportTemplateDlg.h"
 #include "ui/ChannelCountsCsv.h"
@@ -32,6 +33,7 @@ constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
 constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
 constexpr char kReportSettings[] = "報告書の設定(&T)...";
+constexpr char kReferences[] = "参照スペクトル(&R)...";
 
 QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
@@ -87,6 +89,11 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
     needMeasurement.push_back(AddItem(*analysis, kSaveReportWithMemo, window, SaveReportWithMemoPdf));
     AddItem(*analysis, kReportSettings, window, [](CTesseloDlg& w) { RunReportTemplateDialog(&w); });
+    analysis->addSeparator();
+    AddItem(*analysis, kReferences, window, [](CTesseloDlg& w) {
+        CReferenceSpectraDlg dialog(&w);
+        dialog.DoModal();
+    });
     bar->insertMenu(before, analysis);
 
     EnableWithMeasurements(window, needMeasurement);

@@ -1,7 +1,7 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
 // export) and "解析(&A)" (net counts in the nuclide windows, the reports and
-// their settings) before the
+// their settings, the reference measurements) before the
 // window menu, and the read-out under the cursor on the three graphs.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "fit/AnalysisDefFile.h"
+#include "fit/MeasurementAnalysis.h"
 #include "fit/MeasurementTime.h"
 #include "fit/ReferenceLibrary.h"
 #include "measurement/LoadMeasurement.h"
@@ -120,19 +121,14 @@ void SaveReport(CTesseloDlg& window, bool memo)
         }
         inputs.issued = issued;
         inputs.sample = SlotDetails(*slot.measurement, slot.file, samples);
-        inputs.screeningLevel = analysisDef.screeningLevel;
         inputs.shift = slot.shift;
         const Measurement& m = described.emplace_back(Described(*slot.measurement, inputs.sample));
-        const ResponseSet* responses = references.ResponsesFor(m.geometry);
-        if (responses != nullptr)
+        if (references.ResponsesFor(m.geometry) != nullptr)
             inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
-        if (IsUnfamiliarAtsVariant(m))
-            inputs.fileNotes.push_back(kNoteUnfamiliarVariant);
         analysis.decayCorrection = inputs.sample.sampled.has_value();
         analysis.samplingTime = inputs.sample.sampled ? LocalMoment(*inputs.sample.sampled) : 0;
-        reports.push_back({ ReportContentFor(inputs, m, AnalyseSample(m, slot.shift, analysis),
-                                analysis.windows, responses),
-            &m });
+        const MeasurementAnalysisSettings methods { analysis, &references, analysisDef.screeningLevel };
+        reports.push_back({ ReportContentFor(inputs, m, AnalyseMeasurement(m, slot.shift, methods)), &m });
     }
     ReportOptions options;
     options.display = window.CurrentDisplayOptions();

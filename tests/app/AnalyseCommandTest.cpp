@@ -2,8 +2,10 @@
 // errors, exit statuses and reports, --help and --version, all without a
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
+#include "SyntheticMeasurementFiles.h"
 #include "app/ProgramOptions.h"
 #include "fit/AnalyseTableRows.h"
+#include "fit/MeasurementAnalysis.h"
 #include "spectrum/Activity.h"
 #include "measurement/LoadMeasurement.h"
 #include "spectrum/NuclideData.h"
@@ -79,6 +81,8 @@ protected:
         fs::remove(s_root / "program" / "work" / kWindowDefFileName);
         fs::remove(s_root / "program" / "work" / kReportTemplateName);
         fs::remove(s_root / "program" / "work" / kReportCounterName);
+        fs::remove(s_root / "program" / "work" / kReferenceDefFileName);
+        fs::remove_all(s_root / "program" / "work" / kReferenceFolderName);
         // The real converter again, whatever stood in for it last.
         fs::remove(Converter());
         fs::create_symlink(NKF_EXECUTABLE, Converter());
@@ -101,6 +105,7 @@ protected:
     }
 
     static fs::path Program() { return s_root / "program" / "Vellumir"; }
+    static std::string Work() { return (s_root / "program" / "work").string() + "/"; }
 
     static void WriteWorkFile(const char* name, const std::string& text)
     {
@@ -396,6 +401,111 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
             cell(measuredRows, kCesium137Line, Col("activity_u")) * factors[kCesium137Line]);
     EXPECT_NEAR(expectedSum, Value(sum[Col("activity_bq_kg")]), 1e-12 * std::abs(expectedSum));
     EXPECT_NEAR(expectedSumUncertainty, Value(sum[Col("activity_u")]), 1e-12 * expectedSumUncertainty);
+}
+
+// References stored through --add-reference turn a sample of their
+// container into fit rows, one per resolved nuclide, each with the gain and
+// chi^2/nu, and the sum's row with the verdict; one sample per verdict, and
+// another container counted in the windows. The rows are those of the
+// analysis that the program's own functions give for the stored references.
+TEST_F(AnalyseCommandTest, StoredReferencesGiveFitRowsAndEachVerdict)
+{
+    std::mt19937 engine(51);
+    const std::string data = m_data.string() + "/";
+    for (const synthetic::ReferenceFile& file : synthetic::WriteLabReferenceFiles(data, engine)) {
+        const ProgramRun added = RunProgram({ QStringLiteral("--add-reference"), Data(file.name),
+            QStringLiteral("--activity"), QString::fromStdString(file.activities), QStringLiteral("--certified"),
+            QLatin1String(synthetic::kLabCertified) });
+        ASSERT_EQ(0, added.exitCode) << added.err.toStdString();
+        std::string fields = file.activities;
+        std::replace(fields.begin(), fields.end(), ',', '\t');
+        EXPECT_EQ("1000\t" + file.name + "\t" + synthetic::kLabCertified + "\t" + fields + "\n",
+            added.out.toStdString());
+    }
+
+    using synthetic::Source;
+    const struct {
+        const char* name;
+        std::vector<Source> sources; // besides 80 Bq 40K
+        double liveTime, backgroundTime, gain;
+        const char* geometry;
+        const char* method;
+        const char* verdict;
+        const char* note;
+    } cases[] = {
+        { "mixture.n42", { { FitNuclide::Cs137, 60 }, { FitNuclide::Cs134, 50 } }, 3600, 7200, 1, "1000", "fit",
+            "confirm", "" },
+        { "blank.n42", {}, 3600, 7200, 1, "1000", "fit", "below_screening", "" },
+        { "short.n42", {}, 20, 7200, 1, "1000", "fit", "insufficient", "" },
+        { "no_background.n42", { { FitNuclide::Cs137, 60 } }, 3600, 0, 1, "1000", "fit", "no_background",
+            "no_background" },
+        { "thorium.n42", { { FitNuclide::Th232, 30 } }, 3600, 7200, 1, "1000", "fit", "unreliable", "poor_fit" },
+        { "gain.n42", { { FitNuclide::Cs137, 300 } }, 3600, 7200, 1.026, "1000", "fit", "unreliable", "gain" },
+        { "other_container.n42", { { FitNuclide::Cs137, 60 } }, 3600, 7200, 1, "500", "window", "",
+            "no_efficiency" },
+    };
+    QStringList arguments { QStringLiteral("--analyse") };
+    for (const auto& c : cases) {
+        std::vector<Source> sources = c.sources;
+        sources.push_back({ FitNuclide::K40, 80 });
+        Measurement m = synthetic::MeasurementOf(
+            synthetic::Measure(sources, c.liveTime, c.backgroundTime, engine, 1.1, 1, 0.04, c.gain), 1000);
+        m.geometry = c.geometry;
+        if (m.background)
+            m.background->start = m.foreground.start;
+        ASSERT_TRUE(WriteN42File(data + c.name, m));
+        arguments << Data(c.name);
+    }
+    const ProgramRun run = RunProgram(arguments);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(run.out);
+
+    const ReferenceLibrary library = LoadReferenceLibrary(Work(), LoadMeasurement);
+    ASSERT_NE(nullptr, library.ResponsesFor("1000"));
+    MeasurementAnalysisSettings settings;
+    SetDefaultWindows(settings.window.windows);
+    settings.references = &library;
+    std::size_t next = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadResult loaded = LoadMeasurement(data + c.name);
+        ASSERT_TRUE(loaded.measurement) << loaded.message;
+        const std::vector<std::vector<std::string>> expected
+            = AnalysisTableRows(AnalyseMeasurement(*loaded.measurement, 0, settings));
+        ASSERT_LE(next + expected.size(), rows.size());
+        for (std::size_t r = 0; r < expected.size(); ++r, ++next) {
+            const QStringList& row = rows[next];
+            ASSERT_EQ(Col("note") + 1, row.size());
+            EXPECT_EQ(Data(c.name), row[0]);
+            QStringList wanted;
+            for (const std::string& cell : expected[r])
+                wanted << QString::fromStdString(cell);
+            EXPECT_EQ(wanted.join(QLatin1Char(',')).toStdString(),
+                row.mid(Col("method")).join(QLatin1Char(',')).toStdString());
+            EXPECT_EQ(QLatin1String(c.method), row[Col("method")]);
+            const bool sum = r + 1 == expected.size();
+            EXPECT_EQ(sum, row[Col("nuclide")] == QLatin1String(kSumRowName));
+            if (std::strcmp(c.method, "fit") == 0) {
+                EXPECT_GE(Value(row[Col("gain")]), kGainLow);
+                EXPECT_LE(Value(row[Col("gain")]), kGainHigh);
+                EXPECT_GT(Value(row[Col("chi2_dof")]), 0);
+                for (int i = Col("line_keV"); i <= Col("detection_limit"); ++i)
+                    EXPECT_TRUE(row[i].isEmpty()) << kAnalyseColumns[i];
+            }
+            EXPECT_EQ(sum ? QLatin1String(c.verdict) : QString(), row[Col("verdict")]);
+            if (sum) {
+                EXPECT_EQ(QLatin1String(c.note), row[Col("note")]);
+            }
+        }
+        if (std::strcmp(c.method, "fit") == 0) {
+            EXPECT_EQ(6u, expected.size()); // 131I, 134Cs, 137Cs, 40K, 226Ra and the sum
+            EXPECT_EQ(QStringLiteral("137Cs"), rows[next - 4][Col("nuclide")]);
+        }
+    }
+    EXPECT_EQ(rows.size(), next);
+    // The mixture reads what it holds.
+    EXPECT_NEAR(60, Value(rows[3][Col("activity_bq_kg")]), 3 * Value(rows[3][Col("activity_u")]));
+    EXPECT_NEAR(110, Value(rows[6][Col("activity_bq_kg")]), 3 * Value(rows[6][Col("activity_u")]));
 }
 
 // A sampling date after the measurement began is refused for that file: the
