@@ -4,6 +4,7 @@
 #include "platform/DialogControls.h"
 #include "platform/FrameExtents.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "platform/UpDownControl.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowMenu.h"
@@ -122,7 +123,7 @@ bool CDialog::Create()
 void CDialog::BuildWindow(const DialogTemplate& dialogTemplate)
 {
     setWindowFlags(WindowFlagsOf(dialogTemplate.style));
-    setWindowTitle(FromCP932(dialogTemplate.caption));
+    setWindowTitle(TranslateTemplateText(dialogTemplate.id, dialogTemplate.caption));
     const QFont font = TemplateFont(dialogTemplate);
     setFont(font);
     m_baseUnits = BaseUnitsOf(font);
@@ -153,7 +154,7 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if (control.style & ctl::Group)
             group = kNoGroup;
-        QWidget* widget = CreateControlWidget(control, m_client);
+        QWidget* widget = CreateControlWidget(control, dialogTemplate.id, m_client);
         Rect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_baseUnits);
         if (control.kind == ControlKind::DropDownList) { // the template gives the height with the list dropped
             SetDroppedHeight(*static_cast<QComboBox*>(widget), rect.Height());
