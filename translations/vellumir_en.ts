@@ -201,7 +201,7 @@ Live time 0 s
     </message>
     <message>
         <source>縦軸：</source>
-        <translation>Y axis:</translation>
+        <translation>Unit:</translation>
     </message>
     <message>
         <source>表示スペクトル</source>
@@ -267,7 +267,7 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
     </message>
     <message>
         <source>測定sp：</source>
-        <translation>Measured:</translation>
+        <translation>Sample:</translation>
     </message>
     <message>
         <source>BGsp：</source>
@@ -282,7 +282,7 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
     </message>
     <message>
         <source>採取日に減衰補正:</source>
-        <translation>Decay-correct to sampling:</translation>
+        <translation>Decay-correct to:</translation>
     </message>
     <message>
         <source>ウィンドウをグラフに表示</source>
@@ -290,7 +290,7 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
     </message>
     <message>
         <source>効率の校正...</source>
-        <translation>Efficiency calibration...</translation>
+        <translation>Efficiencies...</translation>
     </message>
     <message>
         <source>下限・上限はセルを編集して変えられます（ATSWindowDef.txt に保存）。</source>
@@ -317,7 +317,7 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
     </message>
     <message>
         <source>標準線源の測定:</source>
-        <translation>Reference source in:</translation>
+        <translation>Reference:</translation>
     </message>
     <message>
         <source>その1</source>

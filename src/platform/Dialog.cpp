@@ -161,6 +161,7 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
             rect.bottom = rect.top + widget->sizeHint().height();
         }
         widget->setGeometry(rect.ToQRect());
+        m_templateControls.emplace_back(widget);
         if (control.kind == ControlKind::RadioButton) {
             if (group == kNoGroup) {
                 m_radioGroups.push_back(RadioGroup{new QButtonGroup(m_client), {}});
@@ -236,6 +237,7 @@ void CDialog::DestroyWindow()
     }
     m_adopted.clear();
     m_items.clear();
+    m_templateControls.clear();
     m_radioGroups.clear();
     m_radioGroupOfId.clear();
     m_menu.reset();
@@ -298,6 +300,11 @@ QWidget* CDialog::GetDlgItem(int id) const
 {
     const auto item = m_items.find(id);
     return item != m_items.end() ? item->second : nullptr;
+}
+
+QWidget* CDialog::GetTemplateControl(size_t index) const
+{
+    return index < m_templateControls.size() ? m_templateControls[index].data() : nullptr;
 }
 
 Rect CDialog::GetItemClientRect(int id) const
