@@ -46,15 +46,15 @@ The last file accepted is loaded.</translation>
     </message>
     <message>
         <source>その1：ＢＧ&#x3000;&#x3000; &#x3000;</source>
-        <translation>Slot 1: background</translation>
+        <translation>Slot 1: BG        </translation>
     </message>
     <message>
         <source>その2：ＢＧ&#x3000;&#x3000; &#x3000;</source>
-        <translation>Slot 2: background</translation>
+        <translation>Slot 2: BG        </translation>
     </message>
     <message>
         <source>その2：ＢＧ&#x3000;&#x3000;&#x3000; </source>
-        <translation>Slot 2: background</translation>
+        <translation>Slot 2: BG        </translation>
     </message>
     <message>
         <source>その1：[測定-ＢＧ]</source>
@@ -182,7 +182,7 @@ I-0203-1
 0 秒測定
 0.0 度
 (未読込)</source>
-        <translation>Measured 2012/02/25 11:40:59
+        <translation>2012/02/25 11:40:59
 I-0203-1
 Remark
 
@@ -423,7 +423,7 @@ cannot be used, so this work folder is used instead:
 %s / %.1f [g]
 %d 秒測定
 %.1f 度</source>
-        <translation>Measured %s
+        <translation>%s
 %s
 %s
 
@@ -439,7 +439,7 @@ Live time %d s
 %s / %.1f [g]
 %s 秒測定
 </source>
-        <translation>Measured %s
+        <translation>%s
 %s
 %s
 

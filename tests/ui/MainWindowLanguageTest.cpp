@@ -29,7 +29,7 @@ struct LanguageCase {
 };
 
 const LanguageCase kEnglish { "English", "en_US.UTF-8", "Open into slot 1...", "&About Vellumir...",
-    "Preferences...", "Show background", "Slot 1: background", "Measured 02/25/2012 11:40:59\nVLM-0001\n" };
+    "Preferences...", "Show background", "Slot 1: BG        ", "02/25/2012 11:40:59\nVLM-0001\n" };
 const LanguageCase kJapanese { "Japanese", "ja_JP.UTF-8", "その1を開く(&1)...", "Vellumir について(&A)...",
     "環境設定...", "常にBGを表示する", "その1：ＢＧ　　 　", "02/25/2012 11:40:59 測定\nVLM-0001\n" };
 
@@ -80,8 +80,15 @@ TEST_P(MainWindowLanguageTest, ProgramMenuControlsLegendsAndInfoPanel)
     ChooseFile(1, MakeFile("slot1.ats"));
     EXPECT_EQ(std::string(expected.backgroundLegend), Main().GetLegendText(2));
     // The legends' columns line up in the fixed-pitch font: 18 places each.
-    for (int curve = 1; curve <= CGraphView::kCurveCount; ++curve)
-        EXPECT_EQ(18u, std::string(Main().GetLegendText(curve)).size()) << "curve " << curve;
+    // The graph draws a legend 5 pixels narrower than its text: an English
+    // one ends in a blank, as most Japanese ones do, so that none of it is cut.
+    for (int curve = 1; curve <= CGraphView::kCurveCount; ++curve) {
+        const std::string legend = Main().GetLegendText(curve);
+        EXPECT_EQ(18u, legend.size()) << "curve " << curve;
+        if (GetParam().lang == kEnglish.lang) {
+            EXPECT_EQ(' ', legend.back()) << "curve " << curve;
+        }
+    }
 
     auto* info = qobject_cast<QLabel*>(Window().GetDlgItem(1013));
     ASSERT_NE(nullptr, info);
