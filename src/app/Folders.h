@@ -21,7 +21,8 @@ extern char programFolder[kFolderPathSize];
 extern char workFolder[kFolderPathSize];
 
 // Shown when the folders cannot be prepared (CP932).
-inline constexpr char kPrepareFoldersFailedMessage[] = QT_TRANSLATE_NOOP("Folders", "Vellumirの初期化に失敗しました。");
+inline constexpr char kPrepareFoldersFailedMessage[]
+    = QT_TRANSLATE_NOOP("Folders", "Vellumirの初期化に失敗しました。");
 
 // Prepares both folders from the running executable's path. 0 on success,
 // -1 when no work folder can be used, neither beside the executable nor per

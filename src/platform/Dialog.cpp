@@ -154,7 +154,7 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if (control.style & ctl::Group)
             group = kNoGroup;
-        QWidget* widget = CreateControlWidget(control, dialogTemplate.id, m_client);
+        QWidget* widget = CreateControlWidget(control, m_template->id, m_client);
         Rect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_baseUnits);
         if (control.kind == ControlKind::DropDownList) { // the template gives the height with the list dropped
             SetDroppedHeight(*static_cast<QComboBox*>(widget), rect.Height());

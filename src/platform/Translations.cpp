@@ -26,7 +26,10 @@ QTranslator& ProgramEnglish()
     return translator;
 }
 
-std::string TranslatedCP932(const char* context, const char* cp932) { return ToCP932(Translate(context, cp932)); }
+std::string TranslatedCP932(const char* context, const char* cp932)
+{
+    return ToCP932(Translate(context, cp932));
+}
 
 } // namespace
 

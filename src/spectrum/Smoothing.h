@@ -14,7 +14,8 @@ inline constexpr double kDefaultWeights7[7] = { 1, 2, 4, 12, 4, 2, 1 };
 
 // Shown when ReadFilterDef returns -1.
 inline constexpr char kFilterDefErrorMessage[]
-    = QT_TRANSLATE_NOOP("Smoothing", "ATSFilterDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。");
+    = QT_TRANSLATE_NOOP(
+        "Smoothing", "ATSFilterDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。");
 
 // Reads the first twelve accepted values of the filter file in workFolder
 // (ending with a separator; empty: there is no work folder) into values, in file order; only the file's first 64 KiB are looked at.

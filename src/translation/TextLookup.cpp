@@ -4,10 +4,7 @@ namespace {
 TextLookup g_lookup = nullptr;
 }
 
-void SetTextLookup(TextLookup lookup)
-{
-    g_lookup = lookup;
-}
+void SetTextLookup(TextLookup lookup) { g_lookup = lookup; }
 
 std::string Translated(const char* context, const char* cp932)
 {

@@ -30,15 +30,16 @@ std::string FolderAndReason(const std::string& folder, const std::string& reason
 
 std::string FolderFailureMessage(const FolderPreparation& preparation)
 {
-    return Translated("Folders", kPrepareFoldersFailedMessage) + FolderAndReason(preparation.besideProgram, preparation.besideProgramReason)
+    return Translated("Folders", kPrepareFoldersFailedMessage)
+        + FolderAndReason(preparation.besideProgram, preparation.besideProgramReason)
         + FolderAndReason(preparation.perUser, preparation.perUserReason);
 }
 
 std::string FolderFallbackNotice(const FolderPreparation& preparation)
 {
     return Translated("FolderNotices", kFallbackBefore) + Shown(preparation.besideProgram) + " ("
-        + LocaleTextToCP932(preparation.besideProgramReason) + ")" + Translated("FolderNotices", kFallbackMiddle)
-        + Shown(preparation.perUser);
+        + LocaleTextToCP932(preparation.besideProgramReason) + ")"
+        + Translated("FolderNotices", kFallbackMiddle) + Shown(preparation.perUser);
 }
 
 void ReportFolderPreparation(QWidget* owner, int result)

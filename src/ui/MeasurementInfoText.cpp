@@ -54,7 +54,7 @@ std::string MeasurementInfoText(const Measurement& measurement)
     const std::string device = m.serial.empty() ? m.device : m.device + " " + m.serial;
     const std::string sample = m.remark.empty() ? m.sample : m.sample + " " + m.remark;
     const std::string geometry = m.geometry.empty() ? ContainerText(-1) : Utf8ToCP932(m.geometry);
-    return Formatted(Translated("MeasurementInfoText", kOtherFormat).c_str(), Utf8ToCP932(m.foreground.start).c_str(),
-        Utf8ToCP932(device).c_str(), Utf8ToCP932(sample).c_str(), geometry.c_str(), m.weightGrams,
+    return Formatted(Translated("MeasurementInfoText", kOtherFormat).c_str(),
+        Utf8ToCP932(m.foreground.start).c_str(), Utf8ToCP932(device).c_str(), Utf8ToCP932(sample).c_str(), geometry.c_str(), m.weightGrams,
         ShortestNumber(m.foreground.liveTime).c_str());
 }

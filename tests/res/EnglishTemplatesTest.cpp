@@ -41,7 +41,12 @@ bool HasJapanese(const QString& text)
 }
 
 // The text as shown: a single '&' marks the mnemonic and takes no room.
-QString Shown(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
+QString Shown(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 class EnglishTemplatesTest : public ::testing::TestWithParam<int> {
 protected:
@@ -86,16 +91,18 @@ std::optional<QRect> NeededFor(const ControlTemplate& control, QWidget& widget, 
         QStyleOptionButton option;
         option.initFrom(&button);
         option.text = text;
-        const QStyle::SubElement element = control.kind == ControlKind::PushButton ? QStyle::SE_PushButtonContents
-            : control.kind == ControlKind::CheckBox                               ? QStyle::SE_CheckBoxContents
-                                                                                  : QStyle::SE_RadioButtonContents;
+        const QStyle::SubElement element = control.kind == ControlKind::PushButton
+            ? QStyle::SE_PushButtonContents
+            : control.kind == ControlKind::CheckBox ? QStyle::SE_CheckBoxContents
+                                                    : QStyle::SE_RadioButtonContents;
         const QRect contents = style->subElementRect(element, &option, &button);
         return QRect(contents.topLeft(), QSize(metrics.horizontalAdvance(Shown(text)), metrics.height()));
     }
     case ControlKind::Text: {
         auto& label = static_cast<QLabel&>(widget);
         text = label.text();
-        return metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | label.alignment(), text);
+        return metrics.boundingRect(
+            QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | label.alignment(), text);
     }
     case ControlKind::GroupBox: {
         auto& box = static_cast<QGroupBox&>(widget);
@@ -122,7 +129,8 @@ TEST_P(EnglishTemplatesTest, NoJapaneseIsLeft)
         EXPECT_FALSE(HasJapanese(text)) << control->id << ": " << text.toStdString();
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
-                EXPECT_FALSE(HasJapanese(combo->itemText(i))) << control->id << ": " << combo->itemText(i).toStdString();
+                EXPECT_FALSE(HasJapanese(combo->itemText(i)))
+                    << control->id << ": " << combo->itemText(i).toStdString();
         }
     }
 }
@@ -137,14 +145,16 @@ TEST_P(EnglishTemplatesTest, EveryTextFitsItsControl)
         if (needed) {
             EXPECT_TRUE(widget->rect().contains(*needed))
                 << control->id << " \"" << Shown(text).toStdString() << "\" needs " << needed->width() << "x"
-                << needed->height() << " at " << needed->x() << "," << needed->y() << " in " << widget->width()
-                << "x" << widget->height();
+                << needed->height() << " at " << needed->x() << "," << needed->y() << " in "
+                << widget->width() << "x" << widget->height();
         }
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
             const int field
-                = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+                = combo->style()
+                      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                      .width();
             for (int i = 0; i < combo->count(); ++i)
                 EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field)
                     << control->id << ": " << combo->itemText(i).toStdString();

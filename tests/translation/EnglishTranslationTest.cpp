@@ -53,7 +53,8 @@ bool SurvivesCP932(const QString& text) { return platform::FromCP932(platform::T
 
 bool HasJapanese(const QString& text)
 {
-    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     return text.contains(japanese);
 }
 

@@ -51,7 +51,7 @@ protected:
     {
         const QList<QAction*> menus = Window().findChild<QMenuBar*>()->actions();
         return index < menus.size() && menus[index]->menu() != nullptr ? menus[index]->menu()->actions()
-                                                                        : QList<QAction*>();
+                                                                       : QList<QAction*>();
     }
 
     QList<QAction*> ProgramMenuItems() const
@@ -92,12 +92,13 @@ TEST_P(MainWindowLanguageTest, ProgramMenuControlsLegendsAndInfoPanel)
 
     auto* info = qobject_cast<QLabel*>(Window().GetDlgItem(1013));
     ASSERT_NE(nullptr, info);
-    EXPECT_TRUE(info->text().startsWith(platform::FromCP932(expected.infoStart))) << info->text().toStdString();
+    EXPECT_TRUE(info->text().startsWith(platform::FromCP932(expected.infoStart)))
+        << info->text().toStdString();
     const QRect needed = info->fontMetrics().boundingRect(
         QRect(0, 0, info->width(), 100000), Qt::TextWordWrap | info->alignment(), info->text());
     EXPECT_TRUE(info->rect().contains(needed))
-        << "the info panel needs " << needed.width() << "x" << needed.height() << " in " << info->width() << "x"
-        << info->height();
+        << "the info panel needs " << needed.width() << "x" << needed.height() << " in " << info->width()
+        << "x" << info->height();
 }
 
 // The file menu's items are the ones a user meets first.
@@ -109,7 +110,8 @@ TEST_P(FileMenuLanguageTest, OpensIntoSlot1First)
     Start();
     const QList<QAction*> file = MenuItems(0);
     ASSERT_FALSE(file.isEmpty());
-    EXPECT_EQ(Shown(platform::FromCP932(GetParam().openSlot1)).toStdString(), Shown(file.first()->text()).toStdString());
+    EXPECT_EQ(Shown(platform::FromCP932(GetParam().openSlot1)).toStdString(),
+        Shown(file.first()->text()).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MainWindowLanguageTest, ::testing::Values(kEnglish, kJapanese), CaseName());
