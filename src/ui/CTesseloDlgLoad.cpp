@@ -13,6 +13,7 @@
 #include "platform/WaitCursor.h"
 #include "readers/AtsReader.h"
 #include "settings/LastFolder.h"
+#include "translation/TextLookup.h"
 #include "ui/ExploreMenus.h"
 #include "ui/MeasurementFileFilter.h"
 #include "ui/UnknownVariantNotice.h"
@@ -25,8 +26,12 @@
 
 namespace {
 
-constexpr char kMarkerKeptBefore[] = "作業ファイル「";
-constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
+// Translated under "CTesseloDlgLoad".
+constexpr char kMarkerKeptBefore[] = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "作業ファイル「");
+constexpr char kMarkerKeptAfter[]
+    = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]");
+
+std::string Text(const char* cp932) { return Translated("CTesseloDlgLoad", cp932); }
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
@@ -35,7 +40,7 @@ constexpr char kConvertedName[] = "_do_nkf.txt";
 std::string MarkerKeptMessage()
 {
     const std::string marker = platform::ToCP932(QFile::decodeName(NkfMarkerPath().c_str()));
-    return kMarkerKeptBefore + marker + kMarkerKeptAfter;
+    return Text(kMarkerKeptBefore) + marker + Text(kMarkerKeptAfter);
 }
 
 std::string FileText(const std::string& path)
@@ -131,7 +136,7 @@ void CTesseloDlg::OnChooseFile2() { ChooseFileInto(m_slot2); }
 void CTesseloDlg::ChooseFileInto(std::optional<Measurement>& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
+    if (!platform::ShowOpenFileDialog(this, Translated("MeasurementFileFilter", kMeasurementFilter).c_str(), LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();
