@@ -1,9 +1,10 @@
-// One measurement file of a batch analysis: read in-process through the
-// loading path and analysed.
+// One measurement file of a batch analysis: its bytes, read by a worker,
+// parsed through the loading path and analysed.
 #pragma once
 
 #include "measurement/Measurement.h"
 #include "spectrum/SampleAnalysis.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct FileAnalysis {
     SampleAnalysis analysis {};
 };
 
-// Reads path (file-system bytes) and analyses it without a shift. A file
-// without an energy calibration is refused.
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings);
+// Parses what was read of path (file-system bytes) and analyses it without
+// a shift. A read that failed, and a measurement that lacks what an
+// analysis needs (AnalysisRefusal.h), are refused with a message.
+FileAnalysis AnalyseFile(const std::string& path, const FileBytes& read, const AnalysisSettings& settings);

@@ -575,7 +575,9 @@ TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
     ASSERT_EQ(2, lines.size()) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("34行目：SPECTRの値が数値ではありません：「12x4」")))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("にはエネルギー校正がない"))) << lines[1].toStdString();
+    EXPECT_TRUE(
+        lines[1].contains(QStringLiteral("にはエネルギー校正（ECALIBRATION）がないため、解析できません。")))
+        << lines[1].toStdString();
 }
 
 TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
