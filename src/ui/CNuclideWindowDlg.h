@@ -86,7 +86,8 @@ private:
     EnergyWindow m_windows[kNuclideLineCount];
     EfficiencyTable m_efficiencies {};
     bool m_efficienciesDamaged = false;
-    std::vector<SlotResults> m_results;
+    std::vector<SlotResults> m_results; // the slots that can be analysed
+    std::string m_refusals; // why the others cannot, a line each (CP932)
     std::vector<Row> m_rows;
     std::vector<CGraphView*> m_graphs;
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;

@@ -1,6 +1,7 @@
 #include "ui/ReportCommand.h"
 
 #include "app/Folders.h"
+#include "measurement/AnalysisRefusal.h"
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -21,12 +22,30 @@ void ShowStop(CTesseloDlg& window, const char* message)
     platform::ShowMessageBox(&window, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
+// Why a loaded slot cannot be reported, a line each; empty when both can.
+std::string Refusals(const CTesseloDlg& window)
+{
+    std::string refusals;
+    if (window.m_slot1)
+        refusals += AnalysisRefusal(window.m_slot1FileName, *window.m_slot1);
+    if (window.m_slot2) {
+        const std::string refusal = AnalysisRefusal(window.m_slot2FileName, *window.m_slot2);
+        refusals += (refusals.empty() || refusal.empty() ? "" : "\n") + refusal;
+    }
+    return refusals;
+}
+
 } // namespace
 
 void SaveReportPdf(CTesseloDlg& window)
 {
     if (!window.m_slot1 && !window.m_slot2) {
         ShowStop(window, kNothingLoaded);
+        return;
+    }
+    // No report of a measurement its analysis would refuse.
+    if (const std::string refusals = Refusals(window); !refusals.empty()) {
+        ShowStop(window, refusals.c_str());
         return;
     }
     std::string path;
