@@ -15,7 +15,7 @@ constexpr const char* kExtensions[] = { ".ats", ".spe", ".n42", ".xml", ".cnf", 
 // What one argument stands for.
 struct Expanded {
     std::vector<std::string> files;
-    std::string problem; // empty: none
+    std::vector<std::string> problems;
     bool timedOut = false;
 };
 
@@ -36,14 +36,15 @@ std::string ListingProblem(const std::string& folder, const FolderListing& listi
     return folder + ": " + std::strerror(listing.error);
 }
 
-// Adds the measurement files of folder, as listing lists it, to files;
-// false with problem when it (or a sub-folder) could not be listed.
-bool AddFolder(ReadWorkerPool& readers, const std::string& folder, const FolderListing& listing,
-    bool recursive, std::vector<std::string>& files, std::string& problem)
+// Adds the measurement files of folder, as listing lists it, to expanded;
+// a folder (or sub-folder) that could not be listed is a problem, and the
+// files beside it are still taken.
+void AddFolder(ReadWorkerPool& readers, const std::string& folder, const FolderListing& listing,
+    bool recursive, Expanded& expanded)
 {
     if (listing.status != ListingStatus::Listed) {
-        problem = ListingProblem(folder, listing);
-        return false;
+        expanded.problems.push_back(ListingProblem(folder, listing));
+        return;
     }
     std::vector<const FolderEntry*> entries;
     for (const FolderEntry& entry : listing.entries) {
@@ -57,12 +58,11 @@ bool AddFolder(ReadWorkerPool& readers, const std::string& folder, const FolderL
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     for (const FolderEntry* entry : entries) {
         const std::string path = prefix + entry->name;
-        if (!entry->folder)
-            files.push_back(path);
-        else if (!AddFolder(readers, path, readers.List(path), recursive, files, problem))
-            return false;
+        if (entry->folder)
+            AddFolder(readers, path, readers.List(path), recursive, expanded);
+        else
+            expanded.files.push_back(path);
     }
-    return true;
 }
 
 Expanded ExpandArgument(ReadWorkerPool& readers, const std::string& argument, bool recursive)
@@ -83,9 +83,9 @@ Expanded ExpandArgument(ReadWorkerPool& readers, const std::string& argument, bo
     case ListingStatus::CannotList:
         break;
     }
-    if (AddFolder(readers, argument, listing, recursive, expanded.files, expanded.problem)
-        && expanded.files.empty())
-        expanded.problem = argument + ": no measurement files (.ats .spe .n42 .xml .cnf .tka)";
+    AddFolder(readers, argument, listing, recursive, expanded);
+    if (expanded.files.empty() && expanded.problems.empty())
+        expanded.problems.push_back(argument + ": no measurement files (.ats .spe .n42 .xml .cnf .tka)");
     return expanded;
 }
 
@@ -115,8 +115,7 @@ AnalyseInputs ExpandAnalyseInputs(
         if (argument.timedOut)
             inputs.timedOut.push_back(inputs.files.size());
         inputs.files.insert(inputs.files.end(), argument.files.begin(), argument.files.end());
-        if (!argument.problem.empty())
-            inputs.problems.push_back(std::move(argument.problem));
+        inputs.problems.insert(inputs.problems.end(), argument.problems.begin(), argument.problems.end());
     }
     return inputs;
 }
