@@ -2,9 +2,9 @@
 // errors, exit statuses and reports, --help and --version, all without a
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
+#include "BatchTable.h"
 #include "ChildProcesses.h"
 #include "app/ProgramOptions.h"
-#include "fit/AnalyseTableRows.h"
 #include "measurement/LoadMeasurement.h"
 #include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
@@ -50,9 +50,6 @@ const char* const kHeader
     = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
       "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
       "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
-
-// The index of a column of the table.
-int Col(const char* name) { return static_cast<int>(AnalyseColumn(name)); }
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -145,14 +142,6 @@ protected:
     static inline fs::path s_root;
     fs::path m_data;
 };
-
-std::vector<QStringList> CsvRows(const QByteArray& bytes)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows.push_back(line.split(QLatin1Char(',')));
-    return rows;
-}
 
 Measurement ReadRecord(const fs::path& path)
 {
