@@ -711,6 +711,13 @@ TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
             QString::fromStdString(row.output.string()), Data("a.ats") });
         EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
     }
+    // An input that is no measurement is known as one by the file its
+    // worker read.
+    std::ofstream(m_data / "input.txt") << "read by the run\n";
+    const ProgramRun own = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        Data("input.txt"), Data("input.txt"), Data("a.ats") });
+    EXPECT_EQ(2, own.exitCode) << own.err.toStdString();
+    EXPECT_EQ("read by the run\n", ReadAll(m_data / "input.txt"));
     // Compared whole, without printing the files.
     EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
     EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
@@ -915,16 +922,18 @@ std::vector<pid_t> IdsIn(const fs::path& file)
 
 // A stalled mount (a stand-in that makes whoever opens or looks at a path
 // named NEVER_ANSWERS wait for ever) once hung the batch for good. Now only
-// its workers wait there: a file argument, a file in a folder and a
+// its workers wait there: a file argument, two files in a folder and a
 // sub-folder on it each cost 5 s and a message, every other file is
-// analysed, and the waiting workers are killed and replaced (two jobs, three
-// stalls: the files after them are read by replacements).
+// analysed, and the waiting workers are killed and replaced. With two jobs
+// both stall at once, so the last file waits 5 s for a worker: its own
+// time starts only then.
 TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
 {
     WriteTwoMeasurements();
     fs::create_directories(m_data / "run" / "NEVER_ANSWERS-sub");
     fs::copy_file(m_data / "b.ats", m_data / "run" / "b.ats");
-    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-1.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-2.ats");
     fs::copy_file(m_data / "a.ats", m_data / "run" / "x.ats");
     fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-sub" / "c.ats");
     fs::copy_file(m_data / "a.ats", m_data / "NEVER_ANSWERS-argument.ats");
@@ -962,16 +971,17 @@ TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
     const QString timedOut = QStringLiteral("Vellumir: %1: 「%1」の読み込みが5秒で時間切れになりました。");
     const QStringList expected = {
         Data("run/NEVER_ANSWERS-sub") + QStringLiteral(": not listed within 5 s (timed out)"),
-        timedOut.arg(Data("run/NEVER_ANSWERS.ats")),
+        timedOut.arg(Data("run/NEVER_ANSWERS-1.ats")),
+        timedOut.arg(Data("run/NEVER_ANSWERS-2.ats")),
         timedOut.arg(Data("NEVER_ANSWERS-argument.ats")),
     };
-    ASSERT_EQ(3, lines.size()) << err.toStdString(); // nothing of the workers' own
+    ASSERT_EQ(4, lines.size()) << err.toStdString(); // nothing of the workers' own
     EXPECT_TRUE(lines[0].endsWith(expected[0])) << lines[0].toStdString();
-    EXPECT_EQ(expected[1], lines[1]);
-    EXPECT_EQ(expected[2], lines[2]);
+    for (int i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]);
 
     const std::vector<pid_t> waited = IdsIn(m_data / "waited.log");
-    EXPECT_EQ(3u, waited.size());
+    EXPECT_EQ(4u, waited.size());
     for (const pid_t worker : waited) {
         EXPECT_NE(batch, worker);
         EXPECT_FALSE(StillRunning(worker)) << worker;

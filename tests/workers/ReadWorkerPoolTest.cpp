@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -219,6 +222,47 @@ TEST_F(ReadWorkerPoolTest, NothingIsLeftOnceThePoolEnds)
         EXPECT_EQ(4u, ChildrenOf(getpid()).size());
     }
     EXPECT_TRUE(ChildrenOf(getpid()).empty());
+}
+
+// Under a small per-user process limit the system refuses most workers: the
+// pool goes on with those it got, and with none each read says why. Done in
+// a child as "nobody", whose processes are few, since root is not held to
+// the limit.
+TEST(ReadWorkerPoolLimit, FewerWorkersWhenTheSystemRefusesMore)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to become nobody";
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "no user nobody";
+    char path[] = "/tmp/vellumir-limit-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_LE(0, file);
+    ASSERT_EQ(1, write(file, "x", 1));
+    close(file);
+    ASSERT_EQ(0, chmod(path, 0644));
+    for (const rlim_t allowed : { rlim_t(1), rlim_t(3) }) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit limit { allowed, allowed };
+            if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0
+                || setrlimit(RLIMIT_NPROC, &limit) != 0)
+                _exit(2);
+            ReadWorkerPool readers(8);
+            const int size = readers.Size();
+            const FileBytes read = readers.Read(path);
+            const bool fewer = size < 8 && (allowed > 1 || size == 0);
+            const bool answered = size > 0
+                ? read.outcome.status == FileReadStatus::Read && read.bytes == "x"
+                : read.outcome.status == FileReadStatus::ReaderNotStarted && read.outcome.error == EAGAIN;
+            _exit(fewer && answered ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << " with " << allowed;
+        EXPECT_EQ(0, WEXITSTATUS(status)) << allowed;
+    }
+    unlink(path);
 }
 
 } // namespace
