@@ -831,10 +831,12 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
 }
 
 // A reader that stops reading (| head -1) ends the run as SIGPIPE, with
-// nothing left in the temporary folder.
+// nothing left in the temporary folder and no read worker left running.
 TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
 {
     WriteTwoMeasurements();
+    // Workers that the run left would become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const fs::path temporary = m_data / "tmp";
     const ProgramRun run = Run(QStringLiteral("bash"),
         { QStringLiteral("-c"), QStringLiteral("\"$@\" | true; exit \"${PIPESTATUS[0]}\""),
@@ -843,6 +845,8 @@ TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
         TemporaryFolderIn(temporary));
     EXPECT_EQ(128 + SIGPIPE, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(fs::is_empty(temporary));
+    for (const pid_t left : ChildrenOf(getpid()))
+        EXPECT_FALSE(StillRunning(left)) << left;
 }
 
 // No work folder: the run ends at once with the start-up message, and no
