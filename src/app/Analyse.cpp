@@ -24,13 +24,13 @@
 #include "settings/Utf8Bytes.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/ReportPdf.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -266,15 +266,6 @@ int WriteCombinedReport(const AnalyseOptions& options, const std::vector<Measure
             reportOptions, inputs));
 }
 
-// The files the run reads, for telling an output that is one of them; only
-// looked up when there is an output file that could be.
-std::vector<FileIdentity> InputIdentities(const AnalyseOptions& options, const std::vector<std::string>& files)
-{
-    return options.output.empty() && options.pdfFolder.empty() && options.pdfCombined.empty()
-        ? std::vector<FileIdentity>()
-        : IdentitiesOf(files);
-}
-
 // The threads for the run, with a note when --jobs asks for more than help.
 int ThreadsFor(const AnalyseOptions& options)
 {
@@ -299,6 +290,9 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         std::fprintf(stderr, "Vellumir: %s: %s\n", options.samples.c_str(), sheetError.c_str());
         return 2;
     }
+    // The workers are forked while this process has one thread.
+    const int threads = ThreadsFor(options);
+    ReadWorkerPool readers(threads);
     // Before any thread starts, so that every thread leaves the signals to
     // the one that ends the run.
     EndOnSignals();
@@ -317,15 +311,16 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     if (reports)
         ReadPrefFile(workFolder);
 
-    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive);
+    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive, readers);
     const std::vector<std::string>& paths = inputs.files;
 
-    // An output that cannot be written is known before any file is analysed.
-    const std::vector<FileIdentity> identities = InputIdentities(options, paths);
+    // An output that cannot be written is known before any file is analysed;
+    // whether it is one of the files read, once the workers have said which
+    // files they read (this process never looks at the inputs itself).
     for (const std::string* output : { &options.output, &options.pdfCombined }) {
         if (output->empty())
             continue;
-        if (const int code = ReportOutput(PathText(*output), CheckOutputFile(*output, identities)))
+        if (const int code = ReportOutput(PathText(*output), CheckOutputFile(*output, {})))
             return code;
     }
     Settings settings;
@@ -335,15 +330,29 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         Complain(QString::fromLocal8Bit(problem.c_str()));
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
+    std::vector<std::optional<FileIdentity>> read(paths.size());
     {
         AnalyseProgress progress(stderr, count);
         RunParallelJobs(
-            count, ThreadsFor(options),
+            count, std::min(threads, readers.Size()),
             [&](int i) {
-                results[i] = AnalyseFile(paths[i], settings.analysis);
+                FileBytes bytes;
+                if (std::binary_search(
+                        inputs.timedOut.begin(), inputs.timedOut.end(), static_cast<size_t>(i)))
+                    bytes.outcome.status = FileReadStatus::TimedOut; // not asked for again
+                else
+                    bytes = readers.Read(paths[i]);
+                if (bytes.outcome.examined)
+                    read[i] = FileIdentity { static_cast<dev_t>(bytes.outcome.device),
+                        static_cast<ino_t>(bytes.outcome.inode) };
+                results[i] = AnalyseFile(paths[i], bytes, settings.analysis);
             },
             [&](int done) { progress.Update(done); });
     }
+    std::vector<FileIdentity> identities;
+    for (const std::optional<FileIdentity>& identity : read)
+        if (identity)
+            identities.push_back(*identity);
 
     bool allAnalysed = inputs.problems.empty();
     std::vector<AnalysedFile> analysed;

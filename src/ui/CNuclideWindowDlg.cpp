@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "fit/AnalysisDefFile.h"
 #include "fit/MeasurementAnalysis.h"
+#include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
@@ -231,10 +232,16 @@ void CNuclideWindowDlg::Recount()
 
     m_results.clear();
     m_rows.clear();
+    m_refusals.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const Slot& s = m_slots[slot - 1];
         if (!*s.measurement)
             continue;
+        const std::string refusal = AnalysisRefusal(s.fileName, **s.measurement);
+        if (!refusal.empty()) {
+            m_refusals += refusal + '\n';
+            continue;
+        }
         m_results.push_back({ slot, s.fileName, s.shift, &**s.measurement,
             AnalyseMeasurement(**s.measurement, s.shift, settings) });
         const int index = static_cast<int>(m_results.size()) - 1;
@@ -310,7 +317,8 @@ void CNuclideWindowDlg::FillTable()
 // results lack.
 void CNuclideWindowDlg::ShowNotes()
 {
-    std::string overlaps = m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n';
+    std::string overlaps
+        = m_refusals + (m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n');
     for (int i = 0; i < kNuclideLineCount; ++i) {
         for (int j = i + 1; j < kNuclideLineCount; ++j) {
             if (WindowsOverlap(m_windows[i], m_windows[j]))
@@ -437,7 +445,19 @@ void CNuclideWindowDlg::OnSaveCsv()
 
 void CNuclideWindowDlg::OnCalibrate()
 {
-    CEfficiencyCalibrationDlg calibration(m_slots[0], m_slots[1], m_windows, this);
+    // Only a measurement that can be analysed calibrates.
+    static const std::optional<Measurement> kNone;
+    Slot analysable[2] = { m_slots[0], m_slots[1] };
+    for (Slot& slot : analysable) {
+        if (*slot.measurement && !AnalysisRefusal(slot.fileName, **slot.measurement).empty())
+            slot.measurement = &kNone;
+    }
+    if (!*analysable[0].measurement && !*analysable[1].measurement) {
+        platform::ShowMessageBox(
+            this, m_refusals.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        return;
+    }
+    CEfficiencyCalibrationDlg calibration(analysable[0], analysable[1], m_windows, this);
     calibration.DoModal();
     if (!calibration.Saved())
         return;

@@ -100,7 +100,8 @@ private:
     bool m_efficienciesDamaged = false;
     ReferenceLibrary m_references;
     FileSaving m_analysisDefSaving = FileSaving::Saves;
-    std::vector<SlotResults> m_results;
+    std::vector<SlotResults> m_results; // the slots that can be analysed
+    std::string m_refusals; // why the others cannot, a line each (CP932)
     std::vector<Row> m_rows;
     std::vector<CGraphView*> m_graphs;
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;

@@ -5,6 +5,7 @@
 #include "fit/MeasurementAnalysis.h"
 #include "fit/MeasurementTime.h"
 #include "fit/ReferenceLibrary.h"
+#include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/StrictNumber.h"
 #include "platform/ModalSeam.h"
@@ -51,6 +52,19 @@ SampleDetails SlotDetails(
     return EffectiveSampleDetails(measurement, entry, nullptr);
 }
 
+// Why a loaded slot cannot be reported, a line each; empty when both can.
+std::string Refusals(const CTesseloDlg& window)
+{
+    std::string refusals;
+    if (window.m_slot1)
+        refusals += AnalysisRefusal(window.m_slot1FileName, *window.m_slot1);
+    if (window.m_slot2) {
+        const std::string refusal = AnalysisRefusal(window.m_slot2FileName, *window.m_slot2);
+        refusals += (refusals.empty() || refusal.empty() ? "" : "\n") + refusal;
+    }
+    return refusals;
+}
+
 // The measurement with the weight and the container of its details, as the
 // analysis takes them. An .ats container that is no code has no efficiency.
 Measurement Described(const Measurement& measurement, const SampleDetails& details)
@@ -71,6 +85,11 @@ void SaveReport(CTesseloDlg& window, bool memo)
 {
     if (!window.m_slot1 && !window.m_slot2) {
         ShowStop(window, kNothingLoaded);
+        return;
+    }
+    // No report of a measurement its analysis would refuse.
+    if (const std::string refusals = Refusals(window); !refusals.empty()) {
+        ShowStop(window, refusals.c_str());
         return;
     }
     std::string path;

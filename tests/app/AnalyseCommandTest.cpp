@@ -2,12 +2,14 @@
 // errors, exit statuses and reports, --help and --version, all without a
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
+#include "BatchTable.h"
+#include "ChildProcesses.h"
 #include "SyntheticMeasurementFiles.h"
 #include "app/ProgramOptions.h"
 #include "fit/AnalyseTableRows.h"
 #include "fit/MeasurementAnalysis.h"
-#include "spectrum/Activity.h"
 #include "measurement/LoadMeasurement.h"
+#include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
 #include "report/ReportNumber.h"
@@ -35,6 +37,7 @@
 #include <future>
 #include <poll.h>
 #include <set>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -54,9 +57,6 @@ const char* const kHeader
     = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
       "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
       "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
-
-// The index of a column of the table.
-int Col(const char* name) { return static_cast<int>(AnalyseColumn(name)); }
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -166,14 +166,6 @@ protected:
     static inline fs::path s_root;
     fs::path m_data;
 };
-
-std::vector<QStringList> CsvRows(const QByteArray& bytes)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows.push_back(line.split(QLatin1Char(',')));
-    return rows;
-}
 
 Measurement ReadRecord(const fs::path& path)
 {
@@ -334,6 +326,30 @@ TEST_F(AnalyseCommandTest, UnreadableFilesCostOnlyTheirOwnRows)
     ASSERT_EQ(expected.size(), lines.size()) << mixed.err.toStdString();
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
+}
+
+// A measurement without its spectrum once came out as a detection with no
+// counts: it is refused, naming what it lacks, and costs only its own rows.
+TEST_F(AnalyseCommandTest, IncompleteMeasurementsAreRefusedNamingWhatIsMissing)
+{
+    WriteTwoMeasurements();
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_no_spectrum.ats", m_data / "no-spectrum.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_bgndtime_no_background.ats", m_data / "no-background.ats");
+    const ProgramRun good = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") });
+    const ProgramRun mixed = RunProgram({ QStringLiteral("--analyse"), Data("no-spectrum.ats"), Data("a.ats"),
+        Data("no-background.ats"), Data("b.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+    EXPECT_EQ(1, mixed.exitCode);
+    EXPECT_EQ(good.out, mixed.out);
+    const QStringList lines = QString::fromUtf8(mixed.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("Vellumir: %1: 「%1」には測定スペクトル（SPECTR）がないため、解析できません。")
+            .arg(Data("no-spectrum.ats")),
+        QStringLiteral("Vellumir: %1: 「%1」にはバックグラウンドの測定時間に対するバックグラウンドスペクトル"
+                       "（BGNDSPECTR）がないため、解析できません。")
+            .arg(Data("no-background.ats")),
+    };
+    EXPECT_EQ(expected, lines) << mixed.err.toStdString();
 }
 
 TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
@@ -680,7 +696,9 @@ TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
     ASSERT_EQ(2, lines.size()) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("34行目：SPECTRの値が数値ではありません：「12x4」")))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("にはエネルギー校正がない"))) << lines[1].toStdString();
+    EXPECT_TRUE(
+        lines[1].contains(QStringLiteral("にはエネルギー校正（ECALIBRATION）がないため、解析できません。")))
+        << lines[1].toStdString();
 }
 
 TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
@@ -799,6 +817,13 @@ TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
             QString::fromStdString(row.output.string()), Data("a.ats") });
         EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
     }
+    // An input that is no measurement is known as one by the file its
+    // worker read.
+    std::ofstream(m_data / "input.txt") << "read by the run\n";
+    const ProgramRun own = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        Data("input.txt"), Data("input.txt"), Data("a.ats") });
+    EXPECT_EQ(2, own.exitCode) << own.err.toStdString();
+    EXPECT_EQ("read by the run\n", ReadAll(m_data / "input.txt"));
     // Compared whole, without printing the files.
     EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
     EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
@@ -1020,8 +1045,8 @@ TEST_F(AnalyseCommandTest, OutputToAFifoReachesItsReader)
 }
 
 // Ended by a signal in the middle of a long run: the exit status is 128 +
-// the signal's number, an existing --output is left as it was and nothing
-// is left in the temporary folder.
+// the signal's number, an existing --output is left as it was, nothing is
+// left in the temporary folder and no read worker is left running.
 TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
 {
     WriteTwoMeasurements();
@@ -1033,6 +1058,9 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
     std::ofstream(m_data / "out.csv") << "previous table\n";
     const fs::path temporary = m_data / "tmp";
 
+    // Workers that the run left would become this process's children, to be
+    // seen and reaped here rather than by init.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
         SCOPED_TRACE(signal);
         QProcess process;
@@ -1042,20 +1070,27 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
                 Data("out.csv"), Data("many") });
         ASSERT_TRUE(process.waitForStarted());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(static_cast<pid_t>(process.processId()), signal);
+        const pid_t batch = static_cast<pid_t>(process.processId());
+        const std::vector<pid_t> workers = ChildrenOf(batch);
+        EXPECT_EQ(2u, workers.size()); // one reader per job
+        kill(batch, signal);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
         EXPECT_EQ(128 + signal, process.exitCode());
         EXPECT_TRUE(fs::is_empty(temporary));
         EXPECT_EQ("previous table\n", ReadAll(m_data / "out.csv"));
+        for (const pid_t worker : workers)
+            EXPECT_FALSE(StillRunning(worker)) << worker;
     }
 }
 
 // A reader that stops reading (| head -1) ends the run as SIGPIPE, with
-// nothing left in the temporary folder.
+// nothing left in the temporary folder and no read worker left running.
 TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
 {
     WriteTwoMeasurements();
+    // Workers that the run left would become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const fs::path temporary = m_data / "tmp";
     const ProgramRun run = Run(QStringLiteral("bash"),
         { QStringLiteral("-c"), QStringLiteral("\"$@\" | true; exit \"${PIPESTATUS[0]}\""),
@@ -1064,6 +1099,8 @@ TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
         TemporaryFolderIn(temporary));
     EXPECT_EQ(128 + SIGPIPE, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(fs::is_empty(temporary));
+    for (const pid_t left : ChildrenOf(getpid()))
+        EXPECT_FALSE(StillRunning(left)) << left;
 }
 
 // No work folder: the run ends at once with the start-up message, and no
@@ -1129,6 +1166,84 @@ TEST_F(AnalyseCommandTest, TooManyJobsAreCappedWithANote)
         { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") });
     EXPECT_EQ(0, run.exitCode);
     EXPECT_TRUE(run.err.contains("--jobs 1024 is more than 4 per CPU")) << run.err.toStdString();
+}
+
+// The process ids in a file of one id a line.
+std::vector<pid_t> IdsIn(const fs::path& file)
+{
+    std::vector<pid_t> ids;
+    std::ifstream in(file);
+    for (long id; in >> id;)
+        ids.push_back(static_cast<pid_t>(id));
+    return ids;
+}
+
+// A stalled mount (a stand-in that makes whoever opens or looks at a path
+// named NEVER_ANSWERS wait for ever) once hung the batch for good. Now only
+// its workers wait there: a file argument, two files in a folder and a
+// sub-folder on it each cost 5 s and a message, every other file is
+// analysed, and the waiting workers are killed and replaced. With two jobs
+// both stall at once, so the last file waits 5 s for a worker: its own
+// time starts only then.
+TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
+{
+    WriteTwoMeasurements();
+    fs::create_directories(m_data / "run" / "NEVER_ANSWERS-sub");
+    fs::copy_file(m_data / "b.ats", m_data / "run" / "b.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-1.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-2.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "x.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-sub" / "c.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "NEVER_ANSWERS-argument.ats");
+    const ProgramRun good
+        = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("run/b.ats"), Data("run/x.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+
+    QProcessEnvironment stalling;
+    stalling.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NEVER_ANSWERS_LIBRARY));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS"), QStringLiteral("NEVER_ANSWERS"));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS_LOG"), Data("waited.log"));
+    // The sanitizers' library need not be loaded first for this.
+    const QString sanitizer = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ASAN_OPTIONS"));
+    stalling.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    prctl(PR_SET_CHILD_SUBREAPER, 1); // workers left behind would come here
+
+    QProcess process;
+    process.setProcessEnvironment(Environment(stalling));
+    process.start(QString::fromStdString(Program().string()),
+        { QStringLiteral("--analyse"), QStringLiteral("--recursive"), QStringLiteral("--jobs=2"),
+            Data("a.ats"), Data("run"), Data("NEVER_ANSWERS-argument.ats") });
+    ASSERT_TRUE(process.waitForStarted());
+    const pid_t batch = static_cast<pid_t>(process.processId());
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        FAIL() << "the batch waited on the stalled mount itself";
+    }
+    EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
+    EXPECT_EQ(1, process.exitCode());
+    EXPECT_EQ(good.out, process.readAllStandardOutput());
+    const QByteArray err = process.readAllStandardError();
+    const QStringList lines = QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString timedOut = QStringLiteral("Vellumir: %1: 「%1」の読み込みが5秒で時間切れになりました。");
+    const QStringList expected = {
+        Data("run/NEVER_ANSWERS-sub") + QStringLiteral(": not listed within 5 s (timed out)"),
+        timedOut.arg(Data("run/NEVER_ANSWERS-1.ats")),
+        timedOut.arg(Data("run/NEVER_ANSWERS-2.ats")),
+        timedOut.arg(Data("NEVER_ANSWERS-argument.ats")),
+    };
+    ASSERT_EQ(4, lines.size()) << err.toStdString(); // nothing of the workers' own
+    EXPECT_TRUE(lines[0].endsWith(expected[0])) << lines[0].toStdString();
+    for (int i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]);
+
+    const std::vector<pid_t> waited = IdsIn(m_data / "waited.log");
+    EXPECT_EQ(4u, waited.size());
+    for (const pid_t worker : waited) {
+        EXPECT_NE(batch, worker);
+        EXPECT_FALSE(StillRunning(worker)) << worker;
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ using Col = CNuclideWindowDlg::Column;
 
 // 2 keV per channel over a flat continuum of 20 counts, with 400 counts at
 // 662 keV; the background is a flat 10 counts per channel. 800 g in the
-// 1000 ml container, measured for 3600 s against 7200 s.
+// 1000 ml container, measured for 3600 s against bgndTime (0: no background).
 std::optional<Measurement> WorkedExample(double bgndTime)
 {
     Measurement record;
@@ -54,6 +54,8 @@ std::optional<Measurement> WorkedExample(double bgndTime)
     record.background->liveTime = bgndTime;
     record.weightGrams = 800;
     record.foreground.start = "2012-10-03T09:41:27";
+    if (bgndTime == 0)
+        record.background.reset();
     return record;
 }
 
@@ -162,15 +164,39 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
 
 TEST_F(NuclideWindowDlgTest, InvalidWindowsShowDashes)
 {
-    slot1->foreground.liveTime = 0;
     windows[4] = { 1100, 1200 }; // the table ends at 1022 keV: an empty window
     Open();
-    for (int column :
-        { Col::Gross, Col::NetWithUncertainty, Col::Limit, Col::ActivityWithUncertainty, Col::Decision })
-        EXPECT_EQ(Expected("—"), Cell(2, column)) << column; // no measuring time
-    EXPECT_EQ(QStringLiteral("0"), Cell(10, Col::Channels));
-    EXPECT_EQ(Expected("—"), Cell(10, Col::Decision));
+    for (const int row : { 4, 10 }) {
+        EXPECT_EQ(QStringLiteral("0"), Cell(row, Col::Channels));
+        for (int column : { Col::Gross, Col::NetWithUncertainty, Col::Limit, Col::Decision })
+            EXPECT_EQ(Expected("—"), Cell(row, column)) << column;
+    }
     EXPECT_EQ(Expected("—"), Cell(5, Col::Decision)); // no sum without activities
+}
+
+// A measurement without a live time (or its spectrum, calibration, or a
+// background's time) is left out of the table, named in the notes, and
+// calibrates nothing.
+TEST_F(NuclideWindowDlgTest, AMeasurementThatCannotBeAnalysedIsLeftOutAndNamed)
+{
+    slot1->foreground.liveTime = 0;
+    Open();
+    ASSERT_EQ(6, dialog->Table()->rowCount()); // slot 2 alone
+    EXPECT_EQ(Expected("その2"), Cell(0, Col::MeasurementSlot));
+    const std::string refusal = "「" + folder.filePath(QStringLiteral("rice.ats")).toStdString()
+        + "」にはライブタイム（TIME）がないため、解析できません。";
+    EXPECT_EQ(0u, Notes().find(refusal)) << Notes();
+
+    slot2->foreground.counts.clear();
+    dialog = nullptr;
+    Open();
+    EXPECT_EQ(0, dialog->Table()->rowCount());
+    EXPECT_NE(std::string::npos, Notes().find("には測定スペクトル（SPECTR）がないため")) << Notes();
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click(); // 効率の校正...
+    EXPECT_EQ(0, answerer.dialogsShown);
+    const std::vector<std::string> shown = answerer.MessageTexts();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(0u, shown[0].find(refusal)) << shown[0];
 }
 
 TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
@@ -495,15 +521,43 @@ protected:
         MainWindowTestBase::TearDown();
     }
 
-    QAction* NuclideCommand() const
+    QAction* NuclideCommand() const { return Command("核種ウィンドウの計数(&N)..."); }
+
+    // The analysis menu's command of that text (CP932).
+    QAction* Command(const char* text) const
     {
         for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
-            if (menu->text() == platform::FromCP932("解析(&A)"))
-                return menu->menu()->actions().value(0);
+            if (menu->text() != platform::FromCP932("解析(&A)"))
+                continue;
+            for (QAction* command : menu->menu()->actions())
+                if (command->text() == platform::FromCP932(text))
+                    return command;
         }
         return nullptr;
     }
 };
+
+// A report of a measurement that its analysis refuses (here, one without a
+// live time) is not made: the box says what is missing, before any file is
+// asked for.
+TEST_F(AnalysisMenuTest, NoReportOfAMeasurementThatCannotBeAnalysed)
+{
+    Start();
+    AtsFile untimed;
+    untimed.time = 0;
+    const std::string path = MakeFile("untimed.ats", untimed);
+    ChooseFile(1, path);
+    ASSERT_TRUE(Window().m_slot1); // the viewer shows what it read
+    answerer.messages.clear();
+    answerer.savePaths.push_back(std::string(workFolder) + "report.pdf");
+    QAction* report = Command("報告書をPDFで保存...");
+    ASSERT_NE(nullptr, report);
+    report->trigger();
+    EXPECT_THAT(answerer.MessageTexts(),
+        ::testing::ElementsAre("「" + path + "」にはライブタイム（TIME）がないため、解析できません。"));
+    EXPECT_TRUE(answerer.saveRequests.empty());
+    EXPECT_FALSE(std::ifstream(std::string(workFolder) + "report.pdf").good());
+}
 
 struct DamagedFile {
     const char* name;
