@@ -8,11 +8,11 @@
 #include "app/Folders.h"
 #include "app/ParallelJobs.h"
 #include "fit/AnalysisDefFile.h"
-#include "fit/MeasurementTime.h"
 #include "fit/ReferenceLibrary.h"
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "sample/SampleRegister.h"
 #include "sample/SampleSheet.h"
 #include "settings/OutputFile.h"
 #include "settings/PrefRecord.h"
@@ -137,8 +137,9 @@ struct Settings {
 };
 
 // The work folder's settings files, with the window's messages where one is
-// damaged (then the defaults, or no activities).
-void ReadSettings(const AnalyseOptions& options, Settings& settings)
+// damaged (then the defaults, or no activities). Each file's decay
+// correction comes with its sample details.
+void ReadSettings(Settings& settings)
 {
     if (ReadWindowDef(workFolder, settings.windows) == -1)
         Complain(
@@ -149,9 +150,22 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
     std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
     settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
-    settings.analysis.decayCorrection = options.hasSampled;
-    if (options.hasSampled)
-        settings.analysis.samplingTime = LocalMoment(options.sampled);
+}
+
+// Complains of each sheet row that names no file of the run: its details
+// would otherwise be lost without a word. true when every row names one.
+bool SheetNamesOnlyFilesOfTheRun(
+    const AnalyseOptions& options, const SampleSheet& sheet, const std::vector<std::string>& paths)
+{
+    bool all = true;
+    for (const auto& row : sheet.rows) {
+        if (std::find(paths.begin(), paths.end(), row.first) == paths.end()) {
+            Complain(PathText(options.samples),
+                QStringLiteral("\"%1\" is none of the files analysed").arg(PathText(row.first)));
+            all = false;
+        }
+    }
+    return all;
 }
 
 // The table to --output or standard output; the exit status it calls for.
@@ -196,7 +210,7 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
+        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis }, results[i].sample };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
                 WriteReportPdf(
@@ -276,7 +290,18 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             return code;
     }
     Settings settings;
-    ReadSettings(options, settings);
+    ReadSettings(settings);
+    // Without the register the entered weights and dates would be lost:
+    // no results on the files' own values.
+    SampleRegister sampleRegister;
+    std::string registerError;
+    if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged) {
+        Complain(PathText(std::string(workFolder) + kSampleRegisterName), QString::fromStdString(registerError));
+        return kFailed;
+    }
+    std::optional<SamplingDate> runSampled;
+    if (options.hasSampled)
+        runSampled = options.sampled;
 
     for (const std::string& problem : inputs.problems)
         Complain(QString::fromLocal8Bit(problem.c_str()));
@@ -287,12 +312,12 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         RunParallelJobs(
             count, ThreadsFor(options),
             [&](int i) {
-                results[i] = AnalyseFile(paths[i], settings.analysis);
+                results[i] = AnalyseFile(paths[i], settings.analysis, { &sampleRegister, sheet.Find(paths[i]), runSampled });
             },
             [&](int done) { progress.Update(done); });
     }
 
-    bool allAnalysed = inputs.problems.empty();
+    bool allAnalysed = inputs.problems.empty() && SheetNamesOnlyFilesOfTheRun(options, sheet, paths);
     std::vector<AnalysedFile> analysed;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (results[i].analysed) {
@@ -303,10 +328,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         }
     }
     const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
-    std::optional<std::time_t> samplingTime;
-    if (settings.analysis.decayCorrection)
-        samplingTime = settings.analysis.samplingTime;
-    const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
+    const AnalyseMethods methods { &references, ScreeningLevelFor(options) };
     const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
     const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });

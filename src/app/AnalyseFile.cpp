@@ -3,22 +3,29 @@
 #include "fit/MeasurementTime.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
+#include "sample/FileDigest.h"
 
 namespace {
 
 // A sampling date after the measurement began would "correct" the activity
 // for decay that has not yet happened.
-bool SampledAfterTheMeasurement(const Measurement& measurement, const AnalysisSettings& settings)
+bool SampledAfterTheMeasurement(const SampleValues& values)
 {
-    if (!settings.decayCorrection)
+    if (!values.samplingTime)
         return false;
-    const std::optional<std::time_t> start = MeasurementStart(measurement);
-    return start && settings.samplingTime > *start;
+    const std::optional<std::time_t> start = MeasurementStart(values.measurement);
+    return start && *values.samplingTime > *start;
+}
+
+const SampleEntry* RegisteredEntry(const std::string& path, const SampleRegister* sampleRegister)
+{
+    std::string sha256;
+    return sampleRegister != nullptr && Sha256OfFile(path, sha256) ? sampleRegister->Find(sha256) : nullptr;
 }
 
 } // namespace
 
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings)
+FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings, const SampleSources& samples)
 {
     FileAnalysis result;
     LoadResult loaded = LoadMeasurement(path);
@@ -30,12 +37,16 @@ FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settin
         result.failure = NoCalibrationMessage(path);
         return result;
     }
-    if (SampledAfterTheMeasurement(*loaded.measurement, settings)) {
+    SampleValues values = EffectiveSampleValues(
+        *loaded.measurement, RegisteredEntry(path, samples.sampleRegister), samples.sheet, samples.runSampled);
+    if (SampledAfterTheMeasurement(values)) {
         result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;
     }
-    result.measurement = std::move(*loaded.measurement);
-    result.analysis = AnalyseSample(result.measurement, 0, settings);
+    result.analysis = AnalyseSampleValues(values, 0, settings);
+    result.measurement = std::move(values.measurement);
+    result.sample = std::move(values.details);
+    result.samplingTime = values.samplingTime;
     result.analysed = true;
     return result;
 }

@@ -1,19 +1,35 @@
 // One measurement file of a batch analysis: read in-process through the
-// loading path and analysed.
+// loading path, given its effective sample details and analysed.
 #pragma once
 
 #include "measurement/Measurement.h"
+#include "sample/SampleRegister.h"
+#include "sample/SampleValues.h"
 #include "spectrum/SampleAnalysis.h"
 
+#include <ctime>
+#include <optional>
 #include <string>
+
+// Where a file's sample details come from besides the file itself.
+struct SampleSources {
+    const SampleRegister* sampleRegister = nullptr; // the work folder's register; nullptr: none
+    const SampleEntry* sheet = nullptr; // the sample sheet's row for the file; nullptr: none
+    std::optional<SamplingDate> runSampled; // --sampled, for a file that no row dates
+};
 
 struct FileAnalysis {
     bool analysed = false;
     std::string failure; // CP932 message when not analysed
-    Measurement measurement;
+    Measurement measurement; // with the effective sample details (SampleValues)
+    SampleDetails sample;
+    std::optional<std::time_t> samplingTime; // the decay correction's moment; none: at the measurement
     SampleAnalysis analysis {};
 };
 
-// Reads path (file-system bytes) and analyses it without a shift. A file
-// without an energy calibration is refused.
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings);
+// Reads path (file-system bytes) and analyses it without a shift, with the
+// sample details of the sheet over the register's for the file's digest
+// over the file's own, and a decay correction to its sampling date (taken
+// from settings' windows and efficiencies only). A file without an energy
+// calibration is refused, and so is one sampled after its measurement began.
+FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings, const SampleSources& samples);

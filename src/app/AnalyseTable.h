@@ -8,8 +8,6 @@
 #include "fit/ReferenceLibrary.h"
 #include "ui/CsvFile.h"
 
-#include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,6 @@ struct AnalysedFile {
 struct AnalyseMethods {
     const ReferenceLibrary* references; // the fit for the containers it covers
     int screeningLevel; // Bq/kg
-    std::optional<std::time_t> samplingTime; // activities at this moment rather than at the measurement
 };
 
 // Rows for the analysed files only, in the order given; windows are the

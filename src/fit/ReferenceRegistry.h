@@ -15,6 +15,9 @@ struct ReferenceChange {
     bool done = false;
     std::string line; // the stored line, on success
     std::string error; // in English, when refused or failed
+    // In English, when the reference was stored but could not be added to
+    // the calibration log.
+    std::string logError;
 };
 
 // Why measurement cannot be a reference with these activities certified at
@@ -31,7 +34,8 @@ std::string ChooseReferenceFileName(
     const std::string& sourcePath, const std::function<bool(const std::string&)>& taken);
 
 // Stores sourcePath (already loaded as measurement) as a reference in
-// workFolder (ending with a separator).
+// workFolder (ending with a separator), and adds it, with the copy's digest,
+// the user's login and the time, to the calibration log.
 ReferenceChange AddReference(const std::string& workFolder, const std::string& sourcePath,
     const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
     const std::string& certified);

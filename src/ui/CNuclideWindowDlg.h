@@ -1,7 +1,10 @@
 // Peak counts and activities in the nuclide windows: one row per loaded slot
 // and marker line with its window, gross, continuum, net, decision threshold,
 // detection limit, activity per mass and decision, and per slot a summary
-// row of radiocaesium against the food limit. The windows can be edited in
+// row of radiocaesium against the food limit. Each slot is analysed with its
+// effective sample details (SampleValues.h); its sampling date can be set
+// here and is kept in the sample register, the other details through
+// "試料情報(&S)...". The windows can be edited in
 // the table (a doubtful edit asked about, a wrong one refused) or put back
 // to their defaults, and are kept in "ATSWindowDef.txt"; efficiencies come from
 // "ATSEfficiencyDef.txt" and can be calibrated here; the table can be saved
@@ -10,6 +13,8 @@
 
 #include "measurement/Measurement.h"
 #include "platform/Dialog.h"
+#include "sample/SampleRegister.h"
+#include "sample/SampleValues.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/NuclideWindow.h"
 #include "ui/CsvFile.h"
@@ -35,6 +40,7 @@ public:
         const std::optional<Measurement>* measurement; // empty: no measurement
         int shift; // channels, as the display shifts the measured spectrum
         std::string fileName = {}; // the measurement's path, file-system bytes
+        std::string sha256 = {}; // the file's digest as loaded; empty: its details cannot be kept
     };
 
     using Column = ResultColumn;
@@ -53,7 +59,8 @@ public:
 
     QTableWidget* Table() const { return m_table; }
     const EnergyWindow* Windows() const { return m_windows; }
-    QDateTimeEdit* SamplingDate() const { return m_samplingDate; }
+    // slot: 0 for slot 1, 1 for slot 2.
+    QDateTimeEdit* SamplingDate(int slot) const { return m_samplingDates[slot]; }
     const std::vector<std::unique_ptr<WindowBandOverlay>>& Overlays() const { return m_overlays; }
     // The table as the CSV button writes it.
     CsvTable TableAsCsv() const;
@@ -72,6 +79,11 @@ private:
     enum class FileSaving { Saves, AsksFirst, Declined };
 
     void ReadEfficiencies();
+    void ReadSamples();
+    void ShowSamplingDates();
+    void OnSamplingDateChanged(int slot);
+    void SaveSamplingDate(int slot);
+    void OnSampleDetails();
     void Recount();
     void FillTable();
     void ShowNotes();
@@ -86,12 +98,14 @@ private:
     EnergyWindow m_windows[kNuclideLineCount];
     EfficiencyTable m_efficiencies {};
     bool m_efficienciesDamaged = false;
+    SampleRegister m_register;
+    std::optional<SampleValues> m_values[2]; // per loaded slot
+    QDateTimeEdit* m_samplingDates[2] = {};
     std::vector<SlotResults> m_results;
     std::vector<Row> m_rows;
     std::vector<CGraphView*> m_graphs;
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;
     QTableWidget* m_table = nullptr;
     FileSaving m_fileSaving = FileSaving::Saves;
-    QDateTimeEdit* m_samplingDate = nullptr;
     StretchLayout m_layout;
 };

@@ -43,6 +43,9 @@ constexpr char kNoEfficiency[] = ": 効率が登録されていない線があ�
                                  "「効率の校正...」で求めて保存してください。";
 constexpr char kNoDate[] = ": DATE が「yyyy/mm/dd hh:mm:ss」の形でないため、採取日への減衰補正ができません。";
 constexpr char kNoWeight[] = ": 重量 (WEIGHT) がないため、放射能濃度は求められません。";
+constexpr char kWindowChanged[] = "校正時と異なるウィンドウ";
+constexpr char kWindowChangedNote[]
+    = ": 「校正時と異なるウィンドウ」の線の効率は使っていません。ウィンドウを校正時に戻すか、校正し直してください。";
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
 
@@ -104,6 +107,8 @@ QStringList LineCells(const SlotResults& results, int line, const EnergyWindow& 
         cells[Limit] = Counts(c.detectionLimit);
         cells[Decision] = Text(c.detected ? kDetected : kNotDetected);
     }
+    if (analysis.gap == ActivityGap::WindowChanged)
+        cells[ActivityWithUncertainty] = Text(kWindowChanged);
     if (HasActivity(analysis)) {
         cells[ActivityWithUncertainty] = WithUncertainty(a.value, a.uncertainty);
         cells[ActivityThreshold] = Counts(a.decisionThreshold);
@@ -143,13 +148,16 @@ QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficienc
         if (PlacementOf(m) == KeVPlacement::ChannelSteps
             && !IsWholeKeVFromZero(energies.data(), static_cast<int>(energies.size())))
             note(kNotWholeKeV);
-        bool noEfficiency = false, noDate = false;
+        bool noEfficiency = false, noDate = false, windowChanged = false;
         for (const LineAnalysis& line : results.analysis.lines) {
             noEfficiency = noEfficiency || line.gap == ActivityGap::NoEfficiency;
             noDate = noDate || line.gap == ActivityGap::NoMeasurementDate;
+            windowChanged = windowChanged || line.gap == ActivityGap::WindowChanged;
         }
         if (noEfficiency)
             note(kNoEfficiency);
+        if (windowChanged)
+            note(kWindowChangedNote);
         if (noDate)
             note(kNoDate);
         if (!(m.weightGrams > 0))

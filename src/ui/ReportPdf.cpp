@@ -2,6 +2,7 @@
 
 #include "app/ProgramOptions.h"
 #include "platform/Text.h"
+#include "sample/SampleEntry.h"
 #include "settings/PrefRecord.h"
 #include "spectrum/CoverageFactor.h"
 #include "spectrum/NuclideData.h"
@@ -26,6 +27,7 @@ constexpr char kSettings[] = "設定";
 constexpr char kWindow[] = "ウィンドウ ";
 constexpr char kEfficiency[] = "効率 ";
 constexpr char kNoEfficiency[] = "効率 —";
+constexpr char kOtherWindow[] = " (校正時と異なるウィンドウ)";
 constexpr char kContainer[] = "容器 ";
 constexpr char kSampled[] = "試料採取日時: ";
 constexpr char kNotSampled[] = "なし (減衰補正なし)";
@@ -144,7 +146,7 @@ void DrawResults(PageWriter& page, const ReportPage& report, const ReportSetting
         page.Lines(notes.trimmed());
 }
 
-QString SettingsText(const Measurement& measurement, const AnalysisSettings& analysis)
+QString SettingsText(const Measurement& measurement, const SampleDetails& sample, const AnalysisSettings& analysis)
 {
     const int geometry = ContainerCode(measurement);
     QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))
@@ -159,15 +161,15 @@ QString SettingsText(const Measurement& measurement, const AnalysisSettings& ana
             = analysis.efficiencies ? FindEfficiency(*analysis.efficiencies, geometry, line) : nullptr;
         if (efficiency == nullptr)
             text += Text(kNoEfficiency);
+        else if (MadeWithOtherWindow(*efficiency, window))
+            text += Text(kNoEfficiency) + Text(kOtherWindow);
         else
             text += Text(kEfficiency) + CsvNumber(efficiency->value) + QStringLiteral(" ± ")
                 + QString::number(100 * efficiency->relativeUncertainty, 'f', 1) + QStringLiteral(" %");
         text += QLatin1Char('\n');
     }
     text += Text(kSampled)
-        + (analysis.decayCorrection ? QDateTime::fromSecsSinceEpoch(analysis.samplingTime)
-                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                    : Text(kNotSampled));
+        + (sample.sampled ? QString::fromStdString(SamplingDateText(*sample.sampled)) : Text(kNotSampled));
     return text;
 }
 
@@ -204,7 +206,7 @@ void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings&
     DrawResults(page, report, settings);
     page.SetFont(8);
     page.Skip(2.5);
-    page.Lines(SettingsText(m, settings.analysis));
+    page.Lines(SettingsText(m, report.sample, settings.analysis));
 
     page.SetFont(8);
     page.MoveTo(kPageHeight - kMargin + 3);

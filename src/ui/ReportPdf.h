@@ -5,6 +5,7 @@
 // the IPA Gothic face, embedded.
 #pragma once
 
+#include "sample/SampleDetails.h"
 #include "settings/OutputFile.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/SampleAnalysis.h"
@@ -16,11 +17,12 @@
 #include <vector>
 
 struct ReportPage {
-    SlotResults results; // drawn as the curves of its slot
+    SlotResults results; // drawn as the curves of its slot; its measurement carries the sample details
+    SampleDetails sample; // the effective sample details (SampleValues.h), the sampling date among them
 };
 
 struct ReportSettings {
-    AnalysisSettings analysis; // windows, efficiencies (nullptr: the file is damaged), sampling date
+    AnalysisSettings analysis; // windows and efficiencies (nullptr: the file is damaged)
     DisplayOptions display; // the graphs as the window would draw them
     bool markers;
     QDateTime date; // the report's date

@@ -34,7 +34,7 @@ TEST(EfficiencyDef, DamagedTextGivesAnEmptyTable)
              "-1 662 0.02 0.04\n", "0.5 662 0.02 0.04\n", "0 661 0.02 0.04\n", "0 662 0 0.04\n",
              "0 662 -0.02 0.04\n", "0 662 0.02 -0.01\n", "0 662 0.02 0.04\n0 662 0.03 0.04\n",
              "0 662 0,02 0.04\n", "0 662 nan 0.04\n", "# efficiencies\n", "0 365 0.05 0.1\n0 662 inf 0\n" }) {
-        EfficiencyTable table;
+        EfficiencyTable table {};
         table.entries[1][1] = { true, 1, 1 };
         EXPECT_EQ(-1, ParseEfficiencyDef(text, table)) << text;
         for (const auto& row : table.entries) {
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(EfficiencyDefFile, MissingFileGivesNoEntries)
 {
-    EfficiencyTable table;
+    EfficiencyTable table {};
     table.entries[0][0] = { true, 1, 1 };
     EXPECT_EQ(1, ReadEfficiencyDef(workFolder, table));
     EXPECT_FALSE(table.entries[0][0].present);

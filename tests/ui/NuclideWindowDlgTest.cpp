@@ -179,7 +179,7 @@ TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
     slot1->foreground.counts[182] += 1000; // a 364 keV peak
     Open();
     const QString atMeasurement = Cell(0, Col::ActivityWithUncertainty);
-    dialog->SamplingDate()->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
+    dialog->SamplingDate(0)->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
     // 8.0252 days before the measurement the iodine was twice as active.
     const double before = atMeasurement.section(QLatin1Char(' '), 0, 0).toDouble();
