@@ -210,7 +210,8 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis }, results[i].sample };
+        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis },
+            results[i].sample };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
                 WriteReportPdf(
@@ -296,7 +297,8 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     SampleRegister sampleRegister;
     std::string registerError;
     if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged) {
-        Complain(PathText(std::string(workFolder) + kSampleRegisterName), QString::fromStdString(registerError));
+        Complain(
+            PathText(std::string(workFolder) + kSampleRegisterName), QString::fromStdString(registerError));
         return kFailed;
     }
     std::optional<SamplingDate> runSampled;
@@ -312,7 +314,8 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         RunParallelJobs(
             count, ThreadsFor(options),
             [&](int i) {
-                results[i] = AnalyseFile(paths[i], settings.analysis, { &sampleRegister, sheet.Find(paths[i]), runSampled });
+                results[i] = AnalyseFile(
+                    paths[i], settings.analysis, { &sampleRegister, sheet.Find(paths[i]), runSampled });
             },
             [&](int done) { progress.Update(done); });
     }

@@ -25,7 +25,8 @@ const SampleEntry* RegisteredEntry(const std::string& path, const SampleRegister
 
 } // namespace
 
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings, const SampleSources& samples)
+FileAnalysis AnalyseFile(
+    const std::string& path, const AnalysisSettings& settings, const SampleSources& samples)
 {
     FileAnalysis result;
     LoadResult loaded = LoadMeasurement(path);
@@ -37,8 +38,8 @@ FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settin
         result.failure = NoCalibrationMessage(path);
         return result;
     }
-    SampleValues values = EffectiveSampleValues(
-        *loaded.measurement, RegisteredEntry(path, samples.sampleRegister), samples.sheet, samples.runSampled);
+    SampleValues values = EffectiveSampleValues(*loaded.measurement,
+        RegisteredEntry(path, samples.sampleRegister), samples.sheet, samples.runSampled);
     if (SampledAfterTheMeasurement(values)) {
         result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;

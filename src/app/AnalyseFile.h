@@ -32,4 +32,5 @@ struct FileAnalysis {
 // over the file's own, and a decay correction to its sampling date (taken
 // from settings' windows and efficiencies only). A file without an energy
 // calibration is refused, and so is one sampled after its measurement began.
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings, const SampleSources& samples);
+FileAnalysis AnalyseFile(
+    const std::string& path, const AnalysisSettings& settings, const SampleSources& samples);

@@ -35,10 +35,11 @@ std::vector<std::string> Cells(const CalibrationRecord& record)
     const CalibratedEfficiency* made = record.efficiency ? &*record.efficiency : nullptr;
     const auto ifMade = [made](double value) { return made ? ShortestNumber(value) : std::string(); };
     return { record.saved, record.login, made ? kEfficiencyKind : kReferenceKind, record.geometry,
-        record.nuclide, made ? std::to_string(made->lineKeV) : std::string(), ifMade(made ? made->window.low : 0),
-        ifMade(made ? made->window.high : 0), ifMade(made ? made->value : 0),
-        ifMade(made ? made->relativeUncertainty : 0), record.referenceSha256, record.referenceFile,
-        ShortestNumber(record.certificateBq), ShortestNumber(record.certificateRelativeUncertainty),
+        record.nuclide, made ? std::to_string(made->lineKeV) : std::string(),
+        ifMade(made ? made->window.low : 0), ifMade(made ? made->window.high : 0),
+        ifMade(made ? made->value : 0), ifMade(made ? made->relativeUncertainty : 0), record.referenceSha256,
+        record.referenceFile, ShortestNumber(record.certificateBq),
+        ShortestNumber(record.certificateRelativeUncertainty),
         record.certified ? SamplingDateText(*record.certified) : std::string() };
 }
 

@@ -27,8 +27,8 @@ CalibrationRecord EfficiencyRecord(
     return record;
 }
 
-std::vector<CalibrationRecord> ReferenceRecords(
-    const ReferenceEntry& entry, const std::string& sha256, const std::string& login, const std::string& saved)
+std::vector<CalibrationRecord> ReferenceRecords(const ReferenceEntry& entry, const std::string& sha256,
+    const std::string& login, const std::string& saved)
 {
     std::vector<CalibrationRecord> records;
     SamplingDate certified;

@@ -18,5 +18,5 @@ CalibrationRecord EfficiencyRecord(
 
 // The rows of entry, stored from a file with digest sha256 by login at saved
 // ("YYYY-MM-DD HH:MM:SS", local time).
-std::vector<CalibrationRecord> ReferenceRecords(
-    const ReferenceEntry& entry, const std::string& sha256, const std::string& login, const std::string& saved);
+std::vector<CalibrationRecord> ReferenceRecords(const ReferenceEntry& entry, const std::string& sha256,
+    const std::string& login, const std::string& saved);

@@ -102,9 +102,8 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
     std::string sha256;
     if (!Sha256OfFile(copy.string(), sha256))
         sha256.clear();
-    if (!AppendCalibrations(
-            workFolder, ReferenceRecords(entry, sha256, LoginName(), LocalTimeText(std::time(nullptr))),
-            change.logError))
+    if (!AppendCalibrations(workFolder,
+            ReferenceRecords(entry, sha256, LoginName(), LocalTimeText(std::time(nullptr))), change.logError))
         change.logError = std::string(kCalibrationLogName) + " " + change.logError;
     return change;
 }

@@ -167,7 +167,8 @@ bool ParseEfficiencyOrigin(std::string_view fields, EfficiencyOrigin& origin)
 
 std::string EfficiencyOriginText(const EfficiencyOrigin& origin)
 {
-    std::string text = "window=" + ShortestNumber(origin.window.low) + ':' + ShortestNumber(origin.window.high);
+    std::string text
+        = "window=" + ShortestNumber(origin.window.low) + ':' + ShortestNumber(origin.window.high);
     if (!origin.referenceSha256.empty())
         text += " reference=" + origin.referenceSha256;
     text += " certificate=" + ShortestNumber(origin.certificateBq) + ':'

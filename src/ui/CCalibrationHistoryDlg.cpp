@@ -17,8 +17,8 @@ constexpr int kTableFrameId = 1600;
 constexpr int kStateId = 1601;
 
 constexpr const char* kHeaders[CCalibrationHistoryDlg::ColumnCount] = { "保存日時", "保存した人", "種類",
-    "容器", "核種", "E [keV]", "ウィンドウ [keV]", "効率 (相対不確かさ)", "標準線源のファイル", "その SHA-256",
-    "認証値 [Bq] (相対不確かさ)", "基準日" };
+    "容器", "核種", "E [keV]", "ウィンドウ [keV]", "効率 (相対不確かさ)", "標準線源のファイル",
+    "その SHA-256", "認証値 [Bq] (相対不確かさ)", "基準日" };
 constexpr char kEfficiency[] = "効率";
 constexpr char kReference[] = "参照スペクトル";
 constexpr char kNoDate[] = "(減衰補正なし)";

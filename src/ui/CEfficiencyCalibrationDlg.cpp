@@ -7,10 +7,10 @@
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "settings/Utf8Bytes.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/MeasurementDate.h"
-#include "settings/Utf8Bytes.h"
 #include "spectrum/NuclideData.h"
 #include "ui/GraphExport.h"
 
@@ -43,7 +43,8 @@ constexpr char kNoEfficiency[] = "効率は求められません (測定時間�
 constexpr char kUnknownGeometry[] = "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。";
 constexpr char kNothingEntered[] = "放射能が入力された線がありません。";
 constexpr char kNotSaved[] = "\n\n効率は保存されませんでした。";
-constexpr char kNotLogged[] = "効率は保存しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
+constexpr char kNotLogged[]
+    = "効率は保存しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
 constexpr char kReplaceDamaged[] = "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n"
                                    "この測定の効率だけを記したファイルに置き換えますか？";
 
@@ -253,8 +254,8 @@ void CEfficiencyCalibrationDlg::OnSave()
             outcome.relativeUncertainty, outcome.certified, login, saved };
         table.entries[geometry][line]
             = { true, outcome.efficiency.efficiency, outcome.efficiency.relativeUncertainty, origin };
-        records.push_back(
-            EfficiencyRecord(geometry, line, table.entries[geometry][line], EscapeInvalidUtf8(Chosen().fileName)));
+        records.push_back(EfficiencyRecord(
+            geometry, line, table.entries[geometry][line], EscapeInvalidUtf8(Chosen().fileName)));
     }
     if (WriteEfficiencyDef(workFolder, table) != 0)
         return ShowWriteFailure(this, std::string(workFolder) + kEfficiencyDefFileName);

@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "fit/MeasurementTime.h"
+#include "measurement/TextEncoding.h"
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
@@ -9,7 +10,6 @@
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
 #include "spectrum/WindowEdit.h"
-#include "measurement/TextEncoding.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CSampleDetailsDlg.h"
 #include "ui/GraphExport.h"
@@ -109,12 +109,14 @@ bool CNuclideWindowDlg::OnInitDialog()
     // Each slot's sampling date, kept in the register when it is left.
     ReadSamples();
     for (int slot = 0; slot < 2; ++slot) {
-        m_samplingDates[slot] = PlaceSamplingDateEdit(GetDlgItem(kSamplingDateFrameIds[slot]), nullptr, std::nullopt);
+        m_samplingDates[slot]
+            = PlaceSamplingDateEdit(GetDlgItem(kSamplingDateFrameIds[slot]), nullptr, std::nullopt);
         connect(m_samplingDates[slot], &QDateTimeEdit::dateTimeChanged, this, [this, slot] {
             if (Button(*this, kSampledIds[slot])->isChecked())
                 OnSamplingDateChanged(slot);
         });
-        connect(m_samplingDates[slot], &QDateTimeEdit::editingFinished, this, [this, slot] { SaveSamplingDate(slot); });
+        connect(m_samplingDates[slot], &QDateTimeEdit::editingFinished, this,
+            [this, slot] { SaveSamplingDate(slot); });
     }
     ShowSamplingDates();
     Button(*this, kShowOnGraphsId)->setChecked(true);
@@ -123,9 +125,9 @@ bool CNuclideWindowDlg::OnInitDialog()
     m_layout = StretchLayout(ClientArea()->size());
     m_layout.Add(m_table, StretchLayout::Wider | StretchLayout::Taller);
     m_layout.Add(GetDlgItem(kNotesId), StretchLayout::Wider | StretchLayout::FollowBottom);
-    for (QWidget* control : { GetDlgItem(kSampledIds[0]), static_cast<QWidget*>(m_samplingDates[0]),
-             GetDlgItem(kSampledIds[1]), static_cast<QWidget*>(m_samplingDates[1]), GetDlgItem(kShowOnGraphsId),
-             GetDlgItem(kHintId) })
+    for (QWidget* control :
+        { GetDlgItem(kSampledIds[0]), static_cast<QWidget*>(m_samplingDates[0]), GetDlgItem(kSampledIds[1]),
+            static_cast<QWidget*>(m_samplingDates[1]), GetDlgItem(kShowOnGraphsId), GetDlgItem(kHintId) })
         m_layout.Add(control, StretchLayout::FollowBottom);
     for (int id : { kSampleDetailsId, kCalibrateId, kSaveCsvId, static_cast<int>(platform::IDCANCEL) })
         m_layout.Add(GetDlgItem(id), StretchLayout::FollowRight | StretchLayout::FollowBottom);
@@ -256,8 +258,8 @@ void CNuclideWindowDlg::Recount()
         const std::optional<SampleValues>& values = m_values[slot - 1];
         if (!values)
             continue;
-        m_results.push_back(
-            { slot, s.fileName, s.shift, &values->measurement, AnalyseSampleValues(*values, s.shift, settings) });
+        m_results.push_back({ slot, s.fileName, s.shift, &values->measurement,
+            AnalyseSampleValues(*values, s.shift, settings) });
         const int index = static_cast<int>(m_results.size()) - 1;
         for (int line = 0; line < kNuclideLineCount; ++line)
             m_rows.push_back({ index, line });

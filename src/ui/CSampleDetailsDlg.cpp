@@ -47,9 +47,8 @@ CSampleDetailsDlg::CSampleDetailsDlg(
     , m_slots { slot1, slot2 }
 {
     for (int slot = 0; slot < 2; ++slot)
-        MapClicked(kSlotBase[slot] + kDatedBox, [this, slot] {
-            m_dates[slot]->setEnabled(Dated(slot)->isChecked());
-        });
+        MapClicked(kSlotBase[slot] + kDatedBox,
+            [this, slot] { m_dates[slot]->setEnabled(Dated(slot)->isChecked()); });
 }
 
 QAbstractButton* CSampleDetailsDlg::Dated(int slot) const
@@ -81,8 +80,8 @@ bool CSampleDetailsDlg::OnInitDialog()
         }
         const std::optional<Measurement>& measurement = *m_slots[slot].measurement;
         const SampleEntry* registered = m_register.Find(m_slots[slot].sha256);
-        m_dates[slot] = PlaceSamplingDateEdit(GetDlgItem(base + kDateFrame), measurement ? &*measurement : nullptr,
-            registered ? registered->sampled : std::nullopt);
+        m_dates[slot] = PlaceSamplingDateEdit(GetDlgItem(base + kDateFrame),
+            measurement ? &*measurement : nullptr, registered ? registered->sampled : std::nullopt);
         ShowSlot(slot);
     }
     return true;

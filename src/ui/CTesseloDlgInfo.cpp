@@ -16,16 +16,16 @@ void CTesseloDlg::ShowMeasurementInfo()
     SampleRegister sampleRegister;
     std::string error;
     ReadSampleRegister(workFolder, sampleRegister, error);
+    const auto info = [&sampleRegister](const Measurement& measurement, const std::string& sha256) {
+        return MeasurementInfoText(
+            EffectiveSampleValues(measurement, sampleRegister.Find(sha256), nullptr).measurement);
+    };
     m_stInfo1.SetWindowText("");
     m_stInfo2.SetWindowText("");
     if (m_slot1)
-        m_stInfo1.SetWindowText(
-            MeasurementInfoText(EffectiveSampleValues(*m_slot1, sampleRegister.Find(m_slot1Sha256), nullptr).measurement)
-                .c_str());
+        m_stInfo1.SetWindowText(info(*m_slot1, m_slot1Sha256).c_str());
     if (m_slot2)
-        m_stInfo2.SetWindowText(
-            MeasurementInfoText(EffectiveSampleValues(*m_slot2, sampleRegister.Find(m_slot2Sha256), nullptr).measurement)
-                .c_str());
+        m_stInfo2.SetWindowText(info(*m_slot2, m_slot2Sha256).c_str());
 }
 
 // A disabled read-out still shows its shift, which applies again as soon as

@@ -44,8 +44,9 @@ constexpr char kNoEfficiency[] = ": 効率が登録されていない線があ�
 constexpr char kNoDate[] = ": DATE が「yyyy/mm/dd hh:mm:ss」の形でないため、採取日への減衰補正ができません。";
 constexpr char kNoWeight[] = ": 重量 (WEIGHT) がないため、放射能濃度は求められません。";
 constexpr char kWindowChanged[] = "校正時と異なるウィンドウ";
-constexpr char kWindowChangedNote[]
-    = ": 「校正時と異なるウィンドウ」の線の効率は使っていません。ウィンドウを校正時に戻すか、校正し直してください。";
+constexpr char kWindowChangedNote[] = ": "
+                                      "「校正時と異なるウィンドウ」の線の効率は使っていません。ウィンドウを校"
+                                      "正時に戻すか、校正し直してください。";
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
 

@@ -61,7 +61,8 @@ void SaveReportPdf(CTesseloDlg& window)
         int shift;
     } slotsShown[] = { { window.m_slot1, window.m_slot1FileName, window.m_slot1Sha256, 1,
                            window.m_bShiftOn1 ? window.m_nShift1 : 0 },
-        { window.m_slot2, window.m_slot2FileName, window.m_slot2Sha256, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
+        { window.m_slot2, window.m_slot2FileName, window.m_slot2Sha256, 2,
+            window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
     std::vector<SampleValues> values;
     values.reserve(2); // the pages point into it
     std::vector<ReportPage> pages;

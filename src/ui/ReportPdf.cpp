@@ -146,7 +146,8 @@ void DrawResults(PageWriter& page, const ReportPage& report, const ReportSetting
         page.Lines(notes.trimmed());
 }
 
-QString SettingsText(const Measurement& measurement, const SampleDetails& sample, const AnalysisSettings& analysis)
+QString SettingsText(
+    const Measurement& measurement, const SampleDetails& sample, const AnalysisSettings& analysis)
 {
     const int geometry = ContainerCode(measurement);
     QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))

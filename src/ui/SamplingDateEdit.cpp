@@ -18,7 +18,8 @@ QDateTimeEdit* PlaceSamplingDateEdit(
     return edit;
 }
 
-void ShowSamplingDate(QDateTimeEdit* edit, const Measurement* measurement, const std::optional<SamplingDate>& sampled)
+void ShowSamplingDate(
+    QDateTimeEdit* edit, const Measurement* measurement, const std::optional<SamplingDate>& sampled)
 {
     const std::optional<std::time_t> start = measurement ? MeasurementStart(*measurement) : std::nullopt;
     edit->clearMaximumDateTime();
@@ -29,8 +30,8 @@ void ShowSamplingDate(QDateTimeEdit* edit, const Measurement* measurement, const
         edit->setDateTime(startTime);
     }
     if (sampled)
-        edit->setDateTime(QDateTime(QDate(sampled->year, sampled->month, sampled->day),
-            QTime(sampled->hour, sampled->minute)));
+        edit->setDateTime(QDateTime(
+            QDate(sampled->year, sampled->month, sampled->day), QTime(sampled->hour, sampled->minute)));
 }
 
 SamplingDate SamplingDateOf(const QDateTime& local)

@@ -19,6 +19,7 @@ QDateTimeEdit* PlaceSamplingDateEdit(
 
 // Shows sampled, else the measurement's start, else now; the measurement's
 // start, where it reads, is the latest date the editor takes.
-void ShowSamplingDate(QDateTimeEdit* edit, const Measurement* measurement, const std::optional<SamplingDate>& sampled);
+void ShowSamplingDate(
+    QDateTimeEdit* edit, const Measurement* measurement, const std::optional<SamplingDate>& sampled);
 
 SamplingDate SamplingDateOf(const QDateTime& local);

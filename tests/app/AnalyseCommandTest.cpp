@@ -4,10 +4,10 @@
 // its work folder is the test's too.
 #include "app/ProgramOptions.h"
 #include "fit/AnalyseTableRows.h"
-#include "spectrum/Activity.h"
 #include "measurement/LoadMeasurement.h"
 #include "sample/FileDigest.h"
 #include "sample/SampleRegister.h"
+#include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
 #include "spectrum/WindowDefFile.h"
@@ -723,7 +723,8 @@ TEST_F(AnalyseCommandTest, SheetOverRegisterOverFileAndEachFilesOwnSamplingDate)
     EXPECT_TRUE(other[Col("sample_id")].isEmpty());
     EXPECT_EQ(QStringLiteral("235.5"), other[Col("weight_g")]);
 
-    const auto decay = [](double seconds) { return std::exp2(seconds / kNuclideData[kCesium137Line].halfLife); };
+    const auto decay
+        = [](double seconds) { return std::exp2(seconds / kNuclideData[kCesium137Line].halfLife); };
     const double fromRegister = decay(((366 + 31 + 30) * 24 - 6.5) * 3600);
     const double fromRun = decay((30 * 24 + 10) * 3600.0);
     const struct {
@@ -781,7 +782,8 @@ TEST_F(AnalyseCommandTest, AnEfficiencyOfAnotherWindowIsNotUsed)
     EXPECT_FALSE(rows[1][Col("activity_bq_kg")].isEmpty()); // 365 keV, an entry of the old form
     const QStringList& sum = rows.back();
     EXPECT_TRUE(sum[Col("verdict")].isEmpty());
-    EXPECT_TRUE(sum[Col("note")].contains(QStringLiteral("window_changed"))) << sum[Col("note")].toStdString();
+    EXPECT_TRUE(sum[Col("note")].contains(QStringLiteral("window_changed")))
+        << sum[Col("note")].toStdString();
 
     WriteWorkFile(kWindowDefFileName, "662 628 700\n");
     const ProgramRun kept = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });

@@ -151,7 +151,8 @@ TEST(CalibrationLogText, NamesTheLineOfAFault)
             "line 2: line_kev \"1460\" is not empty for a reference" },
         { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03,abc,/r.ats,1520,0.03,\n",
             "line 2: \"abc\" is no SHA-256 in lowercase hexadecimal" },
-        { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03," + digest + ",/r.ats,1520,0.03,2025-04-01\n",
+        { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03," + digest
+                + ",/r.ats,1520,0.03,2025-04-01\n",
             "line 2: certificate_date \"2025-04-01\" is no date as YYYY-MM-DD HH:MM" },
     };
     for (const auto& c : cases) {

@@ -19,7 +19,8 @@ bool Same(const EfficiencyTable& a, const EfficiencyTable& b)
             if (x.present != y.present
                 || (x.present
                     && (x.value != y.value || x.relativeUncertainty != y.relativeUncertainty
-                        || x.origin.has_value() != y.origin.has_value() || (x.origin && !(*x.origin == *y.origin)))))
+                        || x.origin.has_value() != y.origin.has_value()
+                        || (x.origin && !(*x.origin == *y.origin)))))
                 return false;
         }
     }
