@@ -70,7 +70,8 @@ TEST_F(ReferenceRegistry, StoresACopyAndALineThenRemovesBoth)
 // fields only.
 TEST_F(ReferenceRegistry, EveryStoredReferenceIsLogged)
 {
-    const std::vector<ReferenceActivity> mixed = { { FitNuclide::Cs137, 2000, 0.03 }, { FitNuclide::K40, 150, 0.05 } };
+    const std::vector<ReferenceActivity> mixed
+        = { { FitNuclide::Cs137, 2000, 0.03 }, { FitNuclide::K40, 150, 0.05 } };
     const ReferenceChange added = AddReference(folder, source, measurement, mixed, "2026-04-01 12:00");
     ASSERT_TRUE(added.done) << added.error;
     EXPECT_TRUE(added.logError.empty()) << added.logError;

@@ -4,8 +4,8 @@
 #include "sample/SampleValues.h"
 
 #include "fit/MeasurementTime.h"
-#include "spectrum/NuclideData.h"
 #include "spectrum/Activity.h"
+#include "spectrum/NuclideData.h"
 #include "spectrum/TestMeasurement.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,8 @@ TEST(AnalyseSampleValues, UsesTheEnteredWeightAndSamplingDate)
     settings.samplingTime = 0;
 
     const LineAnalysis asMeasured
-        = AnalyseSampleValues(EffectiveSampleValues(Sample(), nullptr, nullptr), 0, settings).lines[kCesium137Line];
+        = AnalyseSampleValues(EffectiveSampleValues(Sample(), nullptr, nullptr), 0, settings)
+              .lines[kCesium137Line];
     ASSERT_TRUE(asMeasured.activity.valid);
     EXPECT_NEAR(400 / (3600 * 0.02 * 0.851 * 0.8), asMeasured.activity.value, 1e-9);
 
@@ -107,7 +108,8 @@ TEST(AnalyseSampleValues, UsesTheEnteredWeightAndSamplingDate)
     entered.weightGrams = 400;
     entered.sampled = SamplingDate { 2011, 10, 3, 9, 41 }; // 366 days before
     const LineAnalysis corrected
-        = AnalyseSampleValues(EffectiveSampleValues(Sample(), &entered, nullptr), 0, settings).lines[kCesium137Line];
+        = AnalyseSampleValues(EffectiveSampleValues(Sample(), &entered, nullptr), 0, settings)
+              .lines[kCesium137Line];
     ASSERT_TRUE(corrected.activity.valid);
     const double decay = DecayFactor(kNuclideData[kCesium137Line].halfLife, 366 * kSecondsPerDay);
     EXPECT_NEAR(asMeasured.activity.value * 2 * decay, corrected.activity.value, 1e-9);

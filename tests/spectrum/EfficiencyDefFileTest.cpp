@@ -89,7 +89,8 @@ TEST(EfficiencyDef, EachEntryKeepsHowItWasMadeBesideEntriesOfTheOldForm)
     table.entries[1][0] = { true, 0.05, 0.1 }; // as files before origins were kept
     const std::string text = FormatEfficiencyDef(table);
     EXPECT_EQ("0 662 0.0227 0.031 window=628.2:695.8 reference=" + std::string(64, 'a')
-            + " certificate=1520.5:0.03 certified=2025-04-01T12:00 by=sato%20100%25 saved=2026-01-05T09:30:07\n"
+            + " certificate=1520.5:0.03 certified=2025-04-01T12:00 by=sato%20100%25 "
+              "saved=2026-01-05T09:30:07\n"
               "0 796 0.018 0.05 window=628.2:695.8 certificate=1520.5:0.03 by=sato%20100%25 "
               "saved=2026-01-05T09:30:07\n"
               "1 365 0.05 0.1\n",
@@ -115,8 +116,7 @@ TEST(EfficiencyDef, AnOriginThatDoesNotReadDamagesTheFile)
              entry + " window=628:700" + rest + "0 796 0.02 0.04 window=700:628" + rest, // low above high
              entry + " window=628" + rest,
              entry + "window=628:700" + rest, // no blank before the origin
-             entry + " window=628:700 window=628:700" + rest,
-             entry + " window=628:700 colour=red" + rest,
+             entry + " window=628:700 window=628:700" + rest, entry + " window=628:700 colour=red" + rest,
              entry + " window=628:700 reference=abc" + rest,
              entry + " window=628:700 certified=2025-04-01 12:00" + rest,
              entry + " window=628:700 certified=2025-02-30T12:00" + rest,

@@ -112,7 +112,8 @@ TEST(AnalyseSample, AnEfficiencyOfAnotherWindowIsNotUsed)
         table.entries[0][kCesium137Line] = { true, 0.02, 0.05, c.origin };
         AnalysisSettings settings = Settings(&table, false, 0);
         settings.windows[kCesium137Line] = c.window;
-        const LineAnalysis line = AnalyseSample(Sample("2012-10-03T09:41:27", 0), 0, settings).lines[kCesium137Line];
+        const LineAnalysis line
+            = AnalyseSample(Sample("2012-10-03T09:41:27", 0), 0, settings).lines[kCesium137Line];
         EXPECT_EQ(c.gap, line.gap) << c.name;
         EXPECT_EQ(c.gap == ActivityGap::None, line.activity.valid) << c.name;
     }

@@ -84,8 +84,8 @@ protected:
     void Open(int shift1 = 0, bool damagedWindowFile = false, bool keyed = false)
     {
         dialog = std::make_unique<CNuclideWindowDlg>(
-            CNuclideWindowDlg::Slot { &slot1, shift1, folder.filePath(QStringLiteral("rice.ats")).toStdString(),
-                keyed ? kDigest1 : std::string() },
+            CNuclideWindowDlg::Slot { &slot1, shift1,
+                folder.filePath(QStringLiteral("rice.ats")).toStdString(), keyed ? kDigest1 : std::string() },
             CNuclideWindowDlg::Slot { &slot2, 0, {}, keyed ? kDigest2 : std::string() }, windows);
         if (damagedWindowFile)
             dialog->SetWindowFileDamaged();
@@ -103,7 +103,10 @@ protected:
     }
 
     // The number before " ± " in a cell.
-    double Value(int row, int column) const { return Cell(row, column).section(QLatin1Char(' '), 0, 0).toDouble(); }
+    double Value(int row, int column) const
+    {
+        return Cell(row, column).section(QLatin1Char(' '), 0, 0).toDouble();
+    }
 
     const std::string kDigest1 = std::string(64, '1');
     const std::string kDigest2 = std::string(64, '2');
@@ -469,7 +472,8 @@ TEST_F(NuclideWindowDlgTest, CalibrationRecordsItsWindowAndAMovedWindowStopsIt)
     EXPECT_EQ(640, dialog->Windows()[2].low);
     EXPECT_EQ(Expected("校正時と異なるウィンドウ"), Cell(2, Col::ActivityWithUncertainty));
     EXPECT_EQ(Expected("—"), Cell(2, Col::ActivityThreshold));
-    EXPECT_NE(std::string::npos, Notes().find("その1: 「校正時と異なるウィンドウ」の線の効率は使っていません。"));
+    EXPECT_NE(
+        std::string::npos, Notes().find("その1: 「校正時と異なるウィンドウ」の線の効率は使っていません。"));
 }
 
 // Each slot's sampling date is its own, kept in the register under its
@@ -486,7 +490,8 @@ TEST_F(NuclideWindowDlgTest, EachSlotsSamplingDateIsKeptInTheRegister)
     dialog->SamplingDate(1)->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->click(); // "その2 採取日時:"
     // 8.0252 days before the measurement the iodine was twice as active.
-    EXPECT_NEAR(slot2AtMeasurement * std::pow(2.0, 8.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
+    EXPECT_NEAR(
+        slot2AtMeasurement * std::pow(2.0, 8.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
     EXPECT_EQ(slot1AtMeasurement, Value(0, Col::ActivityWithUncertainty));
     ASSERT_TRUE(Registered(kDigest2).sampled.has_value());
     EXPECT_EQ("2012-09-25 09:41", SamplingDateText(*Registered(kDigest2).sampled));
@@ -500,7 +505,8 @@ TEST_F(NuclideWindowDlgTest, EachSlotsSamplingDateIsKeptInTheRegister)
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->isChecked());
     EXPECT_EQ(QDateTime(QDate(2012, 9, 26), QTime(9, 41)), dialog->SamplingDate(1)->dateTime());
-    EXPECT_NEAR(slot2AtMeasurement * std::pow(2.0, 7.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
+    EXPECT_NEAR(
+        slot2AtMeasurement * std::pow(2.0, 7.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->click();
     EXPECT_EQ(slot2AtMeasurement, Value(6, Col::ActivityWithUncertainty));
     EXPECT_TRUE(Registered(kDigest2).Empty());

@@ -94,7 +94,8 @@ TEST_F(SampleDetailsMenuTest, TheReportHasEachSlotsOwnDetails)
     const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("123.4 [g]"))) << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].contains(QStringLiteral(u"試料採取日時: 2012-02-20 08:00"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral(u"試料採取日時: 2012-02-20 08:00")))
+        << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral("235.5 [g]"))) << pages[1].toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral(u"試料採取日時: なし"))) << pages[1].toStdString();
 }
