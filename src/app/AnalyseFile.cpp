@@ -19,8 +19,11 @@ bool SampledAfterTheMeasurement(const SampleValues& values)
 
 const SampleEntry* RegisteredEntry(const std::string& path, const SampleRegister* sampleRegister)
 {
+    // Without rows there is nothing to find: the file is not read again.
     std::string sha256;
-    return sampleRegister != nullptr && Sha256OfFile(path, sha256) ? sampleRegister->Find(sha256) : nullptr;
+    return sampleRegister != nullptr && !sampleRegister->samples.empty() && Sha256OfFile(path, sha256)
+        ? sampleRegister->Find(sha256)
+        : nullptr;
 }
 
 } // namespace

@@ -22,7 +22,9 @@ constexpr const char* kHeaders[CCalibrationHistoryDlg::ColumnCount] = { "保存�
 constexpr char kEfficiency[] = "効率";
 constexpr char kReference[] = "参照スペクトル";
 constexpr char kNoDate[] = "(減衰補正なし)";
-constexpr char kCount[] = " 件の校正が CalibrationLog.csv に記録されています (追記のみで、消えません)。";
+constexpr char kCountBefore[] = "CalibrationLog.csv の ";
+constexpr char kCountAfter[]
+    = " 行 (効率は線ごと、参照スペクトルは核種ごとに 1 行。追記のみで、消えません)。";
 constexpr char kNone[] = "保存された校正はまだありません。";
 constexpr char kDamaged[] = "CalibrationLog.csv を読めません: ";
 
@@ -95,7 +97,7 @@ bool CCalibrationHistoryDlg::OnInitDialog()
     m_table->show();
     const std::string stateText = state == LogState::Damaged ? kDamaged + Utf8ToCP932(error)
         : records.empty()                                    ? std::string(kNone)
-                                                             : std::to_string(records.size()) + kCount;
+                          : kCountBefore + std::to_string(records.size()) + kCountAfter;
     platform::SetWindowTextOf(GetDlgItem(kStateId), stateText.c_str());
 
     m_layout = StretchLayout(ClientArea()->size());

@@ -136,7 +136,7 @@ TEST_F(SampleDetailsMenuTest, TheHistoryListsEveryCalibrationSaved)
     EXPECT_EQ((QStringList { QStringLiteral(u"効率"), QStringLiteral(u"参照スペクトル") }), kinds);
     const QStringList expectedWindows { QStringLiteral(u"628 \u2013 700"), QString() }; // an en dash between
     EXPECT_EQ(expectedWindows, windows);
-    EXPECT_EQ(0u, state.find("2 件の校正")) << state;
+    EXPECT_EQ(0u, state.find("CalibrationLog.csv の 2 行")) << state;
 
     std::ofstream(std::string(workFolder) + kCalibrationLogName, std::ios::app) << "half a row\n";
     history->trigger();
