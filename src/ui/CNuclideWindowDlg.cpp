@@ -34,15 +34,13 @@ constexpr int kTableFrameId = 1200;
 constexpr int kNotesId = 1201;
 constexpr int kSaveCsvId = 1202;
 constexpr int kResetId = 1203;
-constexpr int kDecayCorrectionId = 1204;
-constexpr int kSamplingDateFrameId = 1205;
 constexpr int kShowOnGraphsId = 1206;
 constexpr int kCalibrateId = 1207;
 constexpr int kHintId = 1208;
 constexpr int kSampleDetailsId = 1211;
 // Per slot: the check box "その1 採取日時:" and the frame of its date's editor.
-constexpr int kSampledIds[2] = { kDecayCorrectionId, 1209 };
-constexpr int kSamplingDateFrameIds[2] = { kSamplingDateFrameId, 1210 };
+constexpr int kSampledIds[2] = { 1204, 1209 };
+constexpr int kSamplingDateFrameIds[2] = { 1205, 1210 };
 
 constexpr char kRegisterDamaged[]
     = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。\n\n";

@@ -788,7 +788,7 @@ TEST_F(AnalyseCommandTest, AnEfficiencyOfAnotherWindowIsNotUsed)
     WriteWorkFile(kWindowDefFileName, "662 628 700\n");
     const ProgramRun kept = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
     ASSERT_EQ(0, kept.exitCode) << kept.err.toStdString();
-    const QStringList& used = CsvRows(kept.out)[1 + kCesium137Line];
+    const QStringList used = CsvRows(kept.out)[1 + kCesium137Line];
     EXPECT_FALSE(used[Col("activity_bq_kg")].isEmpty());
     EXPECT_FALSE(used[Col("note")].contains(QStringLiteral("window_changed")));
 }
