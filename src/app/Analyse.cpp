@@ -12,6 +12,10 @@
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "report/ReportContent.h"
+#include "report/ReportNotes.h"
+#include "report/ReportNumber.h"
+#include "report/ReportText.h"
 #include "sample/SampleRegister.h"
 #include "sample/SampleSheet.h"
 #include "settings/OutputFile.h"
@@ -130,26 +134,40 @@ std::unique_ptr<QCoreApplication> MakeApplication(const char* program, bool draw
     return application;
 }
 
+// The caesium sum's screening level: the run's own, else the work folder's
+// setting (its default when the file is missing or damaged).
+int ScreeningLevelFor(const AnalyseOptions& options)
+{
+    if (options.screeningLevel != 0)
+        return options.screeningLevel;
+    AnalysisDef def;
+    ReadAnalysisDef(workFolder, def);
+    return def.screeningLevel;
+}
+
 struct Settings {
-    EnergyWindow windows[kNuclideLineCount];
     EfficiencyTable efficiencies {};
-    AnalysisSettings analysis {};
+    ReferenceLibrary references;
+    MeasurementAnalysisSettings analysis {};
 };
 
-// The work folder's settings files, with the window's messages where one is
-// damaged (then the defaults, or no activities). Each file's decay
-// correction comes with its sample details.
-void ReadSettings(Settings& settings)
+// The work folder's settings files and references, with the window's
+// messages where one is damaged (then the defaults, or no activities). Each
+// file's decay correction comes with its sample details.
+void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(workFolder, settings.windows) == -1)
+    AnalysisSettings& window = settings.analysis.window;
+    if (ReadWindowDef(workFolder, window.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
     const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
-    settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.analysis.references = &settings.references;
+    settings.analysis.screeningLevel = ScreeningLevelFor(options);
 }
 
 // Complains of each sheet row that names no file of the run: its details
@@ -185,11 +203,46 @@ int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::
     return written ? 0 : kFailed;
 }
 
+// The reports of the analysed files, each with the next report number: the
+// method its container calls for, the lab's texts and the sample details the
+// file was analysed with (the sheet's over the register's over the file's,
+// the run's sampling date for a file neither dates). Empty, with a line on
+// standard error, when the template or the counter cannot be used.
+std::optional<std::vector<MeasurementReport>> MakeReports(const std::vector<AnalysedFile>& files)
+{
+    ReportTemplate lab;
+    std::string error;
+    if (ReadReportTemplate(workFolder, lab, error) == TemplateState::Damaged) {
+        Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+        return std::nullopt;
+    }
+    std::vector<ReferenceEntry> entries;
+    ReadReferenceDef(workFolder, entries);
+    const SamplingDate issued = LocalDate(std::time(nullptr));
+    std::vector<MeasurementReport> reports;
+    for (const AnalysedFile& file : files) {
+        const Measurement& m = file.result->measurement;
+        ReportInputs inputs;
+        inputs.lab = lab;
+        if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
+                inputs.reportNumber, error)) {
+            Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+            return std::nullopt;
+        }
+        inputs.issued = issued;
+        inputs.sample = file.result->sample;
+        if (file.result->analysis.method == AnalysisMethod::Fit)
+            inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
+        reports.push_back({ ReportContentFor(inputs, m, file.result->analysis), &m });
+    }
+    return reports;
+}
+
 // One report per analysed file, named after it; a name that two files share
 // is reported for neither of the later ones. The exit status it calls for:
 // a usage error outweighs a failure.
-int WriteReports(const AnalyseOptions& options, const Settings& settings,
-    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results,
+int WriteReports(const AnalyseOptions& options, const std::vector<AnalysedFile>& files,
+    const std::vector<MeasurementReport>& reports, const ReportOptions& reportOptions,
     const std::vector<FileIdentity>& inputs)
 {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(options.pdfFolder));
@@ -199,33 +252,38 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
     }
     int code = 0;
     std::set<QString> names;
-    const QDateTime now = QDateTime::currentDateTime();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (!results[i].analysed)
-            continue;
-        const QString name = QFileInfo(PathText(paths[i])).completeBaseName() + QLatin1String(".pdf");
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(PathText(files[i].path)).completeBaseName() + QLatin1String(".pdf");
         if (!names.insert(name).second) {
-            Complain(PathText(paths[i]), QLatin1String(kSameReportName));
+            Complain(PathText(files[i].path), QLatin1String(kSameReportName));
             code = std::max(code, kFailed);
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis },
-            results[i].sample };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
-                WriteReportPdf(
-                    reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now), inputs)));
+                WriteReportPdf(reportPath, { reports[i] }, reportOptions, inputs)));
     }
     return code;
+}
+
+// Every report in one PDF after the summary table; the exit status it calls for.
+int WriteCombinedReport(const AnalyseOptions& options, const std::vector<MeasurementReport>& reports,
+    ReportOptions reportOptions, const std::vector<FileIdentity>& inputs)
+{
+    reportOptions.summary = true;
+    return ReportOutput(PathText(options.pdfCombined),
+        WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(options.pdfCombined)), reports,
+            reportOptions, inputs));
 }
 
 // The files the run reads, for telling an output that is one of them; only
 // looked up when there is an output file that could be.
 std::vector<FileIdentity> InputIdentities(const AnalyseOptions& options, const std::vector<std::string>& files)
 {
-    return options.output.empty() && options.pdfFolder.empty() ? std::vector<FileIdentity>()
-                                                               : IdentitiesOf(files);
+    return options.output.empty() && options.pdfFolder.empty() && options.pdfCombined.empty()
+        ? std::vector<FileIdentity>()
+        : IdentitiesOf(files);
 }
 
 // The threads for the run, with a note when --jobs asks for more than help.
@@ -239,17 +297,6 @@ int ThreadsFor(const AnalyseOptions& options)
                      .arg(kMaxJobsPerCpu)
                      .arg(threads));
     return threads;
-}
-
-// The caesium sum's screening level: the run's own, else the work folder's
-// setting (its default when the file is missing or damaged).
-int ScreeningLevelFor(const AnalyseOptions& options)
-{
-    if (options.screeningLevel != 0)
-        return options.screeningLevel;
-    AnalysisDef def;
-    ReadAnalysisDef(workFolder, def);
-    return def.screeningLevel;
 }
 
 } // namespace
@@ -266,7 +313,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // Before any thread starts, so that every thread leaves the signals to
     // the one that ends the run.
     EndOnSignals();
-    const bool reports = !options.pdfFolder.empty();
+    const bool reports = !options.pdfFolder.empty() || !options.pdfCombined.empty();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -286,12 +333,14 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
 
     // An output that cannot be written is known before any file is analysed.
     const std::vector<FileIdentity> identities = InputIdentities(options, paths);
-    if (!options.output.empty()) {
-        if (const int code = ReportOutput(PathText(options.output), CheckOutputFile(options.output, identities)))
+    for (const std::string* output : { &options.output, &options.pdfCombined }) {
+        if (output->empty())
+            continue;
+        if (const int code = ReportOutput(PathText(*output), CheckOutputFile(*output, identities)))
             return code;
     }
     Settings settings;
-    ReadSettings(settings);
+    ReadSettings(options, settings);
     // Without the register the entered weights and dates would be lost:
     // no results on the files' own values.
     SampleRegister sampleRegister;
@@ -330,9 +379,19 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
-    const AnalyseMethods methods { &references, ScreeningLevelFor(options) };
-    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
-    const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
+    const int written = WriteTable(options, AnalyseTable(analysed), identities);
+    int reported = 0;
+    if (reports && !analysed.empty()) {
+        const std::optional<std::vector<MeasurementReport>> made = MakeReports(analysed);
+        // The batch's numbers are counted without a shift; so are its graphs.
+        ReportOptions reportOptions = ReportOptionsFromPrefs();
+        reportOptions.memo = options.pdfMemo;
+        if (!made)
+            reported = kFailed;
+        if (made && !options.pdfFolder.empty())
+            reported = std::max(reported, WriteReports(options, analysed, *made, reportOptions, identities));
+        if (made && !options.pdfCombined.empty())
+            reported = std::max(reported, WriteCombinedReport(options, *made, reportOptions, identities));
+    }
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

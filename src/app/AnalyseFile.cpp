@@ -29,7 +29,7 @@ const SampleEntry* RegisteredEntry(const std::string& path, const SampleRegister
 } // namespace
 
 FileAnalysis AnalyseFile(
-    const std::string& path, const AnalysisSettings& settings, const SampleSources& samples)
+    const std::string& path, const MeasurementAnalysisSettings& settings, const SampleSources& samples)
 {
     FileAnalysis result;
     LoadResult loaded = LoadMeasurement(path);
@@ -50,7 +50,6 @@ FileAnalysis AnalyseFile(
     result.analysis = AnalyseSampleValues(values, 0, settings);
     result.measurement = std::move(values.measurement);
     result.sample = std::move(values.details);
-    result.samplingTime = values.samplingTime;
     result.analysed = true;
     return result;
 }

@@ -2,12 +2,11 @@
 // loading path, given its effective sample details and analysed.
 #pragma once
 
+#include "fit/MeasurementAnalysis.h"
 #include "measurement/Measurement.h"
 #include "sample/SampleRegister.h"
 #include "sample/SampleValues.h"
-#include "spectrum/SampleAnalysis.h"
 
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -23,14 +22,13 @@ struct FileAnalysis {
     std::string failure; // CP932 message when not analysed
     Measurement measurement; // with the effective sample details (SampleValues)
     SampleDetails sample;
-    std::optional<std::time_t> samplingTime; // the decay correction's moment; none: at the measurement
-    SampleAnalysis analysis {};
+    MeasurementAnalysis analysis;
 };
 
 // Reads path (file-system bytes) and analyses it without a shift, with the
 // sample details of the sheet over the register's for the file's digest
-// over the file's own, and a decay correction to its sampling date (taken
-// from settings' windows and efficiencies only). A file without an energy
-// calibration is refused, and so is one sampled after its measurement began.
+// over the file's own, and a decay correction to its sampling date (settings'
+// own decay correction is not used). A file without an energy calibration is
+// refused, and so is one sampled after its measurement began.
 FileAnalysis AnalyseFile(
-    const std::string& path, const AnalysisSettings& settings, const SampleSources& samples);
+    const std::string& path, const MeasurementAnalysisSettings& settings, const SampleSources& samples);

@@ -37,10 +37,11 @@ SampleValues EffectiveSampleValues(const Measurement& measurement, const SampleE
     return values;
 }
 
-SampleAnalysis AnalyseSampleValues(const SampleValues& values, int shift, const AnalysisSettings& settings)
+MeasurementAnalysis AnalyseSampleValues(
+    const SampleValues& values, int shift, const MeasurementAnalysisSettings& settings)
 {
-    AnalysisSettings own = settings;
-    own.decayCorrection = values.samplingTime.has_value();
-    own.samplingTime = values.samplingTime.value_or(0);
-    return AnalyseSample(values.measurement, shift, own);
+    MeasurementAnalysisSettings own = settings;
+    own.window.decayCorrection = values.samplingTime.has_value();
+    own.window.samplingTime = values.samplingTime.value_or(0);
+    return AnalyseMeasurement(values.measurement, shift, own);
 }

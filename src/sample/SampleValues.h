@@ -4,8 +4,8 @@
 // window and the batch both take them from here.
 #pragma once
 
+#include "fit/MeasurementAnalysis.h"
 #include "sample/SampleDetails.h"
-#include "spectrum/SampleAnalysis.h"
 
 #include <ctime>
 #include <optional>
@@ -27,6 +27,8 @@ struct SampleValues {
 SampleValues EffectiveSampleValues(const Measurement& measurement, const SampleEntry* registered,
     const SampleEntry* sheet, const std::optional<SamplingDate>& runSampled = std::nullopt);
 
-// The window method's analysis of values' measurement, corrected for decay
-// to values' sampling time (settings' own decay correction is not used).
-SampleAnalysis AnalyseSampleValues(const SampleValues& values, int shift, const AnalysisSettings& settings);
+// The analysis of values' measurement (AnalyseMeasurement), corrected for
+// decay to values' sampling time (settings' own decay correction is not
+// used).
+MeasurementAnalysis AnalyseSampleValues(
+    const SampleValues& values, int shift, const MeasurementAnalysisSettings& settings);

@@ -26,6 +26,7 @@ enum class ActivityGap {
     NoEfficiency, // no entry for the container code and line
     WindowChanged, // the efficiency was made with another window than the line's
     NoMeasurementDate, // decay correction asked for, no readable start time
+    NoWeight, // the measurement gives no weight of the sample
 };
 
 struct LineAnalysis {

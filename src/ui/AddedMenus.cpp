@@ -7,6 +7,8 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/CCalibrationHistoryDlg.h"
 #include "ui/CNuclideWindowDlg.h"
+#include "ui/CReferenceSpectraDlg.h"
+#include "ui/CReportTemplateDlg.h"
 #include "ui/CSampleDetailsDlg.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/ChannelCountsCsv.h"
@@ -31,6 +33,9 @@ constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保�
 constexpr char kAnalysisMenu[] = "解析(&A)";
 constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
+constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
+constexpr char kReportSettings[] = "報告書の設定(&T)...";
+constexpr char kReferences[] = "参照スペクトル(&R)...";
 constexpr char kSampleDetails[] = "試料情報(&S)...";
 constexpr char kCalibrationHistory[] = "校正の履歴(&H)...";
 
@@ -97,6 +102,13 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
     needMeasurement.push_back(AddItem(*analysis, kSampleDetails, window, RunSampleDetailsDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
+    needMeasurement.push_back(AddItem(*analysis, kSaveReportWithMemo, window, SaveReportWithMemoPdf));
+    AddItem(*analysis, kReportSettings, window, [](CTesseloDlg& w) { RunReportTemplateDialog(&w); });
+    analysis->addSeparator();
+    AddItem(*analysis, kReferences, window, [](CTesseloDlg& w) {
+        CReferenceSpectraDlg dialog(&w);
+        dialog.DoModal();
+    });
     AddItem(*analysis, kCalibrationHistory, window, [](CTesseloDlg& w) {
         CCalibrationHistoryDlg history(&w);
         history.DoModal();

@@ -1,8 +1,9 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
 // export) and "解析(&A)" (net counts in the nuclide windows, the sample
-// details, the report, the calibrations saved) before the window menu, and
-// the read-out under the cursor on the three graphs.
+// details, the reports and their settings, the reference measurements, the
+// calibrations saved) before the window menu, and the read-out under the
+// cursor on the three graphs.
 #pragma once
 
 class CTesseloDlg;

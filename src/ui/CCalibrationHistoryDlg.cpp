@@ -7,8 +7,8 @@
 #include "platform/Text.h"
 #include "sample/SampleEntry.h"
 #include "spectrum/NumberText.h"
+#include "ui/TableOverFrame.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
@@ -64,24 +64,16 @@ QStringList Cells(const CalibrationRecord& record)
 } // namespace
 
 CCalibrationHistoryDlg::CCalibrationHistoryDlg(QWidget* parent)
-    : platform::CDialog(151, parent)
+    : platform::CDialog(152, parent)
 {
 }
 
 bool CCalibrationHistoryDlg::OnInitDialog()
 {
     platform::CDialog::OnInitDialog();
-    QWidget* frame = GetDlgItem(kTableFrameId);
-    m_table = new QTableWidget(0, ColumnCount, frame->parentWidget());
-    m_table->setGeometry(frame->geometry());
-    frame->hide();
-    QStringList headers;
-    for (const char* header : kHeaders)
-        headers << Text(header);
-    m_table->setHorizontalHeaderLabels(headers);
-    m_table->verticalHeader()->hide();
+    m_table = TableOverFrame(
+        GetDlgItem(kTableFrameId), 0, std::vector<const char*>(std::begin(kHeaders), std::end(kHeaders)));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setStretchLastSection(true);
 
     std::vector<CalibrationRecord> records;
     std::string error;

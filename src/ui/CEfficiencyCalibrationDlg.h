@@ -3,7 +3,8 @@
 // uncertainty and its reference date; "保存" writes the efficiencies of that
 // slot's container code into "ATSEfficiencyDef.txt", each with how it was
 // made (window, reference file's digest, certificate, login and time), keeps
-// all others, and adds them to the calibration log.
+// all others, and adds them to the calibration log. A reference that holds
+// both 134Cs and 137Cs gives neither's efficiency.
 #pragma once
 
 #include "app/ProgramOptions.h"
@@ -11,6 +12,7 @@
 #include "spectrum/EfficiencyCalibration.h"
 #include "ui/CNuclideWindowDlg.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,10 @@ private:
     };
 
     const CNuclideWindowDlg::Slot& Chosen() const;
+    // The lines whose activity cell holds anything.
+    std::array<bool, kNuclideLineCount> EnteredLines() const;
+    // The lines whose peak the chosen measurement shows.
+    std::array<bool, kNuclideLineCount> DetectedLines() const;
     PeakCount Count(int line) const;
     Outcome Evaluate(int line) const;
     void ShowSlot();

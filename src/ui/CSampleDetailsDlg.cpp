@@ -43,7 +43,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 CSampleDetailsDlg::CSampleDetailsDlg(
     const CNuclideWindowDlg::Slot& slot1, const CNuclideWindowDlg::Slot& slot2, QWidget* parent)
-    : platform::CDialog(150, parent)
+    : platform::CDialog(151, parent)
     , m_slots { slot1, slot2 }
 {
     for (int slot = 0; slot < 2; ++slot)

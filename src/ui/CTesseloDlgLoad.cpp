@@ -15,6 +15,7 @@
 #include "sample/FileDigest.h"
 #include "settings/LastFolder.h"
 #include "ui/ExploreMenus.h"
+#include "ui/MeasurementFileFilter.h"
 #include "ui/UnknownVariantNotice.h"
 
 #include <QFile>
@@ -27,13 +28,6 @@ namespace {
 
 constexpr char kMarkerKeptBefore[] = "作業ファイル「";
 constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
-constexpr char kMeasurementFilter[]
-    = "すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*."
-      "tka;*.csv;*.txt|"
-      "atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|"
-      "RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra "
-      "CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|"
-      "テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||";
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";

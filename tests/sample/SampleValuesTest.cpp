@@ -1,16 +1,20 @@
 // The values a measurement is analysed with: the sheet's row over the
 // register's over the file's, the container code an entered container
-// gives, and the decay correction to the measurement's own sampling date.
+// gives, and the decay correction to the measurement's own sampling date,
+// by either method.
 #include "sample/SampleValues.h"
 
+#include "SyntheticMeasurement.h"
 #include "fit/MeasurementTime.h"
 #include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/TestMeasurement.h"
+#include "spectrum/WindowDefFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -90,17 +94,17 @@ TEST(AnalyseSampleValues, UsesTheEnteredWeightAndSamplingDate)
 {
     EfficiencyTable table {};
     table.entries[0][kCesium137Line] = { true, 0.02, 0.05 };
-    AnalysisSettings settings {};
-    for (EnergyWindow& window : settings.windows)
+    MeasurementAnalysisSettings settings;
+    for (EnergyWindow& window : settings.window.windows)
         window = { 100, 110 };
-    settings.efficiencies = &table;
+    settings.window.efficiencies = &table;
     // A decay correction of the settings' own is not the measurement's.
-    settings.decayCorrection = true;
-    settings.samplingTime = 0;
+    settings.window.decayCorrection = true;
+    settings.window.samplingTime = 0;
 
     const LineAnalysis asMeasured
         = AnalyseSampleValues(EffectiveSampleValues(Sample(), nullptr, nullptr), 0, settings)
-              .lines[kCesium137Line];
+              .window.lines[kCesium137Line];
     ASSERT_TRUE(asMeasured.activity.valid);
     EXPECT_NEAR(400 / (3600 * 0.02 * 0.851 * 0.8), asMeasured.activity.value, 1e-9);
 
@@ -109,10 +113,58 @@ TEST(AnalyseSampleValues, UsesTheEnteredWeightAndSamplingDate)
     entered.sampled = SamplingDate { 2011, 10, 3, 9, 41 }; // 366 days before
     const LineAnalysis corrected
         = AnalyseSampleValues(EffectiveSampleValues(Sample(), &entered, nullptr), 0, settings)
-              .lines[kCesium137Line];
+              .window.lines[kCesium137Line];
     ASSERT_TRUE(corrected.activity.valid);
     const double decay = DecayFactor(kNuclideData[kCesium137Line].halfLife, 366 * kSecondsPerDay);
     EXPECT_NEAR(asMeasured.activity.value * 2 * decay, corrected.activity.value, 1e-9);
+}
+
+// A file with no container and no weight, as the detector writes them: the
+// entered container chooses the fit of its references, and the fit takes
+// the entered weight and sampling date.
+TEST(AnalyseSampleValues, TheFitTakesTheEnteredContainerWeightAndSamplingDate)
+{
+    ReferenceLibrary library;
+    library.state = 0;
+    library.geometries = { synthetic::LabGeometry("1000") };
+    MeasurementAnalysisSettings settings;
+    SetDefaultWindows(settings.window.windows);
+    settings.references = &library;
+
+    std::mt19937 engine { 21 };
+    const Measurement measured = synthetic::MeasurementOf(
+        synthetic::Measure({ { FitNuclide::Cs134, 40 }, { FitNuclide::Cs137, 60 } }, 3600, 7200, engine),
+        1000);
+    Measurement file = measured;
+    file.geometry.clear();
+    file.weightGrams = 0;
+    EXPECT_EQ(AnalysisMethod::Window,
+        AnalyseSampleValues(EffectiveSampleValues(file, nullptr, nullptr), 0, settings).method);
+
+    SampleEntry entered;
+    entered.geometry = "1000";
+    entered.weightGrams = 500;
+    entered.sampled = SamplingDate { 2024, 5, 1, 10, 0 };
+    const MeasurementAnalysis fitted
+        = AnalyseSampleValues(EffectiveSampleValues(file, &entered, nullptr), 0, settings);
+    ASSERT_EQ(AnalysisMethod::Fit, fitted.method);
+
+    // The same spectrum in its container, 1000 g, corrected to that date.
+    MeasurementAnalysisSettings dated = settings;
+    dated.window.decayCorrection = true;
+    dated.window.samplingTime = LocalMoment(*entered.sampled);
+    const MeasurementAnalysis expected = AnalyseMeasurement(measured, 0, dated);
+    ASSERT_EQ(expected.fit.nuclides.size(), fitted.fit.nuclides.size());
+    for (std::size_t j = 0; j < fitted.fit.nuclides.size(); ++j) {
+        ASSERT_TRUE(fitted.fit.nuclides[j].concentration && expected.fit.nuclides[j].concentration);
+        EXPECT_NEAR(2 * expected.fit.nuclides[j].concentration->value,
+            fitted.fit.nuclides[j].concentration->value,
+            1e-9 * std::abs(fitted.fit.nuclides[j].concentration->value))
+            << FitNuclideName(fitted.fit.nuclides[j].nuclide);
+    }
+    ASSERT_TRUE(CesiumSumOf(fitted) && CesiumSumOf(expected));
+    EXPECT_NEAR(
+        2 * CesiumSumOf(expected)->value, CesiumSumOf(fitted)->value, 1e-9 * CesiumSumOf(fitted)->value);
 }
 
 } // namespace

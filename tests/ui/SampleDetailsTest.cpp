@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -93,11 +94,18 @@ TEST_F(SampleDetailsMenuTest, TheReportHasEachSlotsOwnDetails)
     ASSERT_TRUE(text.waitForFinished(60000));
     const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("123.4 [g]"))) << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].contains(QStringLiteral(u"試料採取日時: 2012-02-20 08:00")))
+    // Each detail's label and value are cells of their own.
+    const auto shows = [](const QString& page, const QString& label, const QString& value) {
+        return page.contains(QRegularExpression(
+            QRegularExpression::escape(label) + QStringLiteral("\\s+") + QRegularExpression::escape(value)));
+    };
+    EXPECT_TRUE(shows(pages[0], QStringLiteral(u"重量"), QStringLiteral("123.4 g")))
         << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("235.5 [g]"))) << pages[1].toStdString();
-    EXPECT_TRUE(pages[1].contains(QStringLiteral(u"試料採取日時: なし"))) << pages[1].toStdString();
+    EXPECT_TRUE(shows(pages[0], QStringLiteral(u"採取日時"), QStringLiteral(u"2012年02月20日 08:00")))
+        << pages[0].toStdString();
+    EXPECT_TRUE(shows(pages[1], QStringLiteral(u"重量"), QStringLiteral("235.5 g")))
+        << pages[1].toStdString();
+    EXPECT_TRUE(shows(pages[1], QStringLiteral(u"採取日時"), QStringLiteral(u"—"))) << pages[1].toStdString();
 }
 
 // Every row of the log, with nothing loaded; a damaged log says so.

@@ -1,13 +1,13 @@
-// Template 151: every calibration saved, from the calibration log. The table
+// Template 152: every calibration saved, from the calibration log. The table
 // is placed over the frame 1600 when the dialog is initialised.
 #include "platform/DialogTemplate.h"
 
 namespace platform {
 
-const DialogTemplate& DialogTemplate151()
+const DialogTemplate& DialogTemplate152()
 {
     using namespace ctl;
-    static const DialogTemplate t { 151, "校正の履歴", 640, 240, "MS Shell Dlg", 8,
+    static const DialogTemplate t { 152, "校正の履歴", 640, 240, "MS Shell Dlg", 8,
         dlg::ModalFrame | dlg::Caption | dlg::WindowMenu | dlg::Resizable,
         {
             { 1600, ControlKind::Text, "", 7, 7, 626, 200, 0 },

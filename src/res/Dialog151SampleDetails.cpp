@@ -1,14 +1,14 @@
-// Template 150: the sample details of both slots, one column each. The
+// Template 151: the sample details of both slots, one column each. The
 // fields' editors are placed over the frames 15s2 .. 15s9 (s = 0 for slot 1,
 // 2 for slot 2) when the dialog is initialised.
 #include "platform/DialogTemplate.h"
 
 namespace platform {
 
-const DialogTemplate& DialogTemplate150()
+const DialogTemplate& DialogTemplate151()
 {
     using namespace ctl;
-    static const DialogTemplate t { 150, "試料情報", 327, 190, "MS Shell Dlg", 8,
+    static const DialogTemplate t { 151, "試料情報", 327, 190, "MS Shell Dlg", 8,
         dlg::ModalFrame | dlg::Caption | dlg::WindowMenu,
         {
             { kNoId, ControlKind::Text, "その1", 60, 7, 125, 10, Centre },
