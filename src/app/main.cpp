@@ -9,8 +9,11 @@
 #include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
+#include "translation/TextLookup.h"
+#include "translation/UiLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <clocale>
 #include <cstdio>
 
@@ -27,15 +30,18 @@ int RunWindow(int argc, char* argv[])
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     platform::RegisterFontSubstitutes();
-    platform::InstallQtJapaneseTranslations();
+    platform::InstallTranslations(UiLanguageFromEnvironment());
     return theApp.Run();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The modes that print and end: no window, but an application object for
+// Qt's translation system, in the language of the locale.
+int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
 {
-    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    int qtArgc = argc > 0 ? 1 : 0;
+    const QCoreApplication application(qtArgc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    platform::InstallTranslations(UiLanguageFromEnvironment());
     switch (options.mode) {
     case ProgramMode::Help:
         std::fputs(UsageText(), stdout);
@@ -46,14 +52,13 @@ int main(int argc, char* argv[])
     case ProgramMode::UsageError:
         std::fprintf(stderr, "Vellumir: %s\n\n%s", options.error.c_str(), UsageText());
         return 2;
-    case ProgramMode::Analyse:
-        return RunAnalyse(argv[0], options.analyse);
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
     case ProgramMode::RemoveReference: {
         if (PrepareFolders() != 0) {
             // Without the work folder there are no references to read or change.
-            std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+            std::fprintf(stderr, "Vellumir: %s\n",
+                CP932ToUtf8(Translated("Folders", kPrepareFoldersFailedMessage)).c_str());
             return 1;
         }
         const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
@@ -63,8 +68,24 @@ int main(int argc, char* argv[])
         return RunExportN42(options.exportN42);
     case ProgramMode::Dump:
         return RunDump(options.dumpFile);
+    case ProgramMode::Analyse:
     case ProgramMode::Window:
         break;
     }
-    return RunWindow(argc, argv);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    switch (options.mode) {
+    case ProgramMode::Window:
+        return RunWindow(argc, argv);
+    case ProgramMode::Analyse:
+        return RunAnalyse(argv[0], options.analyse);
+    default:
+        return RunWithoutWindow(argc, argv, options);
+    }
 }

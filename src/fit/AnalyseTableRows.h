@@ -3,17 +3,16 @@
 // the caesium sum's row with the verdict.
 #pragma once
 
-#include "fit/FitAnalysis.h"
-#include "fit/WindowScreening.h"
+#include "fit/MeasurementAnalysis.h"
 
 #include <string>
 #include <vector>
 
 // The batch table's columns, in order.
 inline constexpr const char* kAnalyseColumns[]
-    = { "file", "date", "geometry", "weight_g", "time_s", "bgnd_time_s", "method", "gain", "chi2_dof",
-          "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum", "net", "net_u",
-          "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
+    = { "file", "sample_id", "sample_name", "date", "geometry", "weight_g", "time_s", "bgnd_time_s", "method",
+          "gain", "chi2_dof", "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum",
+          "net", "net_u", "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
           "activity_decision_threshold", "activity_detection_limit", "verdict", "note" };
 
 // The index of column in kAnalyseColumns.
@@ -31,3 +30,6 @@ std::vector<std::vector<std::string>> FitTableRows(
 std::vector<std::vector<std::string>> WindowTableRows(const SampleAnalysis& analysis,
     const EnergyWindow windows[kNuclideLineCount], const WindowScreening& screening,
     const std::vector<std::string>& fileNotes);
+
+// The rows of analysis by its method.
+std::vector<std::vector<std::string>> AnalysisTableRows(const MeasurementAnalysis& analysis);

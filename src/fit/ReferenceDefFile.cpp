@@ -35,28 +35,17 @@ bool ParseActivity(std::string_view field, ReferenceActivity& activity, std::str
 {
     const std::size_t equals = field.find('=');
     const std::size_t colon = field.find(':', equals == std::string_view::npos ? 0 : equals);
+    ReferenceIssue issue;
     if (equals == std::string_view::npos || colon == std::string_view::npos) {
-        error = "\"" + std::string(field) + "\" is not NUCLIDE=ACTIVITY_BQ:RELATIVE_U";
-        return false;
+        issue = { ReferenceProblem::NotAnActivityField, std::string(field), {} };
+    } else if (const std::optional<FitNuclide> nuclide = FitNuclideNamed(field.substr(0, equals))) {
+        issue = ParseReferenceActivity(
+            *nuclide, field.substr(equals + 1, colon - equals - 1), field.substr(colon + 1), activity);
+    } else {
+        issue = { ReferenceProblem::UnknownNuclide, std::string(field.substr(0, equals)), {} };
     }
-    const std::string_view name = field.substr(0, equals);
-    const std::optional<FitNuclide> nuclide = FitNuclideNamed(name);
-    if (!nuclide) {
-        error
-            = "unknown nuclide \"" + std::string(name) + "\" (known: 131I, 134Cs, 137Cs, 40K, 226Ra, 232Th)";
-        return false;
-    }
-    double becquerel = 0, relative = 0;
-    if (!ExactNumber(field.substr(equals + 1, colon - equals - 1), becquerel) || !(becquerel > 0)) {
-        error = "the activity of " + std::string(name) + " must be a number above 0";
-        return false;
-    }
-    if (!ExactNumber(field.substr(colon + 1), relative) || !(relative >= 0 && relative < 1)) {
-        error = "the relative uncertainty of " + std::string(name) + " must lie in [0, 1)";
-        return false;
-    }
-    activity = { *nuclide, becquerel, relative };
-    return true;
+    error = EnglishText(issue);
+    return !issue;
 }
 
 bool HasControlCharacter(std::string_view text)
@@ -106,6 +95,18 @@ bool IsReferenceFileName(std::string_view name)
     });
 }
 
+ReferenceIssue ParseReferenceActivity(
+    FitNuclide nuclide, std::string_view becquerel, std::string_view relative, ReferenceActivity& activity)
+{
+    double value = 0, uncertainty = 0;
+    if (!ExactNumber(becquerel, value) || !(value > 0))
+        return { ReferenceProblem::ActivityNotAboveZero, FitNuclideName(nuclide), {} };
+    if (!ExactNumber(relative, uncertainty) || !(uncertainty >= 0 && uncertainty < 1))
+        return { ReferenceProblem::UncertaintyOutsideRange, FitNuclideName(nuclide), {} };
+    activity = { nuclide, value, uncertainty };
+    return {};
+}
+
 bool ParseReferenceActivities(
     std::string_view text, char separator, std::vector<ReferenceActivity>& activities, std::string& error)
 {
@@ -116,7 +117,7 @@ bool ParseReferenceActivities(
             return false;
         for (const ReferenceActivity& earlier : read) {
             if (earlier.nuclide == activity.nuclide) {
-                error = std::string(FitNuclideName(activity.nuclide)) + " is named twice";
+                error = EnglishText({ ReferenceProblem::NuclideTwice, FitNuclideName(activity.nuclide), {} });
                 return false;
             }
         }

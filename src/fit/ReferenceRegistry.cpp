@@ -1,7 +1,9 @@
 #include "fit/ReferenceRegistry.h"
 
 #include "app/ProgramOptions.h"
+#include "calibration/CalibrationRecords.h"
 #include "fit/MeasurementTime.h"
+#include "sample/FileDigest.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,26 +21,35 @@ bool SafeCharacter(char c)
         || c == '-';
 }
 
+// A change that did not happen, for issue.
+ReferenceChange Refused(ReferenceIssue issue)
+{
+    ReferenceChange change;
+    change.error = EnglishText(issue);
+    change.issue = std::move(issue);
+    return change;
+}
+
 } // namespace
 
-std::string ReferenceRefusal(const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
-    const std::string& certified)
+ReferenceIssue ReferenceRefusal(const Measurement& measurement,
+    const std::vector<ReferenceActivity>& activities, const std::string& certified)
 {
     if (!measurement.background || !(measurement.background->liveTime > 0)
         || measurement.background->counts.empty())
-        return "the file has no background spectrum";
+        return { ReferenceProblem::NoBackground, {}, {} };
     if (activities.empty())
-        return "no activities given";
+        return { ReferenceProblem::NoActivities, {}, {} };
     if (measurement.geometry.find_first_of("\t\r\n") != std::string::npos)
-        return "the file's GEOMETRY holds a tab or a line end";
+        return { ReferenceProblem::GeometryWithControl, {}, {} };
     SamplingDate date;
     if (!ParseSamplingDate(certified, date))
-        return "the certificate date must be \"YYYY-MM-DD HH:MM\", not \"" + certified + "\"";
+        return { ReferenceProblem::CertificateDateForm, certified, {} };
     const std::optional<std::time_t> start = MeasurementStart(measurement);
     if (!start)
-        return "the file has no readable DATE";
+        return { ReferenceProblem::NoMeasurementDate, {}, {} };
     if (LocalMoment(date) > *start)
-        return "the certificate date " + certified + " lies after the file's DATE";
+        return { ReferenceProblem::CertifiedAfterMeasurement, certified, {} };
     return {};
 }
 
@@ -64,15 +75,11 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
     const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
     const std::string& certified)
 {
-    ReferenceChange change;
-    change.error = ReferenceRefusal(measurement, activities, certified);
-    if (!change.error.empty())
-        return change;
+    if (ReferenceIssue refusal = ReferenceRefusal(measurement, activities, certified))
+        return Refused(std::move(refusal));
     std::vector<ReferenceEntry> entries;
-    if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
-        return change;
-    }
+    if (ReadReferenceDef(workFolder, entries) == -1)
+        return Refused({ ReferenceProblem::DefinitionsDamaged, {}, {} });
 
     const fs::path folder = fs::path(workFolder) / kReferenceFolderName;
     std::error_code error;
@@ -85,41 +92,39 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
                 entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == name; });
     });
     const fs::path copy = folder / entry.fileName;
-    if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error)) {
-        change.error = "cannot copy the file into " + folder.string() + ": " + error.message();
-        return change;
-    }
+    if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error))
+        return Refused({ ReferenceProblem::CannotCopy, folder.string(), error.message() });
     entries.push_back(entry);
     if (!WriteReferenceDef(workFolder, entries)) {
         fs::remove(copy, error);
-        change.error = std::string("cannot write ") + kReferenceDefFileName;
-        return change;
+        return Refused({ ReferenceProblem::CannotWrite, {}, {} });
     }
+    ReferenceChange change;
     change.done = true;
     change.line = FormatReferenceLine(entry);
+    std::string sha256;
+    if (!Sha256OfFile(copy.string(), sha256))
+        sha256.clear();
+    if (!AppendCalibrations(workFolder,
+            ReferenceRecords(entry, sha256, LoginName(), LocalTimeText(std::time(nullptr))), change.logError))
+        change.logError = std::string(kCalibrationLogName) + " " + change.logError;
     return change;
 }
 
 ReferenceChange RemoveReference(const std::string& workFolder, const std::string& fileName)
 {
-    ReferenceChange change;
     std::vector<ReferenceEntry> entries;
-    if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
-        return change;
-    }
+    if (ReadReferenceDef(workFolder, entries) == -1)
+        return Refused({ ReferenceProblem::DefinitionsDamaged, {}, {} });
     const auto found = std::find_if(
         entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == fileName; });
-    if (found == entries.end()) {
-        change.error = "no reference is stored as \"" + fileName + "\"";
-        return change;
-    }
+    if (found == entries.end())
+        return Refused({ ReferenceProblem::NotStored, fileName, {} });
+    ReferenceChange change;
     change.line = FormatReferenceLine(*found);
     entries.erase(found);
-    if (!WriteReferenceDef(workFolder, entries)) {
-        change.error = std::string("cannot write ") + kReferenceDefFileName;
-        return change;
-    }
+    if (!WriteReferenceDef(workFolder, entries))
+        return Refused({ ReferenceProblem::CannotWrite, {}, {} });
     std::error_code ignored;
     fs::remove(fs::path(workFolder) / kReferenceFolderName / fileName, ignored);
     change.done = true;

@@ -1,7 +1,9 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
-// export) and "解析(&A)" (net counts in the nuclide windows) before the
-// window menu, and the read-out under the cursor on the three graphs.
+// export) and "解析(&A)" (net counts in the nuclide windows, the sample
+// details, the reports and their settings, the reference measurements, the
+// calibrations saved) before the window menu, and the read-out under the
+// cursor on the three graphs.
 #pragma once
 
 class CTesseloDlg;
@@ -12,3 +14,7 @@ void AddExportAndAnalysis(CTesseloDlg& window);
 // "ATSWindowDef.txt" (the defaults and a message when it is damaged), then
 // the dialog.
 void RunNuclideWindowDialog(CTesseloDlg& window);
+
+// The "試料情報(&S)..." command: the sample details dialog for both slots;
+// what is saved shows in the info panels.
+void RunSampleDetailsDialog(CTesseloDlg& window);

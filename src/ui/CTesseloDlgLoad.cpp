@@ -12,8 +12,11 @@
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "readers/AtsReader.h"
+#include "sample/FileDigest.h"
 #include "settings/LastFolder.h"
+#include "translation/TextLookup.h"
 #include "ui/ExploreMenus.h"
+#include "ui/MeasurementFileFilter.h"
 #include "ui/UnknownVariantNotice.h"
 
 #include <QFile>
@@ -24,15 +27,12 @@
 
 namespace {
 
-constexpr char kMarkerKeptBefore[] = "作業ファイル「";
-constexpr char kMarkerKeptAfter[] = "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]";
-constexpr char kMeasurementFilter[]
-    = "すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*."
-      "tka;*.csv;*.txt|"
-      "atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|"
-      "RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra "
-      "CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|"
-      "テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||";
+// Translated under "CTesseloDlgLoad".
+constexpr char kMarkerKeptBefore[] = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "作業ファイル「");
+constexpr char kMarkerKeptAfter[]
+    = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]");
+
+std::string Text(const char* cp932) { return Translated("CTesseloDlgLoad", cp932); }
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
@@ -41,7 +41,7 @@ constexpr char kConvertedName[] = "_do_nkf.txt";
 std::string MarkerKeptMessage()
 {
     const std::string marker = platform::ToCP932(QFile::decodeName(NkfMarkerPath().c_str()));
-    return kMarkerKeptBefore + marker + kMarkerKeptAfter;
+    return Text(kMarkerKeptBefore) + marker + Text(kMarkerKeptAfter);
 }
 
 std::string FileText(const std::string& path)
@@ -109,12 +109,18 @@ int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& desti
     if (!loaded.measurement->foreground.calibration.Present())
         return fail(NoCalibrationMessage(path));
 
+    std::string sha256;
+    if (!Sha256OfFile(path, sha256))
+        sha256.clear();
     WarnUnknownVariant(*loaded.measurement);
     destination = std::move(loaded.measurement);
-    if (&destination == &m_slot1)
+    if (&destination == &m_slot1) {
         m_slot1FileName = path;
-    else if (&destination == &m_slot2)
+        m_slot1Sha256 = sha256;
+    } else if (&destination == &m_slot2) {
         m_slot2FileName = path;
+        m_slot2Sha256 = sha256;
+    }
     AfterFileLoaded(*this, path);
     RememberFolderOf(workFolder, path);
     return 0;
@@ -137,7 +143,7 @@ void CTesseloDlg::OnChooseFile2() { ChooseFileInto(m_slot2); }
 void CTesseloDlg::ChooseFileInto(std::optional<Measurement>& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
+    if (!platform::ShowOpenFileDialog(this, Translated("MeasurementFileFilter", kMeasurementFilter).c_str(), LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();

@@ -1,8 +1,20 @@
 #include "ui/ReportCommand.h"
 
 #include "app/Folders.h"
+#include "fit/AnalysisDefFile.h"
+#include "fit/MeasurementAnalysis.h"
+#include "fit/MeasurementTime.h"
+#include "fit/ReferenceLibrary.h"
+#include "measurement/AnalysisRefusal.h"
+#include "measurement/LoadMeasurement.h"
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
+#include "report/ReportContent.h"
+#include "report/ReportNotes.h"
+#include "report/ReportNumber.h"
+#include "report/ReportText.h"
+#include "sample/SampleRegister.h"
+#include "sample/SampleValues.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CTesseloDlg.h"
@@ -11,22 +23,47 @@
 
 #include <QFile>
 
+#include <ctime>
+#include <deque>
+
 namespace {
 
 constexpr char kPdfFilter[] = "PDFファイル(*.pdf)|*.pdf||";
 constexpr char kNothingLoaded[] = "報告する測定がありません。ファイルを読み込んでください。";
+constexpr char kRegisterDamaged[]
+    = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。";
+constexpr char kTemplateDamaged[] = "ReportTemplate.txt の記述に間違いがあります。"
+                                    "「報告書の設定...」で直してください。\n\n報告書は保存されませんでした。";
+constexpr char kNoNumber[] = "報告書番号を取れませんでした。ReportTemplate.txt の report_number と "
+                             "ReportCounter.txt を確かめてください。\n\n報告書は保存されませんでした。";
 
 void ShowStop(CTesseloDlg& window, const char* message)
 {
     platform::ShowMessageBox(&window, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
-} // namespace
+// Why a loaded slot cannot be reported, a line each; empty when both can.
+std::string Refusals(const CTesseloDlg& window)
+{
+    std::string refusals;
+    if (window.m_slot1)
+        refusals += AnalysisRefusal(window.m_slot1FileName, *window.m_slot1);
+    if (window.m_slot2) {
+        const std::string refusal = AnalysisRefusal(window.m_slot2FileName, *window.m_slot2);
+        refusals += (refusals.empty() || refusal.empty() ? "" : "\n") + refusal;
+    }
+    return refusals;
+}
 
-void SaveReportPdf(CTesseloDlg& window)
+void SaveReport(CTesseloDlg& window, bool memo)
 {
     if (!window.m_slot1 && !window.m_slot2) {
         ShowStop(window, kNothingLoaded);
+        return;
+    }
+    // No report of a measurement its analysis would refuse.
+    if (const std::string refusals = Refusals(window); !refusals.empty()) {
+        ShowStop(window, refusals.c_str());
         return;
     }
     std::string path;
@@ -34,7 +71,14 @@ void SaveReportPdf(CTesseloDlg& window)
             &window, kPdfFilter, ProposedExportPath(window.m_slot1FileName, "pdf"), path))
         return;
 
-    AnalysisSettings analysis {};
+    ReportTemplate lab;
+    std::string error;
+    if (ReadReportTemplate(workFolder, lab, error) == TemplateState::Damaged) {
+        ShowStop(window, kTemplateDamaged);
+        return;
+    }
+    MeasurementAnalysisSettings settings;
+    AnalysisSettings& analysis = settings.window;
     if (ReadWindowDef(workFolder, analysis.windows) == -1)
         ShowStop(window, kWindowDefErrorMessage);
     EfficiencyTable efficiencies {};
@@ -42,24 +86,61 @@ void SaveReportPdf(CTesseloDlg& window)
         ShowStop(window, kEfficiencyDefErrorMessage);
     else
         analysis.efficiencies = &efficiencies;
+    AnalysisDef analysisDef;
+    ReadAnalysisDef(workFolder, analysisDef);
+    settings.screeningLevel = analysisDef.screeningLevel;
+    std::vector<ReferenceEntry> entries;
+    ReadReferenceDef(workFolder, entries);
+    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.references = &references;
+    const SamplingDate issued = LocalDate(std::time(nullptr));
 
+    // Each slot as the nuclide dialog counts it: with its effective sample
+    // details and its own sampling date.
+    SampleRegister sampleRegister;
+    std::string registerError;
+    if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged)
+        ShowStop(window, kRegisterDamaged);
     const struct {
         const std::optional<Measurement>& measurement;
-        const std::string& file;
-        int slot;
+        const std::string& sha256;
         int shift;
-    } slotsShown[] = { { window.m_slot1, window.m_slot1FileName, 1, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
-        { window.m_slot2, window.m_slot2FileName, 2, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
-    std::vector<ReportPage> pages;
+    } slotsShown[] = { { window.m_slot1, window.m_slot1Sha256, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
+        { window.m_slot2, window.m_slot2Sha256, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
+    std::deque<SampleValues> values; // the reports point into it
+    std::vector<MeasurementReport> reports;
     for (const auto& slot : slotsShown) {
-        if (slot.measurement)
-            pages.push_back({ { slot.slot, slot.file, slot.shift, &*slot.measurement,
-                AnalyseSample(*slot.measurement, slot.shift, analysis) } });
+        if (!slot.measurement)
+            continue;
+        ReportInputs inputs;
+        inputs.lab = lab;
+        if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
+                inputs.reportNumber, error)) {
+            ShowStop(window, kNoNumber);
+            return;
+        }
+        inputs.issued = issued;
+        inputs.shift = slot.shift;
+        const SampleValues& sample = values.emplace_back(
+            EffectiveSampleValues(*slot.measurement, sampleRegister.Find(slot.sha256), nullptr));
+        inputs.sample = sample.details;
+        const MeasurementAnalysis result = AnalyseSampleValues(sample, slot.shift, settings);
+        if (result.method == AnalysisMethod::Fit)
+            inputs.calibration = ReferenceCalibrationLines(entries, sample.measurement.geometry);
+        reports.push_back({ ReportContentFor(inputs, sample.measurement, result), &sample.measurement });
     }
-    const ReportSettings settings { analysis, window.CurrentDisplayOptions(), window.m_bMarkers != 0,
-        QDateTime::currentDateTime() };
+    ReportOptions options;
+    options.display = window.CurrentDisplayOptions();
+    options.markers = window.m_bMarkers != 0;
+    options.memo = memo;
     const OutputResult written
-        = WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), pages, settings);
+        = WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(path)), reports, options);
     if (written.status != OutputStatus::Written)
         ShowWriteFailure(&window, path, written.status);
 }
+
+} // namespace
+
+void SaveReportPdf(CTesseloDlg& window) { SaveReport(window, false); }
+
+void SaveReportWithMemoPdf(CTesseloDlg& window) { SaveReport(window, true); }

@@ -2,15 +2,25 @@
 // errors, exit statuses and reports, --help and --version, all without a
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
+#include "BatchTable.h"
+#include "ChildProcesses.h"
+#include "SyntheticMeasurementFiles.h"
 #include "app/ProgramOptions.h"
 #include "fit/AnalyseTableRows.h"
-#include "spectrum/Activity.h"
+#include "fit/MeasurementAnalysis.h"
 #include "measurement/LoadMeasurement.h"
+#include "sample/FileDigest.h"
+#include "sample/SampleRegister.h"
+#include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
+#include "report/ReportNumber.h"
+#include "report/ReportTemplate.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/MeasurementFile.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,6 +39,7 @@
 #include <future>
 #include <poll.h>
 #include <set>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -45,12 +56,10 @@ struct ProgramRun {
 };
 
 const char* const kHeader
-    = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
+    = "file,sample_id,sample_name,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,"
+      "line_keV,low_keV,"
       "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
       "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
-
-// The index of a column of the table.
-int Col(const char* name) { return static_cast<int>(AnalyseColumn(name)); }
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -73,6 +82,11 @@ protected:
         fs::create_directories(m_data);
         fs::remove(s_root / "program" / "work" / "ATSEfficiencyDef.txt");
         fs::remove(s_root / "program" / "work" / kWindowDefFileName);
+        fs::remove(s_root / "program" / "work" / kSampleRegisterName);
+        fs::remove(s_root / "program" / "work" / kReportTemplateName);
+        fs::remove(s_root / "program" / "work" / kReportCounterName);
+        fs::remove(s_root / "program" / "work" / kReferenceDefFileName);
+        fs::remove_all(s_root / "program" / "work" / kReferenceFolderName);
         // The real converter again, whatever stood in for it last.
         fs::remove(Converter());
         fs::create_symlink(NKF_EXECUTABLE, Converter());
@@ -95,6 +109,7 @@ protected:
     }
 
     static fs::path Program() { return s_root / "program" / "Vellumir"; }
+    static std::string Work() { return (s_root / "program" / "work").string() + "/"; }
 
     static void WriteWorkFile(const char* name, const std::string& text)
     {
@@ -129,6 +144,18 @@ protected:
 
     QString Data(const std::string& name) const { return QString::fromStdString((m_data / name).string()); }
 
+    // A lab's report template, and efficiencies for the checked-in
+    // measurement's container so that its report has lines detected and not.
+    static void WriteLabSettings()
+    {
+        WriteWorkFile(kReportTemplateName,
+            u8"lab_name=東雲食品検査センター\nlab_address=東京都江東区東雲1-2-3\nlab_phone=03-1234-5678\n"
+            u8"report_number=T-{yyyy}-{nnnn}\noperator=山田 花子\napprover=佐藤 一郎\n");
+        WriteWorkFile("ATSEfficiencyDef.txt",
+            "1 365 0.05 0.03\n1 605 0.04 0.03\n1 662 0.035 0.02\n1 796 0.03 0.03\n1 1460 0.012 0.05\n"
+            "2 365 0.06 0.03\n2 605 0.05 0.03\n2 662 0.045 0.02\n2 796 0.04 0.03\n2 1460 0.016 0.05\n");
+    }
+
     // The checked-in measurement and a made-up one without a background.
     void WriteTwoMeasurements()
     {
@@ -143,14 +170,6 @@ protected:
     static inline fs::path s_root;
     fs::path m_data;
 };
-
-std::vector<QStringList> CsvRows(const QByteArray& bytes)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows.push_back(line.split(QLatin1Char(',')));
-    return rows;
-}
 
 Measurement ReadRecord(const fs::path& path)
 {
@@ -198,12 +217,14 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
             SCOPED_TRACE(std::string(files[f]) + " line " + std::to_string(kNuclideLines[line].energy));
             const QStringList& row = rows[1 + f * (kNuclideLineCount + 1) + line];
             ASSERT_EQ(columns, row.size());
-            EXPECT_EQ(Data(files[f]), row[0]);
-            EXPECT_EQ(QString::fromStdString(record.foreground.start.substr(0, 19)), row[1]);
-            EXPECT_EQ(record.ats->geometryCode, row[2].toInt());
-            EXPECT_EQ(record.weightGrams, Value(row[3]));
-            EXPECT_EQ(record.foreground.liveTime, row[4].toInt());
-            EXPECT_EQ(record.ats->bgndTime, row[5].toInt());
+            EXPECT_EQ(Data(files[f]), row[Col("file")]);
+            EXPECT_TRUE(row[Col("sample_id")].isEmpty()); // nothing entered for it
+            EXPECT_EQ(QString::fromStdString(record.sample), row[Col("sample_name")]);
+            EXPECT_EQ(QString::fromStdString(record.foreground.start.substr(0, 19)), row[Col("date")]);
+            EXPECT_EQ(record.ats->geometryCode, row[Col("geometry")].toInt());
+            EXPECT_EQ(record.weightGrams, Value(row[Col("weight_g")]));
+            EXPECT_EQ(record.foreground.liveTime, row[Col("time_s")].toInt());
+            EXPECT_EQ(record.ats->bgndTime, row[Col("bgnd_time_s")].toInt());
             EXPECT_EQ(QStringLiteral("window"), row[Col("method")]); // no references stored
             EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[Col("nuclide")]);
             EXPECT_EQ(kNuclideLines[line].energy, row[Col("line_keV")].toInt());
@@ -313,6 +334,30 @@ TEST_F(AnalyseCommandTest, UnreadableFilesCostOnlyTheirOwnRows)
         EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
 }
 
+// A measurement without its spectrum once came out as a detection with no
+// counts: it is refused, naming what it lacks, and costs only its own rows.
+TEST_F(AnalyseCommandTest, IncompleteMeasurementsAreRefusedNamingWhatIsMissing)
+{
+    WriteTwoMeasurements();
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_no_spectrum.ats", m_data / "no-spectrum.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_bgndtime_no_background.ats", m_data / "no-background.ats");
+    const ProgramRun good = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") });
+    const ProgramRun mixed = RunProgram({ QStringLiteral("--analyse"), Data("no-spectrum.ats"), Data("a.ats"),
+        Data("no-background.ats"), Data("b.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+    EXPECT_EQ(1, mixed.exitCode);
+    EXPECT_EQ(good.out, mixed.out);
+    const QStringList lines = QString::fromUtf8(mixed.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("Vellumir: %1: 「%1」には測定スペクトル（SPECTR）がないため、解析できません。")
+            .arg(Data("no-spectrum.ats")),
+        QStringLiteral("Vellumir: %1: 「%1」にはバックグラウンドの測定時間に対するバックグラウンドスペクトル"
+                       "（BGNDSPECTR）がないため、解析できません。")
+            .arg(Data("no-background.ats")),
+    };
+    EXPECT_EQ(expected, lines) << mixed.err.toStdString();
+}
+
 TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
 {
     WriteTwoMeasurements();
@@ -378,6 +423,111 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
             cell(measuredRows, kCesium137Line, Col("activity_u")) * factors[kCesium137Line]);
     EXPECT_NEAR(expectedSum, Value(sum[Col("activity_bq_kg")]), 1e-12 * std::abs(expectedSum));
     EXPECT_NEAR(expectedSumUncertainty, Value(sum[Col("activity_u")]), 1e-12 * expectedSumUncertainty);
+}
+
+// References stored through --add-reference turn a sample of their
+// container into fit rows, one per resolved nuclide, each with the gain and
+// chi^2/nu, and the sum's row with the verdict; one sample per verdict, and
+// another container counted in the windows. The rows are those of the
+// analysis that the program's own functions give for the stored references.
+TEST_F(AnalyseCommandTest, StoredReferencesGiveFitRowsAndEachVerdict)
+{
+    std::mt19937 engine(51);
+    const std::string data = m_data.string() + "/";
+    for (const synthetic::ReferenceFile& file : synthetic::WriteLabReferenceFiles(data, engine)) {
+        const ProgramRun added = RunProgram({ QStringLiteral("--add-reference"), Data(file.name),
+            QStringLiteral("--activity"), QString::fromStdString(file.activities), QStringLiteral("--certified"),
+            QLatin1String(synthetic::kLabCertified) });
+        ASSERT_EQ(0, added.exitCode) << added.err.toStdString();
+        std::string fields = file.activities;
+        std::replace(fields.begin(), fields.end(), ',', '\t');
+        EXPECT_EQ("1000\t" + file.name + "\t" + synthetic::kLabCertified + "\t" + fields + "\n",
+            added.out.toStdString());
+    }
+
+    using synthetic::Source;
+    const struct {
+        const char* name;
+        std::vector<Source> sources; // besides 80 Bq 40K
+        double liveTime, backgroundTime, gain;
+        const char* geometry;
+        const char* method;
+        const char* verdict;
+        const char* note;
+    } cases[] = {
+        { "mixture.n42", { { FitNuclide::Cs137, 60 }, { FitNuclide::Cs134, 50 } }, 3600, 7200, 1, "1000", "fit",
+            "confirm", "" },
+        { "blank.n42", {}, 3600, 7200, 1, "1000", "fit", "below_screening", "" },
+        { "short.n42", {}, 20, 7200, 1, "1000", "fit", "insufficient", "" },
+        { "no_background.n42", { { FitNuclide::Cs137, 60 } }, 3600, 0, 1, "1000", "fit", "no_background",
+            "no_background" },
+        { "thorium.n42", { { FitNuclide::Th232, 30 } }, 3600, 7200, 1, "1000", "fit", "unreliable", "poor_fit" },
+        { "gain.n42", { { FitNuclide::Cs137, 300 } }, 3600, 7200, 1.026, "1000", "fit", "unreliable", "gain" },
+        { "other_container.n42", { { FitNuclide::Cs137, 60 } }, 3600, 7200, 1, "500", "window", "",
+            "no_efficiency" },
+    };
+    QStringList arguments { QStringLiteral("--analyse") };
+    for (const auto& c : cases) {
+        std::vector<Source> sources = c.sources;
+        sources.push_back({ FitNuclide::K40, 80 });
+        Measurement m = synthetic::MeasurementOf(
+            synthetic::Measure(sources, c.liveTime, c.backgroundTime, engine, 1.1, 1, 0.04, c.gain), 1000);
+        m.geometry = c.geometry;
+        if (m.background)
+            m.background->start = m.foreground.start;
+        ASSERT_TRUE(WriteN42File(data + c.name, m));
+        arguments << Data(c.name);
+    }
+    const ProgramRun run = RunProgram(arguments);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(run.out);
+
+    const ReferenceLibrary library = LoadReferenceLibrary(Work(), LoadMeasurement);
+    ASSERT_NE(nullptr, library.ResponsesFor("1000"));
+    MeasurementAnalysisSettings settings;
+    SetDefaultWindows(settings.window.windows);
+    settings.references = &library;
+    std::size_t next = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadResult loaded = LoadMeasurement(data + c.name);
+        ASSERT_TRUE(loaded.measurement) << loaded.message;
+        const std::vector<std::vector<std::string>> expected
+            = AnalysisTableRows(AnalyseMeasurement(*loaded.measurement, 0, settings));
+        ASSERT_LE(next + expected.size(), rows.size());
+        for (std::size_t r = 0; r < expected.size(); ++r, ++next) {
+            const QStringList& row = rows[next];
+            ASSERT_EQ(Col("note") + 1, row.size());
+            EXPECT_EQ(Data(c.name), row[0]);
+            QStringList wanted;
+            for (const std::string& cell : expected[r])
+                wanted << QString::fromStdString(cell);
+            EXPECT_EQ(wanted.join(QLatin1Char(',')).toStdString(),
+                row.mid(Col("method")).join(QLatin1Char(',')).toStdString());
+            EXPECT_EQ(QLatin1String(c.method), row[Col("method")]);
+            const bool sum = r + 1 == expected.size();
+            EXPECT_EQ(sum, row[Col("nuclide")] == QLatin1String(kSumRowName));
+            if (std::strcmp(c.method, "fit") == 0) {
+                EXPECT_GE(Value(row[Col("gain")]), kGainLow);
+                EXPECT_LE(Value(row[Col("gain")]), kGainHigh);
+                EXPECT_GT(Value(row[Col("chi2_dof")]), 0);
+                for (int i = Col("line_keV"); i <= Col("detection_limit"); ++i)
+                    EXPECT_TRUE(row[i].isEmpty()) << kAnalyseColumns[i];
+            }
+            EXPECT_EQ(sum ? QLatin1String(c.verdict) : QString(), row[Col("verdict")]);
+            if (sum) {
+                EXPECT_EQ(QLatin1String(c.note), row[Col("note")]);
+            }
+        }
+        if (std::strcmp(c.method, "fit") == 0) {
+            EXPECT_EQ(6u, expected.size()); // 131I, 134Cs, 137Cs, 40K, 226Ra and the sum
+            EXPECT_EQ(QStringLiteral("137Cs"), rows[next - 4][Col("nuclide")]);
+        }
+    }
+    EXPECT_EQ(rows.size(), next);
+    // The mixture reads what it holds.
+    EXPECT_NEAR(60, Value(rows[3][Col("activity_bq_kg")]), 3 * Value(rows[3][Col("activity_u")]));
+    EXPECT_NEAR(110, Value(rows[6][Col("activity_bq_kg")]), 3 * Value(rows[6][Col("activity_u")]));
 }
 
 // A sampling date after the measurement began is refused for that file: the
@@ -521,29 +671,6 @@ TEST_F(AnalyseCommandTest, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(QByteArray("Vellumir " VELLUMIR_PROJECT_VERSION "\n"), version.out);
 }
 
-TEST_F(AnalyseCommandTest, ReportHoldsTheMeasurementsTextAsText)
-{
-    WriteTwoMeasurements();
-    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
-        Data("a.ats"), Data("b.ats") });
-    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
-    for (const char* name : { "a", "b" }) {
-        SCOPED_TRACE(name);
-        const std::string pdf = Data(std::string("reports/") + name + ".pdf").toStdString();
-        const Measurement record = ReadRecord(m_data / (std::string(name) + ".ats"));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), { QString::fromStdString(pdf), QStringLiteral("-") });
-        ASSERT_TRUE(text.waitForFinished(60000));
-        const QString content = QString::fromUtf8(text.readAllStandardOutput());
-        EXPECT_TRUE(content.contains(QString::fromStdString(record.ats->date))) << content.toStdString();
-        EXPECT_TRUE(content.contains(QStringLiteral("Bq/kg")));
-        for (const char* nuclide : { "131I", "134Cs", "137Cs", "40K" })
-            EXPECT_TRUE(content.contains(QLatin1String(nuclide))) << nuclide;
-        EXPECT_TRUE(content.contains(QStringLiteral("Vellumir " VELLUMIR_PROJECT_VERSION)));
-    }
-}
-
-
 // The 1024-channel .ats kind is analysed over all its channels and marked on
 // every row; a damaged number, or a file without an energy calibration, is
 // refused with the line or the reason, and costs only its own rows.
@@ -575,7 +702,9 @@ TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
     ASSERT_EQ(2, lines.size()) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("34行目：SPECTRの値が数値ではありません：「12x4」")))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("にはエネルギー校正がない"))) << lines[1].toStdString();
+    EXPECT_TRUE(
+        lines[1].contains(QStringLiteral("にはエネルギー校正（ECALIBRATION）がないため、解析できません。")))
+        << lines[1].toStdString();
 }
 
 TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
@@ -650,6 +779,143 @@ TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLin
     EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
 }
 
+// The 137Cs row's activity of a file's rows in a run's table.
+double Cesium137Activity(const std::vector<QStringList>& rows, const QString& file)
+{
+    for (const QStringList& row : rows) {
+        if (row[Col("file")] == file && row[Col("line_keV")] == QStringLiteral("662"))
+            return Value(row[Col("activity_bq_kg")]);
+    }
+    ADD_FAILURE() << "no 662 keV row for " << file.toStdString();
+    return 0;
+}
+
+QStringList FirstRowOf(const std::vector<QStringList>& rows, const QString& file)
+{
+    for (const QStringList& row : rows) {
+        if (row[Col("file")] == file)
+            return row;
+    }
+    ADD_FAILURE() << "no row for " << file.toStdString();
+    return QStringList();
+}
+
+// A renamed copy finds the details entered for the original's bytes; the
+// sheet's row wins over them for the file it names (a weight typed in
+// full-width digits), and each file is corrected for decay to its own
+// sampling date: the register's, else --sampled.
+TEST_F(AnalyseCommandTest, SheetOverRegisterOverFileAndEachFilesOwnSamplingDate)
+{
+    AtsFile m;
+    m.date = "2024/05/01 10:00:00";
+    m.geometry = 2;
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    fs::copy_file(m_data / "m.ats", m_data / "copy.ats");
+    m.id = "VLM-0002"; // other bytes: no register row
+    ASSERT_TRUE(WriteMeasurement((m_data / "other.ats").string(), m));
+    WriteWorkFile("ATSEfficiencyDef.txt", "2 662 0.035 0.02\n");
+    const ProgramRun plain = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, plain.exitCode) << plain.err.toStdString();
+    const double asMeasured = Cesium137Activity(CsvRows(plain.out), Data("m.ats"));
+
+    std::string digest;
+    ASSERT_TRUE(Sha256OfFile((m_data / "m.ats").string(), digest));
+    // The register in UTF-8 (玄米); the sheet as a spreadsheet program on a
+    // Japanese system saves it, in CP932 (this literal's bytes).
+    WriteWorkFile(kSampleRegisterName,
+        std::string(kSampleRegisterHeader) + "\n" + digest
+            + ",R-1,\xE7\x8E\x84\xE7\xB1\xB3,,500,2023-03-01 16:30,,\n");
+    std::ofstream(m_data / "sheet.csv") << "file,sample_id,weight_g\n"
+                                        << Data("copy.ats").toStdString() << ",S-1,１０００\n";
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--samples"),
+        Data("sheet.csv"), QStringLiteral("--sampled"), QStringLiteral("2024-04-01 00:00"), Data("m.ats"),
+        Data("copy.ats"), Data("other.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(run.out);
+
+    const QStringList original = FirstRowOf(rows, Data("m.ats"));
+    const QStringList copy = FirstRowOf(rows, Data("copy.ats"));
+    const QStringList other = FirstRowOf(rows, Data("other.ats"));
+    ASSERT_FALSE(original.isEmpty() || copy.isEmpty() || other.isEmpty());
+    EXPECT_EQ(QStringLiteral("R-1"), original[Col("sample_id")]);
+    EXPECT_EQ(QStringLiteral("玄米"), original[Col("sample_name")]);
+    EXPECT_EQ(QStringLiteral("500"), original[Col("weight_g")]);
+    EXPECT_EQ(QStringLiteral("S-1"), copy[Col("sample_id")]);
+    EXPECT_EQ(QStringLiteral("玄米"), copy[Col("sample_name")]); // the register's, the sheet names none
+    EXPECT_EQ(QStringLiteral("1000"), copy[Col("weight_g")]);
+    EXPECT_TRUE(other[Col("sample_id")].isEmpty());
+    EXPECT_EQ(QStringLiteral("235.5"), other[Col("weight_g")]);
+
+    const auto decay
+        = [](double seconds) { return std::exp2(seconds / kNuclideData[kCesium137Line].halfLife); };
+    const double fromRegister = decay(((366 + 31 + 30) * 24 - 6.5) * 3600);
+    const double fromRun = decay((30 * 24 + 10) * 3600.0);
+    const struct {
+        QString file;
+        double expected;
+    } cases[] = {
+        { Data("m.ats"), asMeasured * 235.5 / 500 * fromRegister },
+        { Data("copy.ats"), asMeasured * 235.5 / 1000 * fromRegister },
+        { Data("other.ats"), asMeasured * fromRun },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.expected, Cesium137Activity(rows, c.file), 1e-9 * c.expected) << c.file.toStdString();
+}
+
+// A sheet row for a file the run does not analyse would lose its details
+// without a word; a damaged register would lose every file's.
+TEST_F(AnalyseCommandTest, DetailsThatWouldBeLostFailTheRun)
+{
+    WriteTwoMeasurements();
+    std::ofstream(m_data / "sheet.csv") << "file,weight_g\n" << Data("typo.ats").toStdString() << ",250\n";
+    const ProgramRun stray = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") });
+    EXPECT_EQ(1, stray.exitCode);
+    EXPECT_EQ(1u + kNuclideLineCount + 1, CsvRows(stray.out).size()); // a.ats is analysed all the same
+    EXPECT_TRUE(stray.err.contains("typo.ats")) << stray.err.toStdString();
+
+    WriteWorkFile(kSampleRegisterName, "sha256,weight\n");
+    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
+    EXPECT_EQ(1, damaged.exitCode);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.err.contains("SampleRegister.csv: line 1: ")) << damaged.err.toStdString();
+}
+
+// An efficiency made with another window than the line's has no activity
+// and says why; one made with the line's window, and one of a file written
+// before efficiencies recorded their window, are used.
+TEST_F(AnalyseCommandTest, AnEfficiencyOfAnotherWindowIsNotUsed)
+{
+    AtsFile m;
+    m.date = "2024/05/01 10:00:00";
+    m.geometry = 2;
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    WriteWorkFile("ATSEfficiencyDef.txt",
+        "2 365 0.05 0.03\n2 796 0.03 0.03\n"
+        "2 662 0.035 0.02 window=628:700 certificate=1520:0.03 by=sato saved=2026-01-05T09:30:00\n");
+    WriteWorkFile(kWindowDefFileName, "662 640 684\n");
+    const ProgramRun moved = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, moved.exitCode) << moved.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(moved.out);
+    ASSERT_EQ(2u + kNuclideLineCount, rows.size());
+    const QStringList& cesium137 = rows[1 + kCesium137Line];
+    EXPECT_TRUE(cesium137[Col("activity_bq_kg")].isEmpty());
+    EXPECT_TRUE(cesium137[Col("note")].split(QLatin1Char(';')).contains(QStringLiteral("window_changed")))
+        << cesium137[Col("note")].toStdString();
+    EXPECT_FALSE(rows[1][Col("activity_bq_kg")].isEmpty()); // 365 keV, an entry of the old form
+    const QStringList& sum = rows.back();
+    EXPECT_TRUE(sum[Col("verdict")].isEmpty());
+    EXPECT_TRUE(sum[Col("note")].contains(QStringLiteral("window_changed")))
+        << sum[Col("note")].toStdString();
+
+    WriteWorkFile(kWindowDefFileName, "662 628 700\n");
+    const ProgramRun kept = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, kept.exitCode) << kept.err.toStdString();
+    const QStringList used = CsvRows(kept.out)[1 + kCesium137Line];
+    EXPECT_FALSE(used[Col("activity_bq_kg")].isEmpty());
+    EXPECT_FALSE(used[Col("note")].contains(QStringLiteral("window_changed")));
+}
+
 std::string ReadAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -694,6 +960,13 @@ TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
             QString::fromStdString(row.output.string()), Data("a.ats") });
         EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
     }
+    // An input that is no measurement is known as one by the file its
+    // worker read.
+    std::ofstream(m_data / "input.txt") << "read by the run\n";
+    const ProgramRun own = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        Data("input.txt"), Data("input.txt"), Data("a.ats") });
+    EXPECT_EQ(2, own.exitCode) << own.err.toStdString();
+    EXPECT_EQ("read by the run\n", ReadAll(m_data / "input.txt"));
     // Compared whole, without printing the files.
     EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
     EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
@@ -719,6 +992,154 @@ TEST_F(AnalyseCommandTest, ReportNeverReplacesAMeasurement)
     EXPECT_EQ(2, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(kept == ReadAll(m_data / "reports" / "a.pdf"));
     EXPECT_EQ(0u, ReadAll(m_data / "reports" / "b.pdf").rfind("%PDF", 0));
+}
+
+// The output of a poppler tool run on a PDF.
+QString PopplerOutput(const char* tool, QStringList arguments)
+{
+    QProcess process;
+    process.start(QLatin1String(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(0, process.exitCode()) << tool << " " << arguments.join(QLatin1Char(' ')).toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of pages first ... last of a PDF (0: from the first, to the
+// last), as pdftotext reads it.
+QString PdfText(const fs::path& pdf, int first = 0, int last = 0)
+{
+    QStringList arguments;
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    return PopplerOutput("pdftotext", arguments << QString::fromStdString(pdf.string()) << QStringLiteral("-"));
+}
+
+int PdfPages(const fs::path& pdf)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("(?m)^Pages: *(\\d+)"))
+                                              .match(PopplerOutput("pdfinfo", { QString::fromStdString(pdf.string()) }));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString U8(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The report number of the year the program runs in (its clock, in UTC
+// as every run here is).
+QString ReportNumber(int number)
+{
+    return QStringLiteral("T-%1-%2").arg(QDate::currentDate().year()).arg(number, 4, 10, QLatin1Char('0'));
+}
+
+// A report a customer can be given: the lab, a number counted on from run
+// to run, the results with k = 2 or the detection limit, one date form, page
+// numbers; no path, no slot name, no operator's instruction, and small.
+TEST_F(AnalyseCommandTest, ReportForTheCustomer)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const QStringList files { Data("a.ats"), Data("b.ats") };
+    const ProgramRun run
+        = RunProgram(QStringList { QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports") } + files);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const Measurement record = ReadRecord(m_data / "a.ats");
+    const QString measured = QDateTime::fromString(QString::fromStdString(record.foreground.start), Qt::ISODate)
+                                 .toString(U8(u8"yyyy年MM月dd日 HH:mm"));
+    for (const auto& [name, number] : { std::pair { "a", 1 }, std::pair { "b", 2 } }) {
+        SCOPED_TRACE(name);
+        const fs::path pdf = m_data / "reports" / (std::string(name) + ".pdf");
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(U8(u8"放射性物質測定結果報告書")));
+        EXPECT_TRUE(text.contains(U8(u8"東雲食品検査センター")));
+        EXPECT_TRUE(text.contains(U8(u8"山田 花子")));
+        EXPECT_TRUE(text.contains(ReportNumber(number))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1 / 1")));
+        EXPECT_FALSE(text.contains(QString::fromStdString(m_data.string())));
+        EXPECT_FALSE(text.contains(U8(u8"その1")));
+        EXPECT_FALSE(text.contains(U8(u8"解析メモ")));
+        EXPECT_FALSE(text.contains(U8(u8"してください")));
+        EXPECT_TRUE(text.contains(U8(u8"スクリーニングレベル 50 Bq/kg")));
+        EXPECT_LE(fs::file_size(pdf), 150u * 1024);
+        EXPECT_EQ(1, PdfPages(pdf));
+    }
+    const QString a = PdfText(m_data / "reports" / "a.pdf");
+    EXPECT_TRUE(a.contains(U8(u8"< 検出限界値 ("))) << a.toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("(k = 2)")));
+    EXPECT_TRUE(a.contains(measured)) << measured.toStdString();
+    EXPECT_FALSE(a.contains(QString::fromStdString(record.ats->date)));
+    // b.ats has no background spectrum.
+    EXPECT_TRUE(PdfText(m_data / "reports" / "b.pdf").contains(U8(u8"判定不可 (BG未補正)")));
+
+    // The next run goes on counting.
+    const ProgramRun again
+        = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("again"), Data("a.ats") });
+    ASSERT_EQ(0, again.exitCode) << again.err.toStdString();
+    EXPECT_TRUE(PdfText(m_data / "again" / "a.pdf").contains(ReportNumber(3)));
+}
+
+// The operator's notes come on a page of their own, and only when asked for.
+TEST_F(AnalyseCommandTest, MemoPageOnlyWhenAskedFor)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        QStringLiteral("--pdf-memo"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const fs::path pdf = m_data / "reports" / "b.pdf";
+    ASSERT_EQ(2, PdfPages(pdf));
+    const QString customer = PdfText(pdf, 1, 1);
+    EXPECT_TRUE(customer.contains(QStringLiteral("1 / 2")));
+    EXPECT_FALSE(customer.contains(U8(u8"BGスペクトルがないため")));
+    const QString memo = PdfText(pdf, 2, 2);
+    EXPECT_TRUE(memo.contains(U8(u8"解析メモ")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("2 / 2")));
+    EXPECT_TRUE(memo.contains(ReportNumber(1)));
+    EXPECT_TRUE(memo.contains(U8(u8"BGスペクトルがないため"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(U8(u8"側帯")));
+}
+
+// --pdf-combined: the summary table first, then each report, numbered as
+// the single reports of the same run.
+TEST_F(AnalyseCommandTest, CombinedReportOpensWithTheSummaryTable)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf-combined"),
+        Data("all.pdf"), QStringLiteral("--pdf"), Data("reports"), Data("a.ats"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const fs::path pdf = m_data / "all.pdf";
+    ASSERT_EQ(3, PdfPages(pdf));
+    const QString summary = PdfText(pdf, 1, 1);
+    EXPECT_TRUE(summary.contains(U8(u8"測定結果一覧")));
+    EXPECT_TRUE(summary.contains(U8(u8"報告書番号")));
+    EXPECT_TRUE(summary.contains(ReportNumber(1)) && summary.contains(ReportNumber(2))) << summary.toStdString();
+    EXPECT_TRUE(PdfText(pdf, 2, 2).contains(ReportNumber(1)));
+    EXPECT_TRUE(PdfText(pdf, 3, 3).contains(ReportNumber(2)));
+    EXPECT_TRUE(PdfText(m_data / "reports" / "b.pdf").contains(ReportNumber(2)));
+}
+
+// The combined report obeys the rules of every output, checked before any
+// file is analysed; a damaged template writes no report at all.
+TEST_F(AnalyseCommandTest, CombinedReportOverAnInputAndADamagedTemplate)
+{
+    WriteTwoMeasurements();
+    const std::string kept = ReadAll(m_data / "a.ats");
+    const ProgramRun over = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--pdf-combined"), Data("a.ats"), Data("a.ats") });
+    EXPECT_EQ(2, over.exitCode);
+    EXPECT_TRUE(over.out.isEmpty());
+    EXPECT_TRUE(kept == ReadAll(m_data / "a.ats"));
+
+    WriteWorkFile(kReportTemplateName, "lab_name=x\nno equals sign\n");
+    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        QStringLiteral("--pdf-combined"), Data("all.pdf"), Data("a.ats") });
+    EXPECT_EQ(1, damaged.exitCode);
+    EXPECT_TRUE(damaged.err.contains(kReportTemplateName)) << damaged.err.toStdString();
+    EXPECT_FALSE(fs::exists(m_data / "reports" / "a.pdf"));
+    EXPECT_FALSE(fs::exists(m_data / "all.pdf"));
+    EXPECT_FALSE(fs::exists(s_root / "program" / "work" / kReportCounterName));
+    EXPECT_TRUE(damaged.out.startsWith("file,"));
 }
 
 // Everything a FIFO delivers within a minute, read without ever blocking.
@@ -767,8 +1188,8 @@ TEST_F(AnalyseCommandTest, OutputToAFifoReachesItsReader)
 }
 
 // Ended by a signal in the middle of a long run: the exit status is 128 +
-// the signal's number, an existing --output is left as it was and nothing
-// is left in the temporary folder.
+// the signal's number, an existing --output is left as it was, nothing is
+// left in the temporary folder and no read worker is left running.
 TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
 {
     WriteTwoMeasurements();
@@ -780,6 +1201,9 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
     std::ofstream(m_data / "out.csv") << "previous table\n";
     const fs::path temporary = m_data / "tmp";
 
+    // Workers that the run left would become this process's children, to be
+    // seen and reaped here rather than by init.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
         SCOPED_TRACE(signal);
         QProcess process;
@@ -789,20 +1213,27 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
                 Data("out.csv"), Data("many") });
         ASSERT_TRUE(process.waitForStarted());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(static_cast<pid_t>(process.processId()), signal);
+        const pid_t batch = static_cast<pid_t>(process.processId());
+        const std::vector<pid_t> workers = ChildrenOf(batch);
+        EXPECT_EQ(2u, workers.size()); // one reader per job
+        kill(batch, signal);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
         EXPECT_EQ(128 + signal, process.exitCode());
         EXPECT_TRUE(fs::is_empty(temporary));
         EXPECT_EQ("previous table\n", ReadAll(m_data / "out.csv"));
+        for (const pid_t worker : workers)
+            EXPECT_FALSE(StillRunning(worker)) << worker;
     }
 }
 
 // A reader that stops reading (| head -1) ends the run as SIGPIPE, with
-// nothing left in the temporary folder.
+// nothing left in the temporary folder and no read worker left running.
 TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
 {
     WriteTwoMeasurements();
+    // Workers that the run left would become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const fs::path temporary = m_data / "tmp";
     const ProgramRun run = Run(QStringLiteral("bash"),
         { QStringLiteral("-c"), QStringLiteral("\"$@\" | true; exit \"${PIPESTATUS[0]}\""),
@@ -811,6 +1242,8 @@ TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
         TemporaryFolderIn(temporary));
     EXPECT_EQ(128 + SIGPIPE, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(fs::is_empty(temporary));
+    for (const pid_t left : ChildrenOf(getpid()))
+        EXPECT_FALSE(StillRunning(left)) << left;
 }
 
 // No work folder: the run ends at once with the start-up message, and no
@@ -876,6 +1309,84 @@ TEST_F(AnalyseCommandTest, TooManyJobsAreCappedWithANote)
         { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") });
     EXPECT_EQ(0, run.exitCode);
     EXPECT_TRUE(run.err.contains("--jobs 1024 is more than 4 per CPU")) << run.err.toStdString();
+}
+
+// The process ids in a file of one id a line.
+std::vector<pid_t> IdsIn(const fs::path& file)
+{
+    std::vector<pid_t> ids;
+    std::ifstream in(file);
+    for (long id; in >> id;)
+        ids.push_back(static_cast<pid_t>(id));
+    return ids;
+}
+
+// A stalled mount (a stand-in that makes whoever opens or looks at a path
+// named NEVER_ANSWERS wait for ever) once hung the batch for good. Now only
+// its workers wait there: a file argument, two files in a folder and a
+// sub-folder on it each cost 5 s and a message, every other file is
+// analysed, and the waiting workers are killed and replaced. With two jobs
+// both stall at once, so the last file waits 5 s for a worker: its own
+// time starts only then.
+TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
+{
+    WriteTwoMeasurements();
+    fs::create_directories(m_data / "run" / "NEVER_ANSWERS-sub");
+    fs::copy_file(m_data / "b.ats", m_data / "run" / "b.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-1.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-2.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "x.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-sub" / "c.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "NEVER_ANSWERS-argument.ats");
+    const ProgramRun good
+        = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("run/b.ats"), Data("run/x.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+
+    QProcessEnvironment stalling;
+    stalling.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NEVER_ANSWERS_LIBRARY));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS"), QStringLiteral("NEVER_ANSWERS"));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS_LOG"), Data("waited.log"));
+    // The sanitizers' library need not be loaded first for this.
+    const QString sanitizer = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ASAN_OPTIONS"));
+    stalling.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    prctl(PR_SET_CHILD_SUBREAPER, 1); // workers left behind would come here
+
+    QProcess process;
+    process.setProcessEnvironment(Environment(stalling));
+    process.start(QString::fromStdString(Program().string()),
+        { QStringLiteral("--analyse"), QStringLiteral("--recursive"), QStringLiteral("--jobs=2"),
+            Data("a.ats"), Data("run"), Data("NEVER_ANSWERS-argument.ats") });
+    ASSERT_TRUE(process.waitForStarted());
+    const pid_t batch = static_cast<pid_t>(process.processId());
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        FAIL() << "the batch waited on the stalled mount itself";
+    }
+    EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
+    EXPECT_EQ(1, process.exitCode());
+    EXPECT_EQ(good.out, process.readAllStandardOutput());
+    const QByteArray err = process.readAllStandardError();
+    const QStringList lines = QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString timedOut = QStringLiteral("Vellumir: %1: 「%1」の読み込みが5秒で時間切れになりました。");
+    const QStringList expected = {
+        Data("run/NEVER_ANSWERS-sub") + QStringLiteral(": not listed within 5 s (timed out)"),
+        timedOut.arg(Data("run/NEVER_ANSWERS-1.ats")),
+        timedOut.arg(Data("run/NEVER_ANSWERS-2.ats")),
+        timedOut.arg(Data("NEVER_ANSWERS-argument.ats")),
+    };
+    ASSERT_EQ(4, lines.size()) << err.toStdString(); // nothing of the workers' own
+    EXPECT_TRUE(lines[0].endsWith(expected[0])) << lines[0].toStdString();
+    for (int i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]);
+
+    const std::vector<pid_t> waited = IdsIn(m_data / "waited.log");
+    EXPECT_EQ(4u, waited.size());
+    for (const pid_t worker : waited) {
+        EXPECT_NE(batch, worker);
+        EXPECT_FALSE(StillRunning(worker)) << worker;
+    }
 }
 
 } // namespace
