@@ -63,6 +63,15 @@ constexpr std::array<std::string_view, kKeywordCount> kKeywords = {
     "RCALIBRATION = ",
 };
 
+constexpr bool EveryKeywordBeginsWithACapital()
+{
+    for (std::string_view key : kKeywords)
+        if (key.empty() || key[0] < 'A' || key[0] > 'Z')
+            return false;
+    return true;
+}
+static_assert(EveryKeywordBeginsWithACapital(), "KeywordOf passes over lines that begin otherwise");
+
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -70,6 +79,9 @@ bool StartsWith(std::string_view text, std::string_view prefix)
 
 int KeywordOf(std::string_view line)
 {
+    // Every keyword begins with a capital; most lines are numbers.
+    if (line.empty() || line[0] < 'A' || line[0] > 'Z')
+        return kKeywordCount;
     for (int k = 0; k < kKeywordCount; ++k)
         if (StartsWith(line, kKeywords[k]))
             return k;
