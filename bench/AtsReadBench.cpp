@@ -25,8 +25,9 @@ std::string AtsText(int channels)
     std::string text = "ATOMTEXSPECTRUM = BDKG-BENCH-1\r\n";
     text += wide ? "DATE = 05/01/2012 14:32:10\r\n" : "DATE = 2012/05/01 14:32:10\r\n";
     // A narrow literal: Shift-JIS bytes.
-    text += "REMARK = 土壌（乾燥）\r\nDU_TYPE = BDKG-11M\r\nTIME = 1800\r\nBGNDTIME = 3600\r\nGEOMETRY = 0\r\n"
-            "SERIAL = 4711\r\nWEIGHT = 1000\r\nTEMPERATURE = 20.0\r\n";
+    text
+        += "REMARK = 土壌（乾燥）\r\nDU_TYPE = BDKG-11M\r\nTIME = 1800\r\nBGNDTIME = 3600\r\nGEOMETRY = 0\r\n"
+           "SERIAL = 4711\r\nWEIGHT = 1000\r\nTEMPERATURE = 20.0\r\n";
     text += "ECALIBRATION = " + std::to_string(channels) + "\r\n";
     for (int c = 0; c < channels; ++c)
         text += Fixed(16.08 + 2.93 * c, "%.4f") + "\r\n";

@@ -114,7 +114,17 @@ std::string IsoStart(std::string_view date)
     static const std::regex yearFirst(R"(\s*(\d{4})/(\d{1,2})/(\d{1,2})\s+(\d{1,2}):(\d{2}):(\d{2})\s*)");
     static const std::regex monthFirst(
         R"(\s*(\d{1,2})/(\d{1,2})/(\d{4})\s+(\d{1,2}):(\d{2}):(\d{2})(?:\s*([AaPp])[Mm])?\s*)");
-    const std::string text(date);
+    // Longer than any date and time; a bound also on the regex's recursion,
+    // which a line of endless blanks would take beyond the stack.
+    constexpr std::size_t kLongestDate = 64;
+    std::string_view trimmed = date;
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front())))
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back())))
+        trimmed.remove_suffix(1);
+    if (trimmed.size() > kLongestDate)
+        return {};
+    const std::string text(trimmed);
     std::smatch m;
     int year, month, day, hour, minute, second;
     const auto number = [&m](int i) { return std::stoi(m[i].str()); };

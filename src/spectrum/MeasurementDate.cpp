@@ -65,9 +65,22 @@ bool ParseMeasurementDate(const char* text, std::time_t& when)
 bool ParseStartTime(const std::string& start, std::time_t& when)
 {
     static const std::regex kIso(
-        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d+)?(Z|([+-])(\d{2}):(\d{2}))?)");
+        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(Z|([+-])(\d{2}):(\d{2}))?)");
+    // The fraction of a second goes before the match: the whole seconds are
+    // what counts, and the regex, which recurses once per character it
+    // repeats over, would run out of stack on a file's endless fraction.
+    constexpr std::size_t kFraction = 19; // after "YYYY-MM-DDThh:mm:ss"
+    std::string text = start;
+    if (text.size() > kFraction && text[kFraction] == '.') {
+        std::size_t end = kFraction + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        if (end == kFraction + 1)
+            return false;
+        text.erase(kFraction, end - kFraction);
+    }
     std::smatch m;
-    if (!std::regex_match(start, m, kIso))
+    if (!std::regex_match(text, m, kIso))
         return false;
     const auto number = [&m](int i) { return std::stoi(m[i].str()); };
     std::tm fields {};
@@ -81,14 +94,14 @@ bool ParseStartTime(const std::string& start, std::time_t& when)
     const int day = fields.tm_mday, month = fields.tm_mon;
     if (month < 0 || month > 11 || day < 1 || fields.tm_hour > 23 || fields.tm_min > 59 || fields.tm_sec > 59)
         return false;
-    const bool zoned = m[8].matched;
+    const bool zoned = m[7].matched;
     const std::time_t moment = zoned ? timegm(&fields) : std::mktime(&fields);
     // 2012-02-30 would be carried over into March; such a date is no date.
     if (moment == static_cast<std::time_t>(-1) || fields.tm_mday != day || fields.tm_mon != month)
         return false;
     long offset = 0;
-    if (m[9].matched)
-        offset = (m[9].str() == "-" ? -1 : 1) * (number(10) * 3600L + number(11) * 60L);
+    if (m[8].matched)
+        offset = (m[8].str() == "-" ? -1 : 1) * (number(9) * 3600L + number(10) * 60L);
     when = moment - offset;
     return true;
 }

@@ -61,7 +61,8 @@ std::string MeasurementInfoText(const Measurement& measurement)
         ? Formatted(Translated("MeasurementInfoText", kSkippedFormat).c_str(), m.spectraSkipped)
         : std::string();
     return Formatted(Translated("MeasurementInfoText", kOtherFormat).c_str(),
-               Utf8ToCP932(m.foreground.start).c_str(), Utf8ToCP932(device).c_str(), Utf8ToCP932(sample).c_str(),
-               geometry.c_str(), m.weightGrams, ShortestNumber(m.foreground.liveTime).c_str())
+               Utf8ToCP932(m.foreground.start).c_str(), Utf8ToCP932(device).c_str(),
+               Utf8ToCP932(sample).c_str(), geometry.c_str(), m.weightGrams,
+               ShortestNumber(m.foreground.liveTime).c_str())
         + skipped;
 }

@@ -1,5 +1,5 @@
-#include "app/Dump.h"
 #include "app/ExportN42.h"
+#include "app/Dump.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
 

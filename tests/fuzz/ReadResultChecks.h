@@ -24,7 +24,8 @@ inline void CheckSpectrum(const Spectrum& s, bool mayBePartial)
     RequireOrTrap((hasCounts || mayBePartial) && s.counts.size() <= kMaxChannels);
     RequireOrTrap(
         std::all_of(s.counts.begin(), s.counts.end(), [](double c) { return std::isfinite(c) && c >= 0; }));
-    const auto validTime = [mayBePartial](double t) { return std::isfinite(t) && (t > 0 || (mayBePartial && t == 0)); };
+    const auto validTime
+        = [mayBePartial](double t) { return std::isfinite(t) && (t > 0 || (mayBePartial && t == 0)); };
     RequireOrTrap(validTime(s.liveTime) && validTime(s.realTime));
     RequireOrTrap(s.calibration.coefficients.size() <= 4);
     RequireOrTrap(std::all_of(s.calibration.coefficients.begin(), s.calibration.coefficients.end(),

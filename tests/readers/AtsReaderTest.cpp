@@ -267,6 +267,24 @@ TEST(AtsReader, StartFromEitherDateOrder)
     }
 }
 
+// Endless blanks in the DATE line took the date pattern's recursion beyond
+// the stack (found by fuzzing): blanks around the date are dropped, and a
+// text longer than any date is none.
+TEST(AtsReader, EndlessBlanksInTheDateLine)
+{
+    const std::string blanks(2'000'000, '\f');
+    const std::pair<std::string, const char*> cases[] = {
+        { "2012/05/01 14:32:10" + blanks, "2012-05-01T14:32:10" },
+        { blanks + "05/01/2012 2:32:10 PM", "2012-05-01T14:32:10" },
+        { "2012/05/01" + blanks + "14:32:10", "" },
+    };
+    for (const auto& [date, iso] : cases) {
+        const ReadResult r = ReadAtsText(SmallText("DATE = " + date + "\n"));
+        ASSERT_TRUE(r.measurement);
+        EXPECT_EQ(r.measurement->foreground.start, iso);
+    }
+}
+
 TEST(AtsReader, RecognisedByContentOrName)
 {
     EXPECT_TRUE(IsAts(Bytes(kFormats + "ats_8ch_utf16le.ats"), "measurement.txt"));

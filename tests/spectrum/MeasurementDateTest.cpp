@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(MeasurementDate, ReadsTheDeviceForm)
@@ -22,6 +24,25 @@ TEST(MeasurementDate, RefusesOtherForms)
         std::time_t when = 7;
         EXPECT_FALSE(ParseMeasurementDate(text, when)) << text;
         EXPECT_EQ(7, when) << text;
+    }
+}
+
+TEST(MeasurementDate, StartTimeWithAnyFraction)
+{
+    const std::time_t utc = 1709255730; // 2024-03-01 01:15:30 UTC
+    // An endless fraction once took the pattern's recursion beyond the stack.
+    for (const std::string& start :
+        { std::string("2024-03-01T10:15:30+09:00"), std::string("2024-03-01T10:15:30.25+09:00"),
+            "2024-03-01T10:15:30." + std::string(2'000'000, '9') + "+09:00",
+            std::string("2024-03-01T01:15:30.5Z") }) {
+        std::time_t when = 0;
+        ASSERT_TRUE(ParseStartTime(start, when)) << start.substr(0, 40);
+        EXPECT_EQ(when, utc) << start.substr(0, 40);
+    }
+    for (const char* start :
+        { "2024-03-01T10:15:30.+09:00", "2024-03-01T10:15:30.5x", "2024-03-01T10:15:30+0900" }) {
+        std::time_t when = 7;
+        EXPECT_FALSE(ParseStartTime(start, when)) << start;
     }
 }
 

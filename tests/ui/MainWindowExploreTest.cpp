@@ -287,12 +287,12 @@ protected:
         std::ofstream(InFolder("notes.txt")) << "not a measurement either\n";
         // Every kind a folder's batch takes, in any case; a CSV is stepped
         // past like the notes, though it reads.
-        const std::pair<const char*, const char*> others[]
-            = { { "spe_good.spe", "s4.spe" }, { "n42_2011_prefixed_deviation.n42", "s5.N42" },
-                  { "csv_energy_semicolon.csv", "s6.csv" } };
+        const std::pair<const char*, const char*> others[] = { { "spe_good.spe", "s4.spe" },
+            { "n42_2011_prefixed_deviation.n42", "s5.N42" }, { "csv_energy_semicolon.csv", "s6.csv" } };
         for (const auto& [fixture, name] : others)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMIR_FIXTURES "/formats/") + QString::fromLatin1(fixture),
-                QString::fromStdString(InFolder(name))));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(VELLUMIR_FIXTURES "/formats/") + QString::fromLatin1(fixture),
+                    QString::fromStdString(InFolder(name))));
     }
 
     std::string InFolder(const char* name) const
