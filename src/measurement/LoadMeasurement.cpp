@@ -1,5 +1,7 @@
 #include "measurement/LoadMeasurement.h"
 
+#include "app/LocaleText.h"
+#include "measurement/FileContent.h"
 #include "measurement/TextEncoding.h"
 #include "readers/AtsReader.h"
 #include "readers/CnfReader.h"
@@ -42,15 +44,13 @@ const FormatReader kReaders[] = {
 // Larger than any spectrum file of 65,536 channels with its background.
 constexpr off_t kMaxFileBytes = 64 << 20;
 
-// The file named in a message: its path, in the program's text encoding.
-std::string Named(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
-
-// The system's reason for a failed call, in the program's text encoding.
-std::string SystemReason(int error) { return "（" + Utf8ToCP932(std::strerror(error)) + "）"; }
+// The system's reason for a failed call (in the locale's encoding), in the
+// program's text encoding.
+std::string SystemReason(int error) { return "（" + LocaleTextToCP932(std::strerror(error)) + "）"; }
 
 std::string TooLarge(const std::string& path)
 {
-    return Named(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
+    return MessageFileName(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
 }
 
 LoadResult Refused(std::string message)
@@ -87,7 +87,20 @@ const FormatReader& ReaderOf(MeasurementFormat format)
     return kReaders[0];
 }
 
+// A file no reader recognised.
+std::string UnrecognisedMessage(const std::string& path, std::string_view bytes)
+{
+    const std::string problem = ContentProblem(bytes);
+    if (!problem.empty())
+        return MessageFileName(path) + "は" + problem;
+    return MessageFileName(path)
+        + "は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode "
+          "XML、CNF、TKAとCSVのファイルです。";
+}
+
 } // namespace
+
+std::string MessageFileName(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
 
 std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::string_view fileName)
 {
@@ -97,9 +110,21 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
     return std::nullopt;
 }
 
-std::string ReadFailureMessage(const std::string& path, MeasurementFormat format, const ReadResult& read)
+std::string ReadFailureMessage(
+    const std::string& path, MeasurementFormat format, const ReadResult& read, std::string_view bytes)
 {
-    std::string message = Named(path) + "を" + ReaderOf(format).name + "として読めませんでした。";
+    const std::string problem = ContentProblem(bytes);
+    if (!problem.empty())
+        return MessageFileName(path) + "は" + problem;
+    // Taken for an .ats file by its name alone: what its content is instead.
+    if (format == MeasurementFormat::Ats) {
+        const std::optional<MeasurementFormat> content = RecogniseFormat(bytes, {});
+        if (content && *content != MeasurementFormat::Ats)
+            return MessageFileName(path) + "は名前はatsファイルですが、中身は" + ReaderOf(*content).name
+                + "の形式です。";
+    }
+    std::string message = MessageFileName(path) + "を" + ReaderOf(format).name
+        + (HasUtf16Mark(bytes) ? "（UTF-16）" : "") + "として読めませんでした。";
     if (read.line > 0)
         message += std::to_string(read.line) + "行目：";
     return message + read.reason;
@@ -107,7 +132,7 @@ std::string ReadFailureMessage(const std::string& path, MeasurementFormat format
 
 std::string NoCalibrationMessage(const std::string& path)
 {
-    return Named(path)
+    return MessageFileName(path)
         + "にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。";
 }
 
@@ -115,14 +140,14 @@ LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
 {
     const std::optional<MeasurementFormat> format = RecogniseFormat(bytes, path);
     if (!format)
-        return Refused(Named(path) + "は読める形式の測定ファイルではありません。");
+        return Refused(UnrecognisedMessage(path, bytes));
     ReadResult read = ReaderOf(*format).read(bytes);
     LoadResult result;
     result.recognised = format;
     if (read.measurement)
         result.measurement = std::move(read.measurement);
     else
-        result.message = ReadFailureMessage(path, *format, read);
+        result.message = ReadFailureMessage(path, *format, read, bytes);
     return result;
 }
 
@@ -133,17 +158,21 @@ std::optional<std::string> ReadMeasurementFile(const std::string& path, std::str
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         const int error = errno;
-        message = Named(path) + "を開けませんでした" + SystemReason(error) + "。";
+        message = MessageFileName(path) + "を開けませんでした" + SystemReason(error) + "。";
         return std::nullopt;
     }
     struct stat status;
     if (fstat(file.get(), &status) != 0) {
         const int error = errno;
-        message = Named(path) + "を調べられませんでした" + SystemReason(error) + "。";
+        message = MessageFileName(path) + "を調べられませんでした" + SystemReason(error) + "。";
+        return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        message = MessageFileName(path) + "はフォルダです。フォルダの中の測定ファイルを選んでください。";
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
-        message = Named(path) + "は通常のファイルではないため読めません。";
+        message = MessageFileName(path) + "は通常のファイルではないため読めません。";
         return std::nullopt;
     }
     if (status.st_size > kMaxFileBytes) {
@@ -158,7 +187,7 @@ std::optional<std::string> ReadMeasurementFile(const std::string& path, std::str
             continue;
         if (got < 0) {
             const int error = errno;
-            message = Named(path) + "を読めませんでした" + SystemReason(error) + "。";
+            message = MessageFileName(path) + "を読めませんでした" + SystemReason(error) + "。";
             return std::nullopt;
         }
         if (got == 0)
