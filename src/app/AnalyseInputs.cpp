@@ -1,6 +1,9 @@
 #include "app/AnalyseInputs.h"
 
+#include "app/BatchMessages.h"
+#include "app/LocaleText.h"
 #include "ats/NaturalOrder.h"
+#include "settings/Utf8Bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,7 +38,7 @@ bool AddFolder(
             entries.push_back({ name, isFolder });
     }
     if (error) {
-        problem = folder + ": " + error.message();
+        problem = EscapeInvalidUtf8(folder) + ": " + LocaleTextToUtf8(error.message());
         return false;
     }
     std::sort(entries.begin(), entries.end(),
@@ -78,7 +81,7 @@ AnalyseInputs ExpandAnalyseInputs(const std::vector<std::string>& arguments, boo
         if (!AddFolder(argument, recursive, inputs.files, problem))
             inputs.problems.push_back(problem);
         else if (inputs.files.size() == before)
-            inputs.problems.push_back(argument + ": no measurement files (.ats .spe .n42 .xml .cnf .tka)");
+            inputs.problems.push_back(EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
     }
     return inputs;
 }

@@ -8,8 +8,8 @@
 
 struct AnalyseInputs {
     std::vector<std::string> files; // file-system bytes
-    // "FOLDER: why" (in English, the system's reason in the locale's
-    // encoding) for a folder that could not be read or held no measurement
+    // "FOLDER: why" (UTF-8, in the messages' language, with the system's
+    // reason) for a folder that could not be read or held no measurement
     // file.
     std::vector<std::string> problems;
 };

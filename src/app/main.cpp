@@ -1,8 +1,10 @@
 #include "app/Analyse.h"
+#include "app/BatchMessages.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
 #include "app/Dump.h"
 #include "app/ExportN42.h"
+#include "app/FolderFallback.h"
 #include "app/Folders.h"
 #include "app/ProgramOptions.h"
 #include "app/ReferenceCommand.h"
@@ -35,6 +37,11 @@ int RunWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // The messages without a window follow the locale: their language and
+    // encoding, and the system's reasons in them.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    SetMessageLanguage(MessageLanguageOfEnvironment());
     const ProgramOptions options = ParseProgramOptions(argc, argv);
     switch (options.mode) {
     case ProgramMode::Help:
@@ -51,11 +58,13 @@ int main(int argc, char* argv[])
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
     case ProgramMode::RemoveReference: {
+        // Without the lab's work folder there are no references to read or change.
         if (PrepareFolders() != 0) {
-            // Without the work folder there are no references to read or change.
-            std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(kPrepareFoldersFailedMessage).c_str());
+            PrintBatchMessage(stderr, CP932ToUtf8(kPrepareFoldersFailedMessage));
             return 1;
         }
+        if (ReportFallbackOf(LastFolderPreparation(), stderr))
+            return 1;
         const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
         return std::fflush(stdout) == 0 ? status : 1;
     }

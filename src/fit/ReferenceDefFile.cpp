@@ -1,5 +1,6 @@
 #include "fit/ReferenceDefFile.h"
 
+#include "app/BatchMessages.h"
 #include "app/ProgramOptions.h"
 #include "measurement/StrictNumber.h"
 #include "readers/TextFields.h"
@@ -36,23 +37,22 @@ bool ParseActivity(std::string_view field, ReferenceActivity& activity, std::str
     const std::size_t equals = field.find('=');
     const std::size_t colon = field.find(':', equals == std::string_view::npos ? 0 : equals);
     if (equals == std::string_view::npos || colon == std::string_view::npos) {
-        error = "\"" + std::string(field) + "\" is not NUCLIDE=ACTIVITY_BQ:RELATIVE_U";
+        error = BatchText(BatchMessage::ActivityFieldForm, { field });
         return false;
     }
     const std::string_view name = field.substr(0, equals);
     const std::optional<FitNuclide> nuclide = FitNuclideNamed(name);
     if (!nuclide) {
-        error
-            = "unknown nuclide \"" + std::string(name) + "\" (known: 131I, 134Cs, 137Cs, 40K, 226Ra, 232Th)";
+        error = BatchText(BatchMessage::UnknownNuclide, { name });
         return false;
     }
     double becquerel = 0, relative = 0;
     if (!ExactNumber(field.substr(equals + 1, colon - equals - 1), becquerel) || !(becquerel > 0)) {
-        error = "the activity of " + std::string(name) + " must be a number above 0";
+        error = BatchText(BatchMessage::ActivityNotPositive, { name });
         return false;
     }
     if (!ExactNumber(field.substr(colon + 1), relative) || !(relative >= 0 && relative < 1)) {
-        error = "the relative uncertainty of " + std::string(name) + " must lie in [0, 1)";
+        error = BatchText(BatchMessage::UncertaintyOutOfRange, { name });
         return false;
     }
     activity = { *nuclide, becquerel, relative };
@@ -116,7 +116,7 @@ bool ParseReferenceActivities(
             return false;
         for (const ReferenceActivity& earlier : read) {
             if (earlier.nuclide == activity.nuclide) {
-                error = std::string(FitNuclideName(activity.nuclide)) + " is named twice";
+                error = BatchText(BatchMessage::NuclideTwice, { FitNuclideName(activity.nuclide) });
                 return false;
             }
         }

@@ -1,5 +1,7 @@
 #include "fit/ReferenceRegistry.h"
 
+#include "app/BatchMessages.h"
+#include "app/LocaleText.h"
 #include "app/ProgramOptions.h"
 #include "fit/MeasurementTime.h"
 
@@ -26,19 +28,19 @@ std::string ReferenceRefusal(const Measurement& measurement, const std::vector<R
 {
     if (!measurement.background || !(measurement.background->liveTime > 0)
         || measurement.background->counts.empty())
-        return "the file has no background spectrum";
+        return BatchText(BatchMessage::NoBackground);
     if (activities.empty())
-        return "no activities given";
+        return BatchText(BatchMessage::NoActivities);
     if (measurement.geometry.find_first_of("\t\r\n") != std::string::npos)
-        return "the file's GEOMETRY holds a tab or a line end";
+        return BatchText(BatchMessage::GeometryWithControl);
     SamplingDate date;
     if (!ParseSamplingDate(certified, date))
-        return "the certificate date must be \"YYYY-MM-DD HH:MM\", not \"" + certified + "\"";
+        return BatchText(BatchMessage::CertifiedNotADate, { certified });
     const std::optional<std::time_t> start = MeasurementStart(measurement);
     if (!start)
-        return "the file has no readable DATE";
+        return BatchText(BatchMessage::NoReadableDate);
     if (LocalMoment(date) > *start)
-        return "the certificate date " + certified + " lies after the file's DATE";
+        return BatchText(BatchMessage::CertifiedAfterStart, { certified });
     return {};
 }
 
@@ -70,7 +72,7 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
         return change;
     std::vector<ReferenceEntry> entries;
     if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
+        change.error = BatchText(BatchMessage::DamagedFixFirst, { kReferenceDefFileName });
         return change;
     }
 
@@ -86,13 +88,14 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
     });
     const fs::path copy = folder / entry.fileName;
     if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error)) {
-        change.error = "cannot copy the file into " + folder.string() + ": " + error.message();
+        change.error
+            = BatchText(BatchMessage::CannotCopyInto, { folder.string(), LocaleTextToUtf8(error.message()) });
         return change;
     }
     entries.push_back(entry);
     if (!WriteReferenceDef(workFolder, entries)) {
         fs::remove(copy, error);
-        change.error = std::string("cannot write ") + kReferenceDefFileName;
+        change.error = BatchText(BatchMessage::CannotWrite, { kReferenceDefFileName });
         return change;
     }
     change.done = true;
@@ -105,19 +108,19 @@ ReferenceChange RemoveReference(const std::string& workFolder, const std::string
     ReferenceChange change;
     std::vector<ReferenceEntry> entries;
     if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
+        change.error = BatchText(BatchMessage::DamagedFixFirst, { kReferenceDefFileName });
         return change;
     }
     const auto found = std::find_if(
         entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == fileName; });
     if (found == entries.end()) {
-        change.error = "no reference is stored as \"" + fileName + "\"";
+        change.error = BatchText(BatchMessage::NoSuchReference, { fileName });
         return change;
     }
     change.line = FormatReferenceLine(*found);
     entries.erase(found);
     if (!WriteReferenceDef(workFolder, entries)) {
-        change.error = std::string("cannot write ") + kReferenceDefFileName;
+        change.error = BatchText(BatchMessage::CannotWrite, { kReferenceDefFileName });
         return change;
     }
     std::error_code ignored;
