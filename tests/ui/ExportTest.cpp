@@ -196,7 +196,7 @@ TEST_F(ExportMenuTest, MenusComeBeforeTheWindowMenu)
     for (QAction* menu : Window().findChild<QMenuBar*>()->actions())
         titles << menu->text();
     EXPECT_EQ((QStringList { platform::FromCP932("ファイル(&F)"), platform::FromCP932("表示(&V)"),
-                  platform::FromCP932("解析(&A)"), QCoreApplication::applicationName() }),
+                  platform::FromCP932("解析(&A)"), QCoreApplication::applicationName() + QStringLiteral("(&M)") }),
         titles);
 }
 

@@ -252,7 +252,7 @@ TEST_F(MainWindowLoadingTest, NoBoxIsShownWhileTheConversionLockIsHeld)
     probing.chosenFiles = { first.string(), damaged.string() };
     Click(1009); // the notice
     Click(1010); // the damaged file's message
-    ASSERT_TRUE(StepThroughFolder(Window(), 1, StepDirection::Next)); // past a2 to a3, its message again
+    ASSERT_EQ(StepThroughFolder(Window(), 1, StepDirection::Next), StepResult::Stepped); // past a2 to a3, its message again
     EXPECT_EQ(probing.lockFree, (std::vector<bool> { true, true, true }));
     EXPECT_EQ(Window().m_slot1->ats->identifier, "VLM-0001");
 }
