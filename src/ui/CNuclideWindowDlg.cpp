@@ -10,7 +10,9 @@
 #include "spectrum/WindowDefFile.h"
 #include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
+#include "sample/FullWidthNumber.h"
 #include "ui/GraphExport.h"
+#include "ui/KeptDialogSize.h"
 #include "ui/WindowBandOverlay.h"
 
 #include <QAbstractButton>
@@ -42,11 +44,15 @@ constexpr char kSideBandNote[]
     = " keV のウィンドウにかかっています。そのピークが連続部に数えられ、正味が小さく出ます。";
 constexpr char kSideBandOf[] = " keV の側帯が ";
 constexpr char kCsvName[] = "ATSWindowCount.csv";
+constexpr char kSizeFileName[] = "NuclideWindowSize.txt";
 
 QAbstractButton* Button(const platform::CDialog& dialog, int id)
 {
     return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
 }
+
+// Where the dialog's size is kept; none without a work folder.
+std::string SizeFilePath() { return workFolder[0] == '\0' ? std::string() : workFolder + std::string(kSizeFileName); }
 
 // The CSV goes beside the measurement of slot 1 (or of slot 2 alone).
 std::string ProposedCsvPath(const std::string& measurement)
@@ -130,11 +136,13 @@ bool CNuclideWindowDlg::OnInitDialog()
     Recount();
     FillTable();
     ShowOverlays();
+    OpenAtKeptSize(*this, *m_table, SizeFilePath());
     return true;
 }
 
 void CNuclideWindowDlg::OnDestroy()
 {
+    KeepDialogSize(*this, SizeFilePath());
     m_overlays.clear();
     platform::CDialog::OnDestroy();
 }
@@ -275,7 +283,8 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
     if ((column != Low && column != High) || row.line < 0)
         return;
     const int line = row.line;
-    const std::string text = platform::ToCP932(item->text());
+    // Typed with a Japanese input method: "６４０" is 640.
+    const std::string text = platform::ToCP932(QString::fromStdString(AsciiNumberText(item->text().toStdString())));
     const WindowEditCheck check = CheckWindowEdit(line, m_windows[line], column == Low, text);
     if (check.refusal != WindowEditRefusal::None) {
         platform::ShowMessageBox(this, WindowEditRefusalMessage(line, text, check).c_str(),
