@@ -21,6 +21,7 @@
 #include "settings/PrefRecord.h"
 #include "settings/Utf8Bytes.h"
 #include "spectrum/WindowDefFile.h"
+#include "ui/FolderNotices.h"
 #include "ui/ReportPdf.h"
 
 #include <QApplication>
@@ -259,7 +260,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // no results on defaults.
     SetPrefDefaults();
     if (PrepareFolders() != 0) {
-        Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
+        Complain(QString::fromStdString(FolderFailureLine(LastFolderPreparation())));
         return kFailed;
     }
     if (ReportFallbackOf(LastFolderPreparation(), stderr))

@@ -8,9 +8,9 @@
 #include "app/Folders.h"
 #include "app/ProgramOptions.h"
 #include "app/ReferenceCommand.h"
-#include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
+#include "ui/FolderNotices.h"
 
 #include <QApplication>
 #include <clocale>
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     case ProgramMode::RemoveReference: {
         // Without the lab's work folder there are no references to read or change.
         if (PrepareFolders() != 0) {
-            PrintBatchMessage(stderr, CP932ToUtf8(kPrepareFoldersFailedMessage));
+            PrintBatchMessage(stderr, FolderFailureLine(LastFolderPreparation()));
             return 1;
         }
         if (ReportFallbackOf(LastFolderPreparation(), stderr))

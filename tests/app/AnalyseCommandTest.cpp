@@ -846,6 +846,8 @@ TEST_F(AnalyseCommandTest, NoWorkFolderEndsTheRunBeforeAnyConversion)
     EXPECT_EQ(1, run.exitCode);
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(u8"Vellumirの初期化に失敗しました。")))
         << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(((bare / "work").string() + ": " + std::strerror(ENOTDIR)).c_str()))
+        << "the folder and the system's reason: " << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(fs::exists(m_data / "ran"));
 }
