@@ -12,10 +12,12 @@
 
 // Compiles the ja_JP sources with charmap into folder/name, for processes
 // that name folder in LOCPATH.
-inline void CompileJapaneseLocale(const std::string& folder, const std::string& name, const std::string& charmap)
+inline void CompileJapaneseLocale(
+    const std::string& folder, const std::string& name, const std::string& charmap)
 {
     // -c: the EUC-JP charmap lacks a few characters the sources name.
-    const std::string command = "localedef -c -i ja_JP -f " + charmap + " " + folder + "/" + name + " >/dev/null 2>&1";
+    const std::string command
+        = "localedef -c -i ja_JP -f " + charmap + " " + folder + "/" + name + " >/dev/null 2>&1";
     [[maybe_unused]] const int status = std::system(command.c_str());
 }
 

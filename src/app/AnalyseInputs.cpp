@@ -81,7 +81,8 @@ AnalyseInputs ExpandAnalyseInputs(const std::vector<std::string>& arguments, boo
         if (!AddFolder(argument, recursive, inputs.files, problem))
             inputs.problems.push_back(problem);
         else if (inputs.files.size() == before)
-            inputs.problems.push_back(EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
+            inputs.problems.push_back(
+                EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
     }
     return inputs;
 }

@@ -19,7 +19,8 @@ using M = BatchMessage;
 constexpr MessageForms kMessages[] = {
     { M::CannotBeWritten, "cannot be written", "書き込めません" },
     { M::CannotBeWrittenBecause, "cannot be written (%1)", "書き込めません（%1）" },
-    { M::IsInput, "is one of the files to analyse; not overwritten", "解析するファイルの一つなので、上書きしません" },
+    { M::IsInput, "is one of the files to analyse; not overwritten",
+        "解析するファイルの一つなので、上書きしません" },
     { M::IsMeasurement, "is a measurement file; not overwritten", "測定ファイルなので、上書きしません" },
     { M::SameReportName, "another file of this run has the same name; no report",
         "同じ名前のファイルがほかにもあるため、報告書は作りません" },
@@ -45,16 +46,19 @@ constexpr MessageForms kMessages[] = {
     { M::SheetRowWidth, "%1 cells instead of %2", "セルが%2個ではなく%1個あります" },
     { M::SheetNoFile, "no file named", "ファイルの名前がありません" },
     { M::SheetFileTwice, "\"%1\" is named a second time", "「%1」が二度目に出てきます" },
-    { M::SheetBadWeight, "weight_g \"%1\" is no weight in grams", "weight_g の「%1」はグラム単位の重さではありません" },
+    { M::SheetBadWeight, "weight_g \"%1\" is no weight in grams",
+        "weight_g の「%1」はグラム単位の重さではありません" },
     { M::SheetBadDate, "sampled \"%1\" is no date as YYYY-MM-DD HH:MM",
         "sampled の「%1」は YYYY-MM-DD HH:MM の形の日時ではありません" },
     { M::NoReferenceCommand, "no reference command", "参照測定のコマンドがありません" },
     { M::IsDamaged, "%1 is damaged", "%1 が壊れています" },
-    { M::DamagedFixFirst, "%1 is damaged; fix or remove it first", "%1 が壊れています。先に直すか削除してください" },
+    { M::DamagedFixFirst, "%1 is damaged; fix or remove it first",
+        "%1 が壊れています。先に直すか削除してください" },
     { M::CannotCopyInto, "cannot copy the file into %1: %2", "ファイルを %1 にコピーできません：%2" },
     { M::CannotWrite, "cannot write %1", "%1 を書き込めません" },
     { M::NoSuchReference, "no reference is stored as \"%1\"", "「%1」という参照測定はありません" },
-    { M::NoBackground, "the file has no background spectrum", "ファイルにバックグラウンドのスペクトルがありません" },
+    { M::NoBackground, "the file has no background spectrum",
+        "ファイルにバックグラウンドのスペクトルがありません" },
     { M::NoActivities, "no activities given", "放射能が指定されていません" },
     { M::GeometryWithControl, "the file's GEOMETRY holds a tab or a line end",
         "ファイルの GEOMETRY にタブか改行があります" },
@@ -88,10 +92,7 @@ static_assert(EveryMessageInItsPlace(), "one row per message, in the order of Ba
 MessageLanguage language = MessageLanguage::English;
 
 // The locale's language: what stands before its territory, codeset or modifier.
-bool NamesJapanese(std::string_view locale)
-{
-    return locale.substr(0, locale.find_first_of("_.@")) == "ja";
-}
+bool NamesJapanese(std::string_view locale) { return locale.substr(0, locale.find_first_of("_.@")) == "ja"; }
 
 } // namespace
 
@@ -119,7 +120,8 @@ std::string BatchText(
     const std::string pattern = in == MessageLanguage::Japanese ? CP932ToUtf8(forms.japanese) : forms.english;
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t argument = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : 9;
+        const std::size_t argument
+            = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : 9;
         if (pattern[i] == '%' && argument < arguments.size()) {
             text += *(arguments.begin() + argument);
             ++i;

@@ -86,7 +86,8 @@ std::vector<std::string> CalibrationsLeftBehind(const FolderPreparation& prepara
     if (preparation.besideProgram.empty() || preparation.perUser.empty())
         return left;
     for (const char* name : kCalibrationFiles) {
-        if (IsRegularFile(preparation.besideProgram + "/" + name) && !Exists(preparation.perUser + "/" + name))
+        if (IsRegularFile(preparation.besideProgram + "/" + name)
+            && !Exists(preparation.perUser + "/" + name))
             left.push_back(name);
     }
     return left;

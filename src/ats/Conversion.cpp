@@ -80,7 +80,7 @@ int RunConversion(const char* source, const ConversionFiles& files,
         return fail(ConversionFailure::TimedOut);
     if (!CanOpen(files.marker))
         return fail(access(files.converter.c_str(), X_OK) == 0 ? ConversionFailure::ConverterFailed
-                                                                : ConversionFailure::ConverterMissing);
+                                                               : ConversionFailure::ConverterMissing);
     return DeleteIfExists(files.marker.c_str()) == 0 ? 0 : kLaunchNKFMarkerKept;
 }
 

@@ -14,10 +14,7 @@ constexpr char kWorkFileBefore[] = "作業ファイル「";
 constexpr char kStopped[] = "の読み込みを中止しました。";
 
 // "5秒以内": how long a conversion, or the wait for another one, may take.
-std::string WithinTheTimeLimit()
-{
-    return std::to_string(kConversionTimeLimit.count() / 1000) + "秒以内";
-}
+std::string WithinTheTimeLimit() { return std::to_string(kConversionTimeLimit.count() / 1000) + "秒以内"; }
 
 std::string Reason(ConversionFailure failure)
 {
@@ -53,7 +50,8 @@ std::string EmptyConversionMessage(const std::string& path)
 
 std::string MarkerKeptMessage(const std::string& path, const std::string& marker)
 {
-    return kWorkFileBefore + Utf8ToCP932(marker) + "」を削除できなかったため、" + MessageFileName(path) + kStopped;
+    return kWorkFileBefore + Utf8ToCP932(marker) + "」を削除できなかったため、" + MessageFileName(path)
+        + kStopped;
 }
 
 std::string LockFailedMessage(const std::string& path, const std::string& lockFile, int error)
@@ -61,8 +59,9 @@ std::string LockFailedMessage(const std::string& path, const std::string& lockFi
     if (error == 0)
         return MessageFileName(path) + kNotLoaded + "ほかのウィンドウの変換が" + WithinTheTimeLimit()
             + "に終わりませんでした。";
-    const std::string reason = error == ConversionLock::kNotRegularFile ? std::string("通常のファイルではありません")
-                                                                        : LocaleTextToCP932(std::strerror(error));
+    const std::string reason = error == ConversionLock::kNotRegularFile
+        ? std::string("通常のファイルではありません")
+        : LocaleTextToCP932(std::strerror(error));
     return kWorkFileBefore + Utf8ToCP932(lockFile) + "」を使えないため、" + MessageFileName(path) + kStopped
         + "（" + reason + "）";
 }

@@ -104,8 +104,8 @@ bool ReadSampleSheet(const std::string& path, SampleSheet& sheet, std::string& e
     const SettingsFile file = ReadSettingsFile(path, kSampleRegisterLimit);
     if (file.state != SettingsFile::Read || !file.complete) {
         error = BatchText(file.state == SettingsFile::Missing ? BatchMessage::SheetCannotBeRead
-                : file.state == SettingsFile::Damaged       ? BatchMessage::SheetNotRegular
-                                                            : BatchMessage::SheetTooLong);
+                : file.state == SettingsFile::Damaged         ? BatchMessage::SheetNotRegular
+                                                              : BatchMessage::SheetTooLong);
         return false;
     }
     return ParseSampleSheet(file.bytes, sheet, error);

@@ -26,8 +26,8 @@ bool TakeLine(std::string_view& text, std::string_view key, int& value)
     const std::string_view digits = line.substr(key.size());
     // Digits only: no blank, and no sign (a minus is below 1).
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return !digits.empty() && error == std::errc() && stop == digits.data() + digits.size()
-        && value >= 1 && value <= kLargest;
+    return !digits.empty() && error == std::errc() && stop == digits.data() + digits.size() && value >= 1
+        && value <= kLargest;
 }
 
 } // namespace

@@ -96,7 +96,9 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 
     // Closing the window as its close box does, the preferences saved.
     file->addSeparator();
-    AddItem(*file, kQuit, window, [](CTesseloDlg& w) { w.close(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddItem(*file, kQuit, window, [](CTesseloDlg& w) {
+        w.close();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void RunNuclideWindowDialog(CTesseloDlg& window)

@@ -4,13 +4,13 @@
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "sample/FullWidthNumber.h"
 #include "spectrum/ChannelCount.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
 #include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
-#include "sample/FullWidthNumber.h"
 #include "ui/GraphExport.h"
 #include "ui/KeptDialogSize.h"
 #include "ui/WindowBandOverlay.h"
@@ -52,7 +52,10 @@ QAbstractButton* Button(const platform::CDialog& dialog, int id)
 }
 
 // Where the dialog's size is kept; none without a work folder.
-std::string SizeFilePath() { return workFolder[0] == '\0' ? std::string() : workFolder + std::string(kSizeFileName); }
+std::string SizeFilePath()
+{
+    return workFolder[0] == '\0' ? std::string() : workFolder + std::string(kSizeFileName);
+}
 
 // The CSV goes beside the measurement of slot 1 (or of slot 2 alone).
 std::string ProposedCsvPath(const std::string& measurement)
@@ -284,7 +287,8 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
         return;
     const int line = row.line;
     // Typed with a Japanese input method: "６４０" is 640.
-    const std::string text = platform::ToCP932(QString::fromStdString(AsciiNumberText(item->text().toStdString())));
+    const std::string text
+        = platform::ToCP932(QString::fromStdString(AsciiNumberText(item->text().toStdString())));
     const WindowEditCheck check = CheckWindowEdit(line, m_windows[line], column == Low, text);
     if (check.refusal != WindowEditRefusal::None) {
         platform::ShowMessageBox(this, WindowEditRefusalMessage(line, text, check).c_str(),

@@ -15,7 +15,6 @@
 #include "ui/ExploreMenus.h"
 #include "ui/UnknownVariantNotice.h"
 
-
 #include <fstream>
 #include <iterator>
 #include <string>

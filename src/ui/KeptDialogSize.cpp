@@ -35,8 +35,8 @@ int TableWidthForContents(const QTableWidget& table)
     for (int column = 0; column < last; ++column)
         width += header.sectionSize(column);
     if (last >= 0) {
-        const int contents = std::max(
-            static_cast<const QAbstractItemView&>(table).sizeHintForColumn(last), header.sectionSizeHint(last));
+        const int contents = std::max(static_cast<const QAbstractItemView&>(table).sizeHintForColumn(last),
+            header.sectionSizeHint(last));
         width += header.stretchLastSection() ? std::max(contents, header.defaultSectionSize()) : contents;
     }
     width += 2 * table.frameWidth();

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-QString MainWindowTitle(const QString& designTitle, const std::string& slot1File, const std::string& slot2File)
+QString MainWindowTitle(
+    const QString& designTitle, const std::string& slot1File, const std::string& slot2File)
 {
     QStringList names;
     for (const std::string* file : { &slot1File, &slot2File }) {
@@ -22,8 +23,9 @@ void ShowFileNamesInTitle(CTesseloDlg& window)
 {
     const QString designTitle = window.windowTitle();
     const auto refresh = [&window, designTitle] {
-        window.setWindowTitle(MainWindowTitle(designTitle, window.m_slot1 ? window.m_slot1FileName : std::string(),
-            window.m_slot2 ? window.m_slot2FileName : std::string()));
+        window.setWindowTitle(
+            MainWindowTitle(designTitle, window.m_slot1 ? window.m_slot1FileName : std::string(),
+                window.m_slot2 ? window.m_slot2FileName : std::string()));
     };
     refresh();
     QObject::connect(&window, &CTesseloDlg::GraphsUpdated, &window, refresh);

@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <csignal>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -943,17 +943,17 @@ TEST_F(AnalyseCommandTest, JapaneseLocaleGetsJapaneseMessagesWithTheSystemsReaso
     WriteTwoMeasurements();
     std::ofstream(m_data / "empty.ats").close();
 
-    const ProgramRun unwritable = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
-                                                 Data("missing/out.csv"), Data("a.ats") },
+    const ProgramRun unwritable = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--output"), Data("missing/out.csv"), Data("a.ats") },
         japanese->environment);
     EXPECT_EQ(1, unwritable.exitCode);
     EXPECT_TRUE(IsCleanUtf8(unwritable.err)) << unwritable.err.toStdString();
     EXPECT_EQ(unwritable.err.toStdString(),
-        "Vellumir: " + Data("missing/out.csv").toStdString() + u8": 書き込めません（" + japanese->reason(ENOENT)
-            + u8"）\n");
+        "Vellumir: " + Data("missing/out.csv").toStdString() + u8": 書き込めません（"
+            + japanese->reason(ENOENT) + u8"）\n");
 
-    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"),
-                                          Data("empty.ats"), Data("nothing-here") },
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"),
+                                          Data("a.ats"), Data("empty.ats"), Data("nothing-here") },
         japanese->environment);
     EXPECT_EQ(1, run.exitCode);
     EXPECT_TRUE(IsCleanUtf8(run.err)) << run.err.toStdString();
@@ -991,9 +991,9 @@ TEST_F(AnalyseCommandTest, ReadOnlyProgramFolderHoldingTheCalibrationStopsTheRun
 
     // Standard error and the exit status of one run, as the user.
     const auto run = [&] {
-        const std::string command = "HOME='" + (root / "home").string() + "' LANG=C.UTF-8 LC_ALL= XDG_DATA_HOME= '"
-            + (root / "program" / "Vellumir").string() + "' --analyse '" + (root / "a.ats").string()
-            + "' 2>&1 >/dev/null; echo \"exit $?\"";
+        const std::string command = "HOME='" + (root / "home").string()
+            + "' LANG=C.UTF-8 LC_ALL= XDG_DATA_HOME= '" + (root / "program" / "Vellumir").string()
+            + "' --analyse '" + (root / "a.ats").string() + "' 2>&1 >/dev/null; echo \"exit $?\"";
         return RunAsOrdinaryUser([&command] {
             std::string text;
             if (std::FILE* shell = popen(command.c_str(), "r")) {

@@ -33,8 +33,8 @@ TEST(BatchMessages, TheFirstLocaleVariableSetDecidesTheLanguage)
         { nullptr, nullptr, nullptr, MessageLanguage::English },
     };
     for (const LocaleCase& c : cases) {
-        const std::string shown = std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-")
-            + " " + (c.lang ? c.lang : "-");
+        const std::string shown = std::string(c.lcAll ? c.lcAll : "-") + " "
+            + (c.lcMessages ? c.lcMessages : "-") + " " + (c.lang ? c.lang : "-");
         EXPECT_EQ(MessageLanguageFor(c.lcAll, c.lcMessages, c.lang), c.expected) << shown;
     }
 }
@@ -50,7 +50,8 @@ TEST(BatchMessages, BothFormsFillTheirPartsInPlace)
     EXPECT_EQ(BatchText(MessageLanguage::Japanese, BatchMessage::SheetRowWidth, { "3", "2" }),
         u8"セルが2個ではなく3個あります");
     // A part that holds a "%1" of its own is not filled again.
-    EXPECT_EQ(BatchText(MessageLanguage::English, BatchMessage::CannotWrite, { "%2%1.txt" }), "cannot write %2%1.txt");
+    EXPECT_EQ(BatchText(MessageLanguage::English, BatchMessage::CannotWrite, { "%2%1.txt" }),
+        "cannot write %2%1.txt");
 }
 
 TEST(BatchMessages, EveryMessageHasBothForms)
@@ -102,7 +103,8 @@ TEST_F(BatchMessageLine, ReachesAnEucJpTerminalInEucJp)
 {
     if (!Use("ja_JP.EUC-JP", "EUC-JP"))
         GTEST_SKIP() << "no ja_JP.EUC-JP locale and localedef could not make one";
-    EXPECT_EQ(Printed(u8"a.csv: 書き込めません"), "Vellumir: a.csv: \xBD\xF1\xA4\xAD\xB9\xFE\xA4\xE1\xA4\xDE\xA4\xBB\xA4\xF3\n");
+    EXPECT_EQ(Printed(u8"a.csv: 書き込めません"),
+        "Vellumir: a.csv: \xBD\xF1\xA4\xAD\xB9\xFE\xA4\xE1\xA4\xDE\xA4\xBB\xA4\xF3\n");
 }
 
 // Under UTF-8 and under the C locale the bytes go out as they are: file

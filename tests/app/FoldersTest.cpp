@@ -294,14 +294,15 @@ TEST_F(FoldersTest, FallbackNamesTheCalibrationsLeftBehind)
         std::fclose(stream);
         return text;
     };
+    const auto leftBehind = [&](const char* name) {
+        return "Vellumir: " + std::string(name) + " is in " + beside + " but not in " + perUser
+            + "; no file is analysed without it\n";
+    };
     bool stops = false;
     EXPECT_EQ(report(fallback, stops),
-        "Vellumir: the work folder beside the program, " + beside + ", cannot be used (Read-only file system); using "
-            + perUser + " instead\n"
-            + "Vellumir: ATSEfficiencyDef.txt is in " + beside + " but not in " + perUser
-            + "; no file is analysed without it\n"
-            + "Vellumir: ATSAnalysisDef.txt is in " + beside + " but not in " + perUser
-            + "; no file is analysed without it\n");
+        "Vellumir: the work folder beside the program, " + beside
+            + ", cannot be used (Read-only file system); using " + perUser + " instead\n"
+            + leftBehind("ATSEfficiencyDef.txt") + leftBehind("ATSAnalysisDef.txt"));
     EXPECT_TRUE(stops);
 
     for (const char* name : { "ATSEfficiencyDef.txt", "ATSAnalysisDef.txt" })

@@ -131,7 +131,8 @@ TEST_P(UnusableLockFile, FailsAtOnceWithItsReason)
     EXPECT_FALSE(lock.Acquire(LockPath(), start + 10s));
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_EQ(GetParam().error, lock.Error());
-    EXPECT_NE(std::string::npos, LockFailedMessage("a.ats", LockPath(), lock.Error()).find("」を使えないため、"));
+    EXPECT_NE(
+        std::string::npos, LockFailedMessage("a.ats", LockPath(), lock.Error()).find("」を使えないため、"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableLockFile,

@@ -14,9 +14,10 @@ namespace {
 
 TEST(LoadMessages, EveryConversionFailureNamesTheFileAndItsOwnReason)
 {
-    const ConversionFailure failures[] = { ConversionFailure::NoWorkFolder, ConversionFailure::ScriptNotWritten,
-        ConversionFailure::ScriptNotStarted, ConversionFailure::ConverterMissing,
-        ConversionFailure::ConverterFailed, ConversionFailure::TimedOut };
+    const ConversionFailure failures[]
+        = { ConversionFailure::NoWorkFolder, ConversionFailure::ScriptNotWritten,
+              ConversionFailure::ScriptNotStarted, ConversionFailure::ConverterMissing,
+              ConversionFailure::ConverterFailed, ConversionFailure::TimedOut };
     const std::string start = "「rice.ats」を読み込めませんでした。";
     std::set<std::string> messages { EmptyConversionMessage("rice.ats"),
         LockFailedMessage("rice.ats", "/w/_do_nkf.lock", 0) };

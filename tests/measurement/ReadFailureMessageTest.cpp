@@ -35,7 +35,8 @@ const std::string kAtsHead = "ATOMTEXSPECTRUM = 1\r\nTIME = 600\r\n";
 const FailedRead kFailedReads[] = {
     { "Empty", "empty.ats", "", "「empty.ats」は空のファイルです。" },
     { "OnlyBlanks", "blank.ats", "\xEF\xBB\xBF \r\n\t\n", "「blank.ats」は空白と改行だけのファイルです。" },
-    { "PdfUnderAnAtsName", "report.ats", "%PDF-1.7\n%\xE2\xE3\n", "「report.ats」はPDF文書で、測定ファイルではありません。" },
+    { "PdfUnderAnAtsName", "report.ats", "%PDF-1.7\n%\xE2\xE3\n",
+        "「report.ats」はPDF文書で、測定ファイルではありません。" },
     { "Spreadsheet", "table.xlsx", std::string("PK\x03\x04\x14\0\x06\0", 8),
         "「table.xlsx」はZIP形式のファイル（Excel・Wordの文書を含む）で、測定ファイルではありません。" },
     { "Utf16LittleEndianWithoutMark", "le.ats", Wide(kAtsHead, 2, false),

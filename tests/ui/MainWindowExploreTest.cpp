@@ -329,7 +329,8 @@ TEST_F(FolderStepTest, StepsBothWaysPastTheDamagedFileAndStopsAtBothEnds)
     EXPECT_EQ(Slot1(), InFolder("s1.ats"));
     EXPECT_EQ(answerer.messages.size(), shown + 2) << "the end of the folder shows no box";
 
-    EXPECT_EQ(StepThroughFolder(dlg, 2, StepDirection::Next), StepResult::NoFile) << "an empty slot has no folder";
+    EXPECT_EQ(StepThroughFolder(dlg, 2, StepDirection::Next), StepResult::NoFile)
+        << "an empty slot has no folder";
 }
 
 // The keys reach the window's items whichever control has the focus.

@@ -75,9 +75,10 @@ const FailedLoad kFailedLoads[] = {
     { "header only",
         [](const fs::path& f) { return Written(f / "header.ats", "TIME = 60\r\nGEOMETRY = 1\r\n"); },
         kNoBlock, true },
-    { "empty", [](const fs::path& f) { return Written(f / "empty.ats", ""); }, "/empty.ats」は空のファイルです。",
-        true },
-    { "another kind of document", [](const fs::path& f) { return Written(f / "report.ats", "%PDF-1.4\n%\n"); },
+    { "empty", [](const fs::path& f) { return Written(f / "empty.ats", ""); },
+        "/empty.ats」は空のファイルです。", true },
+    { "another kind of document",
+        [](const fs::path& f) { return Written(f / "report.ats", "%PDF-1.4\n%\n"); },
         "/report.ats」はPDF文書で、測定ファイルではありません。", true },
     { "converter fails", [](const fs::path& f) { return WithConverter(f / "a.ats", kFailingConverter); },
         "/a.ats」を読み込めませんでした。変換プログラム nkf が変換に失敗しました。", true },
@@ -252,7 +253,8 @@ TEST_F(MainWindowLoadingTest, NoBoxIsShownWhileTheConversionLockIsHeld)
     probing.chosenFiles = { first.string(), damaged.string() };
     Click(1009); // the notice
     Click(1010); // the damaged file's message
-    ASSERT_EQ(StepThroughFolder(Window(), 1, StepDirection::Next), StepResult::Stepped); // past a2 to a3, its message again
+    // Past a2 to a3, its message again.
+    ASSERT_EQ(StepThroughFolder(Window(), 1, StepDirection::Next), StepResult::Stepped);
     EXPECT_EQ(probing.lockFree, (std::vector<bool> { true, true, true }));
     EXPECT_EQ(Window().m_slot1->ats->identifier, "VLM-0001");
 }

@@ -132,7 +132,8 @@ TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
 TEST(UnknownVariantNotice, FollowsTheConfiguredAddress)
 {
     const UnknownVariantNotice none = UnknownVariantNoticeFor("/data/rice.ats", "");
-    EXPECT_EQ(none.text, "「/data/rice.ats」は初めて見るatsファイルです。\n\n読み取った値が正しくない可能性があります。");
+    EXPECT_EQ(none.text,
+        "「/data/rice.ats」は初めて見るatsファイルです。\n\n読み取った値が正しくない可能性があります。");
     EXPECT_EQ(none.icon, MessageIcon::Information);
 
     const UnknownVariantNotice withAddress = UnknownVariantNoticeFor("rice.ats", "maker@example.com");

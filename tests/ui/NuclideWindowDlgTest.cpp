@@ -6,10 +6,10 @@
 #include "UiAnswerer.h"
 #include "app/Folders.h"
 #include "platform/Text.h"
+#include "settings/DialogSizeFile.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
-#include "settings/DialogSizeFile.h"
 #include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CNuclideWindowDlg.h"
@@ -20,9 +20,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,7 +220,8 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
 // at the next opening.
 TEST_F(NuclideWindowDlgTest, OpensWideEnoughForEveryColumnAndKeepsItsSize)
 {
-    WriteEfficiencies("0 365 0.05 0.03\n0 605 0.04 0.03\n0 662 0.035 0.02\n0 796 0.03 0.03\n0 1460 0.012 0.8\n");
+    WriteEfficiencies(
+        "0 365 0.05 0.03\n0 605 0.04 0.03\n0 662 0.035 0.02\n0 796 0.03 0.03\n0 1460 0.012 0.8\n");
     slot1Name = QStringLiteral(u"2024-05-01_玄米_新潟県産_試料A-0123_再測定.ats");
     Open();
     dialog->show();
@@ -265,7 +266,8 @@ struct FullWidthCase {
     double value;
 };
 
-class FullWidthEntryTest : public NuclideWindowDlgTest, public ::testing::WithParamInterface<FullWidthCase> { };
+class FullWidthEntryTest : public NuclideWindowDlgTest,
+                           public ::testing::WithParamInterface<FullWidthCase> { };
 
 TEST_P(FullWidthEntryTest, IsReadAsTheNumberItStandsFor)
 {
@@ -439,7 +441,9 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     const auto fill = [](CEfficiencyCalibrationDlg& calibration, int line, const QString& bq,
                           const QString& uncertainty, const QString& date) {
         calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceBq)->setText(bq);
-        calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceUncertainty)->setText(uncertainty);
+        calibration.Table()
+            ->item(line, CEfficiencyCalibrationDlg::ReferenceUncertainty)
+            ->setText(uncertainty);
         calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceDate)->setText(date);
     };
     answerer.onDialog = [&](platform::CDialog& d) {

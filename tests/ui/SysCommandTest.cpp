@@ -65,7 +65,8 @@ TEST_F(MainWindowMenuTest, ProgramMenuEndsWithAboutAndPreferencesEachAfterASepar
     ASSERT_NE(bar, nullptr);
     QMenu* menu = nullptr;
     for (QAction* action : bar->actions()) {
-        if (action->menu() != nullptr && action->text() == QCoreApplication::applicationName() + QStringLiteral("(&M)"))
+        if (action->menu() != nullptr
+            && action->text() == QCoreApplication::applicationName() + QStringLiteral("(&M)"))
             menu = action->menu();
     }
     ASSERT_NE(menu, nullptr);

@@ -19,14 +19,16 @@ TEST(MainWindowTitle, NamesTheLoadedSlotsFilesInSlotOrder)
         QString title;
     } rows[] = {
         { "", "", kDesignTitle },
-        { "/data/rice.ats", "/data/2024/mushroom.ats", QStringLiteral(u"Vellumir \u2013 rice.ats / mushroom.ats") },
+        { "/data/rice.ats", "/data/2024/mushroom.ats",
+            QStringLiteral(u"Vellumir \u2013 rice.ats / mushroom.ats") },
         { "/data/rice.ats", "", QStringLiteral(u"Vellumir \u2013 rice.ats") },
         { "", "mushroom.ats", QStringLiteral(u"Vellumir \u2013 mushroom.ats") },
         // 玄米.ats, as the file system spells it.
         { "/data/\xE7\x8E\x84\xE7\xB1\xB3.ats", "", QStringLiteral(u"Vellumir \u2013 \u7384\u7C73.ats") },
     };
     for (const auto& row : rows)
-        EXPECT_EQ(MainWindowTitle(kDesignTitle, row.slot1, row.slot2), row.title) << row.slot1 << " " << row.slot2;
+        EXPECT_EQ(MainWindowTitle(kDesignTitle, row.slot1, row.slot2), row.title)
+            << row.slot1 << " " << row.slot2;
 }
 
 class WindowTitleTest : public MainWindowTestBase { };
