@@ -15,6 +15,8 @@ set(install_files ${CMAKE_SOURCE_DIR}/install)
 configure_file(${install_files}/${VELLUMIR_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${VELLUMIR_APP_ID}.metainfo.xml @ONLY)
 configure_file(${install_files}/vellumir.1.in ${CMAKE_BINARY_DIR}/vellumir.1 @ONLY)
+# The manual page in Japanese, for a Japanese locale: man(1) looks in ja/.
+configure_file(${install_files}/vellumir.ja.1.in ${CMAKE_BINARY_DIR}/ja/vellumir.1 @ONLY)
 
 install(TARGETS Vellumir RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES src/res/ATSFilterDef.txt DESTINATION ${VELLUMIR_DATA_DIR})
@@ -24,6 +26,7 @@ install(FILES ${install_files}/${VELLUMIR_APP_ID}.mime.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${VELLUMIR_APP_ID}.xml)
 install(DIRECTORY ${install_files}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/vellumir.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/ja/vellumir.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 
 # The Debian package: scripts/package builds it.
 set(CPACK_GENERATOR DEB)

@@ -16,6 +16,11 @@
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "report/ReportContent.h"
+#include "report/ReportNotes.h"
+#include "report/ReportNumber.h"
+#include "report/ReportText.h"
+#include "sample/SampleDetails.h"
 #include "sample/SampleSheet.h"
 #include "settings/OutputFile.h"
 #include "settings/PrefRecord.h"
@@ -23,13 +28,13 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/FolderNotices.h"
 #include "ui/ReportPdf.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -132,28 +137,42 @@ std::unique_ptr<QCoreApplication> MakeApplication(const char* program, bool draw
     return application;
 }
 
+// The caesium sum's screening level: the run's own, else the work folder's
+// setting (its default when the file is missing or damaged).
+int ScreeningLevelFor(const AnalyseOptions& options)
+{
+    if (options.screeningLevel != 0)
+        return options.screeningLevel;
+    AnalysisDef def;
+    ReadAnalysisDef(workFolder, def);
+    return def.screeningLevel;
+}
+
 struct Settings {
-    EnergyWindow windows[kNuclideLineCount];
     EfficiencyTable efficiencies {};
-    AnalysisSettings analysis {};
+    ReferenceLibrary references;
+    MeasurementAnalysisSettings analysis {};
 };
 
-// The work folder's settings files, with the window's messages where one is
-// damaged (then the defaults, or no activities).
+// The work folder's settings files and references, with the window's
+// messages where one is damaged (then the defaults, or no activities).
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
-    if (ReadWindowDef(workFolder, settings.windows) == -1)
+    AnalysisSettings& window = settings.analysis.window;
+    if (ReadWindowDef(workFolder, window.windows) == -1)
         Complain(
             platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
     const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
-    std::copy(std::begin(settings.windows), std::end(settings.windows), settings.analysis.windows);
-    settings.analysis.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
-    settings.analysis.decayCorrection = options.hasSampled;
+    window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
+    window.decayCorrection = options.hasSampled;
     if (options.hasSampled)
-        settings.analysis.samplingTime = LocalMoment(options.sampled);
+        window.samplingTime = LocalMoment(options.sampled);
+    settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.analysis.references = &settings.references;
+    settings.analysis.screeningLevel = ScreeningLevelFor(options);
 }
 
 // The table to --output or standard output; the exit status it calls for.
@@ -173,11 +192,48 @@ int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::
     return written ? 0 : kFailed;
 }
 
+// The reports of the analysed files, each with the next report number: the
+// method its container calls for, the lab's texts, the file's own sample
+// details and the run's sampling date. Empty, with a line on standard error,
+// when the template or the counter cannot be used.
+std::optional<std::vector<MeasurementReport>> MakeReports(
+    const std::vector<AnalysedFile>& files, const AnalyseOptions& options)
+{
+    ReportTemplate lab;
+    std::string error;
+    if (ReadReportTemplate(workFolder, lab, error) == TemplateState::Damaged) {
+        Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+        return std::nullopt;
+    }
+    std::vector<ReferenceEntry> entries;
+    ReadReferenceDef(workFolder, entries);
+    const SamplingDate issued = LocalDate(std::time(nullptr));
+    std::vector<MeasurementReport> reports;
+    for (const AnalysedFile& file : files) {
+        const Measurement& m = file.result->measurement;
+        ReportInputs inputs;
+        inputs.lab = lab;
+        if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
+                inputs.reportNumber, error)) {
+            Complain(QString::fromLocal8Bit(kReportTemplateName), QString::fromStdString(error));
+            return std::nullopt;
+        }
+        inputs.issued = issued;
+        inputs.sample = EffectiveSampleDetails(m, nullptr, nullptr);
+        if (options.hasSampled)
+            inputs.sample.sampled = options.sampled;
+        if (file.result->analysis.method == AnalysisMethod::Fit)
+            inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
+        reports.push_back({ ReportContentFor(inputs, m, file.result->analysis), &m });
+    }
+    return reports;
+}
+
 // One report per analysed file, named after it; a name that two files share
 // is reported for neither of the later ones. The exit status it calls for:
 // a usage error outweighs a failure.
-int WriteReports(const AnalyseOptions& options, const Settings& settings,
-    const std::vector<std::string>& paths, const std::vector<FileAnalysis>& results,
+int WriteReports(const AnalyseOptions& options, const std::vector<AnalysedFile>& files,
+    const std::vector<MeasurementReport>& reports, const ReportOptions& reportOptions,
     const std::vector<FileIdentity>& inputs)
 {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(options.pdfFolder));
@@ -187,32 +243,29 @@ int WriteReports(const AnalyseOptions& options, const Settings& settings,
     }
     int code = 0;
     std::set<QString> names;
-    const QDateTime now = QDateTime::currentDateTime();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (!results[i].analysed)
-            continue;
-        const QString name = QFileInfo(PathText(paths[i])).completeBaseName() + QLatin1String(".pdf");
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(PathText(files[i].path)).completeBaseName() + QLatin1String(".pdf");
         if (!names.insert(name).second) {
-            Complain(PathText(paths[i]), Text(BatchMessage::SameReportName));
+            Complain(PathText(files[i].path), Text(BatchMessage::SameReportName));
             code = std::max(code, kFailed);
             continue;
         }
         const QString reportPath = QDir(folder).filePath(name);
-        const ReportPage page { { 1, paths[i], 0, &results[i].measurement, results[i].analysis } };
         code = std::max(code,
             ReportOutput(QDir(PathText(options.pdfFolder)).filePath(name),
-                WriteReportPdf(
-                    reportPath, { page }, ReportSettingsFromPrefs(settings.analysis, now), inputs)));
+                WriteReportPdf(reportPath, { reports[i] }, reportOptions, inputs)));
     }
     return code;
 }
 
-// The files the run reads, for telling an output that is one of them; only
-// looked up when there is an output file that could be.
-std::vector<FileIdentity> InputIdentities(const AnalyseOptions& options, const std::vector<std::string>& files)
+// Every report in one PDF after the summary table; the exit status it calls for.
+int WriteCombinedReport(const AnalyseOptions& options, const std::vector<MeasurementReport>& reports,
+    ReportOptions reportOptions, const std::vector<FileIdentity>& inputs)
 {
-    return options.output.empty() && options.pdfFolder.empty() ? std::vector<FileIdentity>()
-                                                               : IdentitiesOf(files);
+    reportOptions.summary = true;
+    return ReportOutput(PathText(options.pdfCombined),
+        WriteReportPdf(QFile::decodeName(QByteArray::fromStdString(options.pdfCombined)), reports,
+            reportOptions, inputs));
 }
 
 // The threads for the run, with a note when --jobs asks for more than help.
@@ -226,17 +279,6 @@ int ThreadsFor(const AnalyseOptions& options)
     return threads;
 }
 
-// The caesium sum's screening level: the run's own, else the work folder's
-// setting (its default when the file is missing or damaged).
-int ScreeningLevelFor(const AnalyseOptions& options)
-{
-    if (options.screeningLevel != 0)
-        return options.screeningLevel;
-    AnalysisDef def;
-    ReadAnalysisDef(workFolder, def);
-    return def.screeningLevel;
-}
-
 } // namespace
 
 int RunAnalyse(const char* program, const AnalyseOptions& options)
@@ -248,10 +290,13 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         Complain(PathText(options.samples), QString::fromStdString(sheetError));
         return 2;
     }
+    // The workers are forked while this process has one thread.
+    const int threads = ThreadsFor(options);
+    ReadWorkerPool readers(threads);
     // Before any thread starts, so that every thread leaves the signals to
     // the one that ends the run.
     EndOnSignals();
-    const bool reports = !options.pdfFolder.empty();
+    const bool reports = !options.pdfFolder.empty() || !options.pdfCombined.empty();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -268,13 +313,16 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     if (reports)
         ReadPrefFile(workFolder);
 
-    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive);
+    const AnalyseInputs inputs = ExpandAnalyseInputs(options.files, options.recursive, readers);
     const std::vector<std::string>& paths = inputs.files;
 
-    // An output that cannot be written is known before any file is analysed.
-    const std::vector<FileIdentity> identities = InputIdentities(options, paths);
-    if (!options.output.empty()) {
-        if (const int code = ReportOutput(PathText(options.output), CheckOutputFile(options.output, identities)))
+    // An output that cannot be written is known before any file is analysed;
+    // whether it is one of the files read, once the workers have said which
+    // files they read (this process never looks at the inputs itself).
+    for (const std::string* output : { &options.output, &options.pdfCombined }) {
+        if (output->empty())
+            continue;
+        if (const int code = ReportOutput(PathText(*output), CheckOutputFile(*output, {})))
             return code;
     }
     Settings settings;
@@ -284,15 +332,29 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         Complain(QString::fromStdString(problem));
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
+    std::vector<std::optional<FileIdentity>> read(paths.size());
     {
         AnalyseProgress progress(stderr, count);
         RunParallelJobs(
-            count, ThreadsFor(options),
+            count, std::min(threads, readers.Size()),
             [&](int i) {
-                results[i] = AnalyseFile(paths[i], settings.analysis);
+                FileBytes bytes;
+                if (std::binary_search(
+                        inputs.timedOut.begin(), inputs.timedOut.end(), static_cast<size_t>(i)))
+                    bytes.outcome.status = FileReadStatus::TimedOut; // not asked for again
+                else
+                    bytes = readers.Read(paths[i]);
+                if (bytes.outcome.examined)
+                    read[i] = FileIdentity { static_cast<dev_t>(bytes.outcome.device),
+                        static_cast<ino_t>(bytes.outcome.inode) };
+                results[i] = AnalyseFile(paths[i], bytes, settings.analysis);
             },
             [&](int done) { progress.Update(done); });
     }
+    std::vector<FileIdentity> identities;
+    for (const std::optional<FileIdentity>& identity : read)
+        if (identity)
+            identities.push_back(*identity);
 
     bool allAnalysed = inputs.problems.empty();
     std::vector<AnalysedFile> analysed;
@@ -304,12 +366,19 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
             allAnalysed = false;
         }
     }
-    const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
-    std::optional<std::time_t> samplingTime;
-    if (settings.analysis.decayCorrection)
-        samplingTime = settings.analysis.samplingTime;
-    const AnalyseMethods methods { &references, ScreeningLevelFor(options), samplingTime };
-    const int written = WriteTable(options, AnalyseTable(analysed, settings.windows, methods), identities);
-    const int reported = reports ? WriteReports(options, settings, paths, results, identities) : 0;
+    const int written = WriteTable(options, AnalyseTable(analysed), identities);
+    int reported = 0;
+    if (reports && !analysed.empty()) {
+        const std::optional<std::vector<MeasurementReport>> made = MakeReports(analysed, options);
+        // The batch's numbers are counted without a shift; so are its graphs.
+        ReportOptions reportOptions = ReportOptionsFromPrefs();
+        reportOptions.memo = options.pdfMemo;
+        if (!made)
+            reported = kFailed;
+        if (made && !options.pdfFolder.empty())
+            reported = std::max(reported, WriteReports(options, analysed, *made, reportOptions, identities));
+        if (made && !options.pdfCombined.empty())
+            reported = std::max(reported, WriteCombinedReport(options, *made, reportOptions, identities));
+    }
     return std::max({ allAnalysed ? 0 : kFailed, written, reported });
 }

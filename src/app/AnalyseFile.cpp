@@ -1,6 +1,7 @@
 #include "app/AnalyseFile.h"
 
 #include "fit/MeasurementTime.h"
+#include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
 
@@ -18,24 +19,28 @@ bool SampledAfterTheMeasurement(const Measurement& measurement, const AnalysisSe
 
 } // namespace
 
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings)
+FileAnalysis AnalyseFile(
+    const std::string& path, const FileBytes& read, const MeasurementAnalysisSettings& settings)
 {
     FileAnalysis result;
-    LoadResult loaded = LoadMeasurement(path);
+    if (read.outcome.status != FileReadStatus::Read) {
+        result.failure = FileReadMessage(path, read.outcome);
+        return result;
+    }
+    LoadResult loaded = ReadMeasurement(path, read.bytes);
     if (!loaded.measurement) {
         result.failure = loaded.message;
         return result;
     }
-    if (!loaded.measurement->foreground.calibration.Present()) {
-        result.failure = NoCalibrationMessage(path);
+    result.failure = AnalysisRefusal(path, *loaded.measurement);
+    if (!result.failure.empty())
         return result;
-    }
-    if (SampledAfterTheMeasurement(*loaded.measurement, settings)) {
+    if (SampledAfterTheMeasurement(*loaded.measurement, settings.window)) {
         result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;
     }
     result.measurement = std::move(*loaded.measurement);
-    result.analysis = AnalyseSample(result.measurement, 0, settings);
+    result.analysis = AnalyseMeasurement(result.measurement, 0, settings);
     result.analysed = true;
     return result;
 }

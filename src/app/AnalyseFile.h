@@ -1,9 +1,10 @@
-// One measurement file of a batch analysis: read in-process through the
-// loading path and analysed.
+// One measurement file of a batch analysis: its bytes, read by a worker,
+// parsed through the loading path and analysed.
 #pragma once
 
+#include "fit/MeasurementAnalysis.h"
 #include "measurement/Measurement.h"
-#include "spectrum/SampleAnalysis.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <string>
 
@@ -11,9 +12,12 @@ struct FileAnalysis {
     bool analysed = false;
     std::string failure; // CP932 message when not analysed
     Measurement measurement;
-    SampleAnalysis analysis {};
+    MeasurementAnalysis analysis;
 };
 
-// Reads path (file-system bytes) and analyses it without a shift. A file
-// without an energy calibration is refused.
-FileAnalysis AnalyseFile(const std::string& path, const AnalysisSettings& settings);
+// Parses what was read of path (file-system bytes) and analyses it without
+// a shift. A read that failed, and a measurement that lacks what an
+// analysis needs (AnalysisRefusal.h), are refused with a message, and so is
+// one measured before the sampling date.
+FileAnalysis AnalyseFile(
+    const std::string& path, const FileBytes& read, const MeasurementAnalysisSettings& settings);

@@ -2,55 +2,97 @@
 
 #include "app/BatchMessages.h"
 #include "app/LocaleText.h"
+#include "app/ParallelJobs.h"
 #include "ats/NaturalOrder.h"
 #include "settings/Utf8Bytes.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kExtensions[] = { ".ats", ".spe", ".n42", ".xml", ".cnf", ".tka" };
 
-struct Entry {
-    std::string name;
-    bool folder;
+// What one argument stands for.
+struct Expanded {
+    std::vector<std::string> files;
+    std::vector<std::string> problems;
+    bool timedOut = false;
 };
 
-// Adds folder's measurement files to files; false with problem when the
-// folder (or a sub-folder) cannot be read.
-bool AddFolder(
-    const std::string& folder, bool recursive, std::vector<std::string>& files, std::string& problem)
+std::string ListingProblem(const std::string& folder, const FolderListing& listing)
 {
-    std::error_code error;
-    std::vector<Entry> entries;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.')
-            continue;
-        std::error_code kindError;
-        const bool isFolder = it->is_directory(kindError) && !it->is_symlink(kindError);
-        if (isFolder ? recursive : IsMeasurementFileName(name) && it->is_regular_file(kindError))
-            entries.push_back({ name, isFolder });
+    const std::string named = EscapeInvalidUtf8(folder) + ": ";
+    switch (listing.status) {
+    case ListingStatus::TimedOut:
+        return named
+            + BatchText(BatchMessage::FolderNotListedInTime, { std::to_string(kReadTimeLimitSeconds) });
+    case ListingStatus::ReaderEnded:
+        return named + BatchText(BatchMessage::FolderListerEnded);
+    case ListingStatus::NotAFolder:
+        return named + LocaleTextToUtf8(std::strerror(ENOTDIR));
+    case ListingStatus::Listed:
+    case ListingStatus::CannotList:
+    case ListingStatus::ReaderNotStarted:
+        break;
     }
-    if (error) {
-        problem = EscapeInvalidUtf8(folder) + ": " + LocaleTextToUtf8(error.message());
-        return false;
+    return named + LocaleTextToUtf8(std::strerror(listing.error));
+}
+
+// Adds the measurement files of folder, as listing lists it, to expanded;
+// a folder (or sub-folder) that could not be listed is a problem, and the
+// files beside it are still taken.
+void AddFolder(ReadWorkerPool& readers, const std::string& folder, const FolderListing& listing,
+    bool recursive, Expanded& expanded)
+{
+    if (listing.status != ListingStatus::Listed) {
+        expanded.problems.push_back(ListingProblem(folder, listing));
+        return;
+    }
+    std::vector<const FolderEntry*> entries;
+    for (const FolderEntry& entry : listing.entries) {
+        if (entry.name.empty() || entry.name[0] == '.')
+            continue;
+        if (entry.folder ? recursive : entry.regular && IsMeasurementFileName(entry.name))
+            entries.push_back(&entry);
     }
     std::sort(entries.begin(), entries.end(),
-        [](const Entry& a, const Entry& b) { return NaturalLess(a.name, b.name); });
+        [](const FolderEntry* a, const FolderEntry* b) { return NaturalLess(a->name, b->name); });
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-    for (const Entry& entry : entries) {
-        if (!entry.folder)
-            files.push_back(prefix + entry.name);
-        else if (!AddFolder(prefix + entry.name, recursive, files, problem))
-            return false;
+    for (const FolderEntry* entry : entries) {
+        const std::string path = prefix + entry->name;
+        if (entry->folder)
+            AddFolder(readers, path, readers.List(path), recursive, expanded);
+        else
+            expanded.files.push_back(path);
     }
-    return true;
+}
+
+Expanded ExpandArgument(ReadWorkerPool& readers, const std::string& argument, bool recursive)
+{
+    Expanded expanded;
+    const FolderListing listing = argument == "-" ? FolderListing() : readers.List(argument);
+    switch (listing.status) {
+    case ListingStatus::TimedOut:
+        expanded.timedOut = true;
+        [[fallthrough]];
+    case ListingStatus::NotAFolder:
+    case ListingStatus::ReaderEnded:
+    case ListingStatus::ReaderNotStarted:
+        // Reading it tells what is wrong, if anything.
+        expanded.files.push_back(argument);
+        return expanded;
+    case ListingStatus::Listed:
+    case ListingStatus::CannotList:
+        break;
+    }
+    AddFolder(readers, argument, listing, recursive, expanded);
+    if (expanded.files.empty() && expanded.problems.empty())
+        expanded.problems.push_back(
+            EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
+    return expanded;
 }
 
 } // namespace
@@ -67,22 +109,19 @@ bool IsMeasurementFileName(const std::string& name)
         [&extension](const char* known) { return extension == known; });
 }
 
-AnalyseInputs ExpandAnalyseInputs(const std::vector<std::string>& arguments, bool recursive)
+AnalyseInputs ExpandAnalyseInputs(
+    const std::vector<std::string>& arguments, bool recursive, ReadWorkerPool& readers)
 {
+    std::vector<Expanded> expanded(arguments.size());
+    RunParallelJobs(
+        static_cast<int>(arguments.size()), readers.Size(),
+        [&](int i) { expanded[i] = ExpandArgument(readers, arguments[i], recursive); }, [](int) {});
     AnalyseInputs inputs;
-    for (const std::string& argument : arguments) {
-        std::error_code error;
-        if (argument == "-" || !fs::is_directory(argument, error)) {
-            inputs.files.push_back(argument);
-            continue;
-        }
-        const std::size_t before = inputs.files.size();
-        std::string problem;
-        if (!AddFolder(argument, recursive, inputs.files, problem))
-            inputs.problems.push_back(problem);
-        else if (inputs.files.size() == before)
-            inputs.problems.push_back(
-                EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
+    for (Expanded& argument : expanded) {
+        if (argument.timedOut)
+            inputs.timedOut.push_back(inputs.files.size());
+        inputs.files.insert(inputs.files.end(), argument.files.begin(), argument.files.end());
+        inputs.problems.insert(inputs.problems.end(), argument.problems.begin(), argument.problems.end());
     }
     return inputs;
 }

@@ -1,16 +1,10 @@
 #include "app/AnalyseTable.h"
 
 #include "fit/AnalyseTableRows.h"
-#include "fit/FitAnalysis.h"
-#include "fit/WindowScreening.h"
 #include "settings/Utf8Bytes.h"
 #include "spectrum/NumberText.h"
 
 namespace {
-
-// The note on every row of a file of an .ats kind not seen before, whose
-// values may be read wrongly.
-constexpr char kUnfamiliarVariantNote[] = "unfamiliar_variant";
 
 QString Number(double value) { return QString::fromStdString(ShortestNumber(value)); }
 
@@ -42,33 +36,16 @@ QStringList Cells(const std::vector<std::string>& row)
     return cells;
 }
 
-std::vector<std::vector<std::string>> MethodRows(
-    const FileAnalysis& result, const EnergyWindow windows[kNuclideLineCount], const AnalyseMethods& methods)
-{
-    const Measurement& m = result.measurement;
-    std::vector<std::string> notes;
-    if (IsUnfamiliarAtsVariant(m))
-        notes.push_back(kUnfamiliarVariantNote);
-    const ResponseSet* responses
-        = methods.references ? methods.references->ResponsesFor(m.geometry) : nullptr;
-    if (responses != nullptr)
-        return FitTableRows(
-            AnalyseByFit(m, *responses, { methods.screeningLevel, methods.samplingTime }), notes);
-    return WindowTableRows(result.analysis, windows,
-        ScreenWindowAnalysis(result.analysis, m.background.has_value(), methods.screeningLevel), notes);
-}
-
 } // namespace
 
-CsvTable AnalyseTable(const std::vector<AnalysedFile>& files, const EnergyWindow windows[kNuclideLineCount],
-    const AnalyseMethods& methods)
+CsvTable AnalyseTable(const std::vector<AnalysedFile>& files)
 {
     CsvTable table;
     for (const char* column : kAnalyseColumns)
         table.header << QLatin1String(column);
     for (const AnalysedFile& file : files) {
         const QStringList fileCells = FileCells(file);
-        for (const std::vector<std::string>& row : MethodRows(*file.result, windows, methods))
+        for (const std::vector<std::string>& row : AnalysisTableRows(file.result->analysis))
             table.rows.push_back(fileCells + Cells(row));
     }
     return table;

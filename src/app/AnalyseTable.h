@@ -1,15 +1,11 @@
-// The CSV table of a batch analysis: per file, the rows of the whole-spectrum
-// fit where its container has references (one per resolved nuclide), else
-// the window method's rows (one per line); then the caesium sum's row with
-// the screening verdict.
+// The CSV table of a batch analysis: per file, the rows of its analysis
+// (one per resolved nuclide for the whole-spectrum fit, one per line for
+// the window method), then the caesium sum's row with the screening verdict.
 #pragma once
 
 #include "app/AnalyseFile.h"
-#include "fit/ReferenceLibrary.h"
 #include "ui/CsvFile.h"
 
-#include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,16 +14,7 @@ struct AnalysedFile {
     const FileAnalysis* result;
 };
 
-// What decides a file's method and verdict besides the file itself.
-struct AnalyseMethods {
-    const ReferenceLibrary* references; // the fit for the containers it covers
-    int screeningLevel; // Bq/kg
-    std::optional<std::time_t> samplingTime; // activities at this moment rather than at the measurement
-};
-
-// Rows for the analysed files only, in the order given; windows are the
-// windows every file was counted in. Numbers are in their shortest exact
-// form, and a value that does not exist is an empty cell. A file name's
-// bytes that are no UTF-8 are written as "\xNN".
-CsvTable AnalyseTable(const std::vector<AnalysedFile>& files, const EnergyWindow windows[kNuclideLineCount],
-    const AnalyseMethods& methods);
+// Rows for the analysed files only, in the order given. Numbers are in
+// their shortest exact form, and a value that does not exist is an empty
+// cell. A file name's bytes that are no UTF-8 are written as "\xNN".
+CsvTable AnalyseTable(const std::vector<AnalysedFile>& files);

@@ -2,6 +2,7 @@
 
 #include "app/LocaleText.h"
 #include "measurement/TextEncoding.h"
+#include "translation/UiLanguage.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -28,6 +29,9 @@ constexpr MessageForms kMessages[] = {
         "--jobs %1 はCPUあたり%2を超えるため、同時に解析するのは%3ファイルまでにします" },
     { M::NoMeasurementFiles, "no measurement files (.ats .spe .n42 .xml .cnf .tka)",
         "測定ファイル（.ats .spe .n42 .xml .cnf .tka）がありません" },
+    { M::FolderNotListedInTime, "not listed within %1 s (timed out)",
+        "%1秒以内に中身の一覧を得られませんでした（時間切れ）" },
+    { M::FolderListerEnded, "the process listing it ended", "中身の一覧を得るプロセスが途中で終了しました" },
     { M::NoWorkFolder, "no work folder", "作業フォルダがありません" },
     { M::WorkFolderFallback, "the work folder beside the program, %1, cannot be used (%2); using %3 instead",
         "プログラムのフォルダの作業フォルダ %1 を使えないため（%2）、かわりに %3 を使います" },
@@ -91,17 +95,12 @@ static_assert(EveryMessageInItsPlace(), "one row per message, in the order of Ba
 
 MessageLanguage language = MessageLanguage::English;
 
-// The locale's language: what stands before its territory, codeset or modifier.
-bool NamesJapanese(std::string_view locale) { return locale.substr(0, locale.find_first_of("_.@")) == "ja"; }
-
 } // namespace
 
 MessageLanguage MessageLanguageFor(const char* lcAll, const char* lcMessages, const char* lang)
 {
-    for (const char* value : { lcAll, lcMessages, lang })
-        if (value != nullptr && *value != '\0')
-            return NamesJapanese(value) ? MessageLanguage::Japanese : MessageLanguage::English;
-    return MessageLanguage::English;
+    return LocaleLanguagePart(lcAll, lcMessages, lang) == "ja" ? MessageLanguage::Japanese
+                                                               : MessageLanguage::English;
 }
 
 MessageLanguage MessageLanguageOfEnvironment()

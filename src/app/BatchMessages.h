@@ -32,6 +32,8 @@ enum class BatchMessage {
     TooManyJobs,
     // The files to analyse.
     NoMeasurementFiles,
+    FolderNotListedInTime,
+    FolderListerEnded,
     // The work folder.
     NoWorkFolder,
     WorkFolderFallback,

@@ -1,18 +1,14 @@
 #include "app/EndOnSignals.h"
 
 #include "ats/ScriptProcessGroup.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <csignal>
-#include <filesystem>
-#include <mutex>
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
-
-std::mutex folderMutex;
-std::string folderToRemove;
 
 sigset_t EndingSignals()
 {
@@ -36,23 +32,9 @@ void EndOnSignals()
     }).detach();
 }
 
-void RemoveOnSignal(const std::string& folder)
-{
-    const std::lock_guard<std::mutex> lock(folderMutex);
-    folderToRemove = folder;
-}
-
 void EndAsOnSignal(int signal)
 {
     StopAllScriptGroups();
-    {
-        const std::lock_guard<std::mutex> lock(folderMutex);
-        std::error_code error;
-        // A conversion killed a moment ago may still be closing its files.
-        for (int attempt = 0; attempt < 3 && !folderToRemove.empty(); ++attempt)
-            if (std::filesystem::remove_all(folderToRemove, error) != static_cast<std::uintmax_t>(-1)
-                && !error)
-                break;
-    }
+    StopAllReadWorkers();
     _exit(128 + signal);
 }

@@ -10,6 +10,8 @@
 // be made or written (LastFolderPreparation says why).
 #pragma once
 
+#include "translation/TextLookup.h"
+
 constexpr int kFolderPathSize = 520;
 
 // Both end with a path separator; empty until prepared. workFolder stays
@@ -19,7 +21,8 @@ extern char programFolder[kFolderPathSize];
 extern char workFolder[kFolderPathSize];
 
 // Shown when the folders cannot be prepared (CP932).
-inline constexpr char kPrepareFoldersFailedMessage[] = "Vellumirの初期化に失敗しました。";
+inline constexpr char kPrepareFoldersFailedMessage[]
+    = QT_TRANSLATE_NOOP("Folders", "Vellumirの初期化に失敗しました。");
 
 // Prepares both folders from the running executable's path. 0 on success,
 // -1 when no work folder can be used, neither beside the executable nor per

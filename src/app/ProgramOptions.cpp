@@ -126,8 +126,10 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             continue;
         } else if (std::strcmp(argument, "--recursive") == 0) {
             analyse.recursive = true;
-        } else if (name == "--output" || name == "--pdf" || name == "--sampled" || name == "--jobs"
-            || name == "--samples" || name == "--screening-level") {
+        } else if (std::strcmp(argument, "--pdf-memo") == 0) {
+            analyse.pdfMemo = true;
+        } else if (name == "--output" || name == "--pdf" || name == "--pdf-combined" || name == "--sampled"
+            || name == "--jobs" || name == "--samples" || name == "--screening-level") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
                 return UsageError(std::string(name) + " needs a value");
@@ -135,6 +137,8 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.output = value;
             } else if (name == "--pdf") {
                 analyse.pdfFolder = value;
+            } else if (name == "--pdf-combined") {
+                analyse.pdfCombined = value;
             } else if (name == "--samples") {
                 analyse.samples = value;
             } else if (name == "--sampled") {
@@ -155,6 +159,8 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
     }
     if (analyse.files.empty())
         return UsageError("--analyse needs at least one file");
+    if (analyse.pdfMemo && analyse.pdfFolder.empty() && analyse.pdfCombined.empty())
+        return UsageError("--pdf-memo needs --pdf or --pdf-combined");
     return options;
 }
 
@@ -306,7 +312,8 @@ bool ParseSamplingDate(const std::string& text, SamplingDate& date)
 const char* UsageText()
 {
     return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
-           "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
+           "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--pdf-combined FILE.pdf]\n"
+           "                          [--pdf-memo] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
            "                          [--jobs N] [--samples SHEET.csv] [--recursive]\n"
            "                          [--screening-level N] FILE|FOLDER...\n"
            "       Vellumir --export-n42 OUT.n42 FILE\n"
@@ -327,7 +334,14 @@ const char* UsageText()
            "                   row per file with the 134Cs+137Cs sum\n"
            "  --output FILE    write the CSV to FILE instead, UTF-8 with a byte-order mark\n"
            "                   and CRLF line ends, replaced only once complete\n"
-           "  --pdf FOLDER     also write a one-page report per file, FOLDER/NAME.pdf\n"
+           "  --pdf FOLDER     also write a one-page report per file for the customer,\n"
+           "                   FOLDER/NAME.pdf, numbered from ReportCounter.txt with the\n"
+           "                   lab's texts from ReportTemplate.txt in the work folder\n"
+           "  --pdf-combined FILE\n"
+           "                   also write every file's report into one PDF, FILE, after a\n"
+           "                   summary table; replaced only once complete\n"
+           "  --pdf-memo       add to each report its analysis memo page (the operator's\n"
+           "                   notes and the method's table)\n"
            "  --sampled DATE   correct activities for decay to the sampling date\n"
            "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"

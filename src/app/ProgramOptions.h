@@ -32,6 +32,8 @@ struct SamplingDate {
 struct AnalyseOptions {
     std::string output; // the CSV file; empty: standard output
     std::string pdfFolder; // the folder for one report per file; empty: no reports
+    std::string pdfCombined; // one PDF of every file's report after a summary table; empty: none
+    bool pdfMemo = false; // each report with its analysis memo page
     bool hasSampled = false;
     SamplingDate sampled;
     int jobs = 0; // files analysed at once; 0: one per CPU

@@ -10,9 +10,11 @@
 #include "app/ReferenceCommand.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
+#include "translation/UiLanguage.h"
 #include "ui/FolderNotices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <clocale>
 #include <cstdio>
 
@@ -29,20 +31,18 @@ int RunWindow(int argc, char* argv[])
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     platform::RegisterFontSubstitutes();
-    platform::InstallQtJapaneseTranslations();
+    platform::InstallTranslations(UiLanguageFromEnvironment());
     return theApp.Run();
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The modes that print and end: no window, but an application object for
+// Qt's translation system, in the language of the locale.
+int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
 {
-    // The messages without a window follow the locale: their language and
-    // encoding, and the system's reasons in them.
-    std::setlocale(LC_ALL, "");
+    int qtArgc = argc > 0 ? 1 : 0;
+    const QCoreApplication application(qtArgc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    SetMessageLanguage(MessageLanguageOfEnvironment());
-    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    platform::InstallTranslations(UiLanguageFromEnvironment());
     switch (options.mode) {
     case ProgramMode::Help:
         std::fputs(UsageText(), stdout);
@@ -53,8 +53,6 @@ int main(int argc, char* argv[])
     case ProgramMode::UsageError:
         std::fprintf(stderr, "Vellumir: %s\n\n%s", options.error.c_str(), UsageText());
         return 2;
-    case ProgramMode::Analyse:
-        return RunAnalyse(argv[0], options.analyse);
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
     case ProgramMode::RemoveReference: {
@@ -72,8 +70,29 @@ int main(int argc, char* argv[])
         return RunExportN42(options.exportN42);
     case ProgramMode::Dump:
         return RunDump(options.dumpFile);
+    case ProgramMode::Analyse:
     case ProgramMode::Window:
         break;
     }
-    return RunWindow(argc, argv);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The messages without a window follow the locale: their language and
+    // encoding, and the system's reasons in them.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    SetMessageLanguage(MessageLanguageOfEnvironment());
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    switch (options.mode) {
+    case ProgramMode::Window:
+        return RunWindow(argc, argv);
+    case ProgramMode::Analyse:
+        return RunAnalyse(argv[0], options.analyse);
+    default:
+        return RunWithoutWindow(argc, argv, options);
+    }
 }

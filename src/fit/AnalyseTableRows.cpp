@@ -68,20 +68,14 @@ std::vector<std::vector<std::string>> FitTableRows(
     std::vector<std::vector<std::string>> rows;
     if (!analysis.fit.valid)
         return rows;
-    for (const FitNuclideResult& nuclide : analysis.nuclides) {
+    for (std::size_t j = 0; j < analysis.nuclides.size(); ++j) {
+        const FitNuclideResult& nuclide = analysis.nuclides[j];
         std::vector<std::string> row = FitRow(analysis.fit);
         At(row, "nuclide") = FitNuclideName(nuclide.nuclide);
         At(row, "detected") = nuclide.becquerel.detected ? "1" : "0";
-        std::vector<std::string> notes = fileNotes;
-        if (nuclide.concentration) {
+        if (nuclide.concentration)
             SetActivity(row, *nuclide.concentration);
-        } else {
-            for (const std::string& note : analysis.notes) {
-                if (note == kNoteNoWeight || note == kNoteNoDate)
-                    notes.push_back(note);
-            }
-        }
-        At(row, "note") = Joined(notes);
+        At(row, "note") = Joined(Concatenated(fileNotes, FitNuclideNotes(analysis, j)));
         rows.push_back(std::move(row));
     }
 
@@ -140,4 +134,11 @@ std::vector<std::vector<std::string>> WindowTableRows(const SampleAnalysis& anal
     At(sum, "note") = Joined(Concatenated(screening.sumNotes, fileNotes));
     rows.push_back(std::move(sum));
     return rows;
+}
+
+std::vector<std::vector<std::string>> AnalysisTableRows(const MeasurementAnalysis& analysis)
+{
+    if (analysis.method == AnalysisMethod::Fit)
+        return FitTableRows(analysis.fit, analysis.fileNotes);
+    return WindowTableRows(analysis.window, analysis.windows, analysis.windowScreening, analysis.fileNotes);
 }

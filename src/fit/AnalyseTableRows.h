@@ -3,8 +3,7 @@
 // the caesium sum's row with the verdict.
 #pragma once
 
-#include "fit/FitAnalysis.h"
-#include "fit/WindowScreening.h"
+#include "fit/MeasurementAnalysis.h"
 
 #include <string>
 #include <vector>
@@ -31,3 +30,6 @@ std::vector<std::vector<std::string>> FitTableRows(
 std::vector<std::vector<std::string>> WindowTableRows(const SampleAnalysis& analysis,
     const EnergyWindow windows[kNuclideLineCount], const WindowScreening& screening,
     const std::vector<std::string>& fileNotes);
+
+// The rows of analysis by its method.
+std::vector<std::vector<std::string>> AnalysisTableRows(const MeasurementAnalysis& analysis);

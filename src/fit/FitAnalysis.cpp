@@ -93,3 +93,15 @@ FitAnalysis AnalyseByFit(
         AddNote(analysis.notes, note);
     return analysis;
 }
+
+std::vector<std::string> FitNuclideNotes(const FitAnalysis& analysis, std::size_t nuclide)
+{
+    std::vector<std::string> notes;
+    if (analysis.nuclides[nuclide].concentration)
+        return notes;
+    for (const std::string& note : analysis.notes) {
+        if (note == kNoteNoWeight || note == kNoteNoDate)
+            notes.push_back(note);
+    }
+    return notes;
+}

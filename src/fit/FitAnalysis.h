@@ -44,3 +44,7 @@ SampleSpectra SampleSpectraOf(const Measurement& measurement);
 
 FitAnalysis AnalyseByFit(
     const Measurement& measurement, const ResponseSet& responses, const FitSettings& settings);
+
+// The codes that say why nuclide's row (index into analysis.nuclides) has
+// no concentration: no_weight, no_date.
+std::vector<std::string> FitNuclideNotes(const FitAnalysis& analysis, std::size_t nuclide);

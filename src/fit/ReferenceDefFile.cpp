@@ -1,6 +1,5 @@
 #include "fit/ReferenceDefFile.h"
 
-#include "app/BatchMessages.h"
 #include "app/ProgramOptions.h"
 #include "measurement/StrictNumber.h"
 #include "readers/TextFields.h"
@@ -36,27 +35,17 @@ bool ParseActivity(std::string_view field, ReferenceActivity& activity, std::str
 {
     const std::size_t equals = field.find('=');
     const std::size_t colon = field.find(':', equals == std::string_view::npos ? 0 : equals);
+    ReferenceIssue issue;
     if (equals == std::string_view::npos || colon == std::string_view::npos) {
-        error = BatchText(BatchMessage::ActivityFieldForm, { field });
-        return false;
+        issue = { ReferenceProblem::NotAnActivityField, std::string(field), {} };
+    } else if (const std::optional<FitNuclide> nuclide = FitNuclideNamed(field.substr(0, equals))) {
+        issue = ParseReferenceActivity(
+            *nuclide, field.substr(equals + 1, colon - equals - 1), field.substr(colon + 1), activity);
+    } else {
+        issue = { ReferenceProblem::UnknownNuclide, std::string(field.substr(0, equals)), {} };
     }
-    const std::string_view name = field.substr(0, equals);
-    const std::optional<FitNuclide> nuclide = FitNuclideNamed(name);
-    if (!nuclide) {
-        error = BatchText(BatchMessage::UnknownNuclide, { name });
-        return false;
-    }
-    double becquerel = 0, relative = 0;
-    if (!ExactNumber(field.substr(equals + 1, colon - equals - 1), becquerel) || !(becquerel > 0)) {
-        error = BatchText(BatchMessage::ActivityNotPositive, { name });
-        return false;
-    }
-    if (!ExactNumber(field.substr(colon + 1), relative) || !(relative >= 0 && relative < 1)) {
-        error = BatchText(BatchMessage::UncertaintyOutOfRange, { name });
-        return false;
-    }
-    activity = { *nuclide, becquerel, relative };
-    return true;
+    error = CommandLineText(issue);
+    return !issue;
 }
 
 bool HasControlCharacter(std::string_view text)
@@ -106,6 +95,18 @@ bool IsReferenceFileName(std::string_view name)
     });
 }
 
+ReferenceIssue ParseReferenceActivity(
+    FitNuclide nuclide, std::string_view becquerel, std::string_view relative, ReferenceActivity& activity)
+{
+    double value = 0, uncertainty = 0;
+    if (!ExactNumber(becquerel, value) || !(value > 0))
+        return { ReferenceProblem::ActivityNotAboveZero, FitNuclideName(nuclide), {} };
+    if (!ExactNumber(relative, uncertainty) || !(uncertainty >= 0 && uncertainty < 1))
+        return { ReferenceProblem::UncertaintyOutsideRange, FitNuclideName(nuclide), {} };
+    activity = { nuclide, value, uncertainty };
+    return {};
+}
+
 bool ParseReferenceActivities(
     std::string_view text, char separator, std::vector<ReferenceActivity>& activities, std::string& error)
 {
@@ -116,7 +117,7 @@ bool ParseReferenceActivities(
             return false;
         for (const ReferenceActivity& earlier : read) {
             if (earlier.nuclide == activity.nuclide) {
-                error = BatchText(BatchMessage::NuclideTwice, { FitNuclideName(activity.nuclide) });
+                error = CommandLineText({ ReferenceProblem::NuclideTwice, FitNuclideName(activity.nuclide), {} });
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fit/FitNuclide.h"
+#include "fit/ReferenceIssue.h"
 
 #include <string>
 #include <string_view>
@@ -31,10 +32,16 @@ struct ReferenceEntry {
 // bytes, only letters, digits and "._-", not starting with a dot.
 bool IsReferenceFileName(std::string_view name);
 
+// One nuclide's activity in Bq and relative uncertainty, each a number as
+// written (no blanks around it), into activity; the issue when the activity
+// is not above 0 or the relative uncertainty lies outside [0, 1).
+ReferenceIssue ParseReferenceActivity(
+    FitNuclide nuclide, std::string_view becquerel, std::string_view relative, ReferenceActivity& activity);
+
 // One line's fields "NUCLIDE=ACTIVITY_BQ:RELATIVE_U", comma-separated as the
-// command line gives them, into activities; false (with the reason in
-// English in error) for an unknown nuclide, one named twice, an activity
-// that is not above 0, or a relative uncertainty outside [0, 1).
+// command line gives them, into activities; false (with the reason as the
+// command line says it in error) for an unknown nuclide, one named twice, or what
+// ParseReferenceActivity refuses.
 bool ParseReferenceActivities(
     std::string_view text, char separator, std::vector<ReferenceActivity>& activities, std::string& error);
 

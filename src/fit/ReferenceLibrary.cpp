@@ -2,9 +2,15 @@
 
 const ResponseSet* ReferenceLibrary::ResponsesFor(const std::string& geometry) const
 {
+    const GeometryResponses* responses = GeometryFor(geometry);
+    return responses && responses->solved ? &responses->responses : nullptr;
+}
+
+const GeometryResponses* ReferenceLibrary::GeometryFor(const std::string& geometry) const
+{
     for (const GeometryResponses& responses : geometries) {
         if (responses.geometry == geometry)
-            return responses.solved ? &responses.responses : nullptr;
+            return &responses;
     }
     return nullptr;
 }

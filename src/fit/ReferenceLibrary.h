@@ -14,6 +14,8 @@ struct ReferenceLibrary {
     // The solved responses of geometry; nullptr where it has none (the
     // window method then).
     const ResponseSet* ResponsesFor(const std::string& geometry) const;
+    // What the references of geometry give; nullptr where it has none.
+    const GeometryResponses* GeometryFor(const std::string& geometry) const;
 };
 
 // workFolder ends with a separator.

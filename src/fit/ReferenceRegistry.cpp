@@ -1,7 +1,5 @@
 #include "fit/ReferenceRegistry.h"
 
-#include "app/BatchMessages.h"
-#include "app/LocaleText.h"
 #include "app/ProgramOptions.h"
 #include "fit/MeasurementTime.h"
 
@@ -21,26 +19,35 @@ bool SafeCharacter(char c)
         || c == '-';
 }
 
+// A change that did not happen, for issue.
+ReferenceChange Refused(ReferenceIssue issue)
+{
+    ReferenceChange change;
+    change.error = CommandLineText(issue);
+    change.issue = std::move(issue);
+    return change;
+}
+
 } // namespace
 
-std::string ReferenceRefusal(const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
-    const std::string& certified)
+ReferenceIssue ReferenceRefusal(const Measurement& measurement,
+    const std::vector<ReferenceActivity>& activities, const std::string& certified)
 {
     if (!measurement.background || !(measurement.background->liveTime > 0)
         || measurement.background->counts.empty())
-        return BatchText(BatchMessage::NoBackground);
+        return { ReferenceProblem::NoBackground, {}, {} };
     if (activities.empty())
-        return BatchText(BatchMessage::NoActivities);
+        return { ReferenceProblem::NoActivities, {}, {} };
     if (measurement.geometry.find_first_of("\t\r\n") != std::string::npos)
-        return BatchText(BatchMessage::GeometryWithControl);
+        return { ReferenceProblem::GeometryWithControl, {}, {} };
     SamplingDate date;
     if (!ParseSamplingDate(certified, date))
-        return BatchText(BatchMessage::CertifiedNotADate, { certified });
+        return { ReferenceProblem::CertificateDateForm, certified, {} };
     const std::optional<std::time_t> start = MeasurementStart(measurement);
     if (!start)
-        return BatchText(BatchMessage::NoReadableDate);
+        return { ReferenceProblem::NoMeasurementDate, {}, {} };
     if (LocalMoment(date) > *start)
-        return BatchText(BatchMessage::CertifiedAfterStart, { certified });
+        return { ReferenceProblem::CertifiedAfterMeasurement, certified, {} };
     return {};
 }
 
@@ -66,15 +73,11 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
     const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
     const std::string& certified)
 {
-    ReferenceChange change;
-    change.error = ReferenceRefusal(measurement, activities, certified);
-    if (!change.error.empty())
-        return change;
+    if (ReferenceIssue refusal = ReferenceRefusal(measurement, activities, certified))
+        return Refused(std::move(refusal));
     std::vector<ReferenceEntry> entries;
-    if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = BatchText(BatchMessage::DamagedFixFirst, { kReferenceDefFileName });
-        return change;
-    }
+    if (ReadReferenceDef(workFolder, entries) == -1)
+        return Refused({ ReferenceProblem::DefinitionsDamaged, {}, {} });
 
     const fs::path folder = fs::path(workFolder) / kReferenceFolderName;
     std::error_code error;
@@ -87,17 +90,14 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
                 entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == name; });
     });
     const fs::path copy = folder / entry.fileName;
-    if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error)) {
-        change.error
-            = BatchText(BatchMessage::CannotCopyInto, { folder.string(), LocaleTextToUtf8(error.message()) });
-        return change;
-    }
+    if (error || !fs::copy_file(sourcePath, copy, fs::copy_options::none, error))
+        return Refused({ ReferenceProblem::CannotCopy, folder.string(), error.message() });
     entries.push_back(entry);
     if (!WriteReferenceDef(workFolder, entries)) {
         fs::remove(copy, error);
-        change.error = BatchText(BatchMessage::CannotWrite, { kReferenceDefFileName });
-        return change;
+        return Refused({ ReferenceProblem::CannotWrite, {}, {} });
     }
+    ReferenceChange change;
     change.done = true;
     change.line = FormatReferenceLine(entry);
     return change;
@@ -105,24 +105,18 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
 
 ReferenceChange RemoveReference(const std::string& workFolder, const std::string& fileName)
 {
-    ReferenceChange change;
     std::vector<ReferenceEntry> entries;
-    if (ReadReferenceDef(workFolder, entries) == -1) {
-        change.error = BatchText(BatchMessage::DamagedFixFirst, { kReferenceDefFileName });
-        return change;
-    }
+    if (ReadReferenceDef(workFolder, entries) == -1)
+        return Refused({ ReferenceProblem::DefinitionsDamaged, {}, {} });
     const auto found = std::find_if(
         entries.begin(), entries.end(), [&](const ReferenceEntry& e) { return e.fileName == fileName; });
-    if (found == entries.end()) {
-        change.error = BatchText(BatchMessage::NoSuchReference, { fileName });
-        return change;
-    }
+    if (found == entries.end())
+        return Refused({ ReferenceProblem::NotStored, fileName, {} });
+    ReferenceChange change;
     change.line = FormatReferenceLine(*found);
     entries.erase(found);
-    if (!WriteReferenceDef(workFolder, entries)) {
-        change.error = BatchText(BatchMessage::CannotWrite, { kReferenceDefFileName });
-        return change;
-    }
+    if (!WriteReferenceDef(workFolder, entries))
+        return Refused({ ReferenceProblem::CannotWrite, {}, {} });
     std::error_code ignored;
     fs::remove(fs::path(workFolder) / kReferenceFolderName / fileName, ignored);
     change.done = true;

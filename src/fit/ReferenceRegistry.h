@@ -14,15 +14,16 @@
 struct ReferenceChange {
     bool done = false;
     std::string line; // the stored line, on success
-    std::string error; // in English, when refused or failed
+    ReferenceIssue issue; // when refused or failed
+    std::string error; // the issue as the command line says it (UTF-8)
 };
 
 // Why measurement cannot be a reference with these activities certified at
-// certified ("YYYY-MM-DD HH:MM"); empty when it can. Refused: no background
+// certified ("YYYY-MM-DD HH:MM"); none when it can. Refused: no background
 // spectrum, no readable start, a certificate date that is no date or after
 // the start, no activities, a geometry holding a tab or line end.
-std::string ReferenceRefusal(const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
-    const std::string& certified);
+ReferenceIssue ReferenceRefusal(const Measurement& measurement,
+    const std::vector<ReferenceActivity>& activities, const std::string& certified);
 
 // The name the copy of sourcePath gets: its file name with everything but
 // letters, digits and "._-" made "_", numbered "-2", "-3", ... before the

@@ -36,6 +36,8 @@ WindowScreening ScreenWindowAnalysis(const SampleAnalysis& analysis, bool hasBac
             result.lineNotes[line].emplace_back(kNoteNoEfficiency);
         else if (gap == ActivityGap::NoMeasurementDate)
             result.lineNotes[line].emplace_back(kNoteNoDate);
+        else if (gap == ActivityGap::NoWeight)
+            result.lineNotes[line].emplace_back(kNoteNoWeight);
     }
 
     const CesiumSum& sum = analysis.cesium;

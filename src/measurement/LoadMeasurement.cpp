@@ -41,17 +41,9 @@ const FormatReader kReaders[] = {
     { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
 };
 
-// Larger than any spectrum file of 65,536 channels with its background.
-constexpr off_t kMaxFileBytes = 64 << 20;
-
 // The system's reason for a failed call (in the locale's encoding), in the
 // program's text encoding.
 std::string SystemReason(int error) { return "（" + LocaleTextToCP932(std::strerror(error)) + "）"; }
-
-std::string TooLarge(const std::string& path)
-{
-    return MessageFileName(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
-}
 
 LoadResult Refused(std::string message)
 {
@@ -151,55 +143,90 @@ LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
     return result;
 }
 
-std::optional<std::string> ReadMeasurementFile(const std::string& path, std::string& message)
+FileReadOutcome ReadRegularFile(const char* path, ByteSink& sink)
 {
+    FileReadOutcome outcome;
+    const auto failed = [&outcome](FileReadStatus status, int error = 0) {
+        outcome.status = status;
+        outcome.error = error;
+        return outcome;
+    };
     // Opening without waiting: a FIFO opened for reading would otherwise
     // wait for a writer. Only a regular file is read.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        const int error = errno;
-        message = MessageFileName(path) + "を開けませんでした" + SystemReason(error) + "。";
-        return std::nullopt;
-    }
+    const Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return failed(FileReadStatus::CannotOpen, errno);
     struct stat status;
-    if (fstat(file.get(), &status) != 0) {
-        const int error = errno;
-        message = MessageFileName(path) + "を調べられませんでした" + SystemReason(error) + "。";
-        return std::nullopt;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        message = MessageFileName(path) + "はフォルダです。フォルダの中の測定ファイルを選んでください。";
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        message = MessageFileName(path) + "は通常のファイルではないため読めません。";
-        return std::nullopt;
-    }
-    if (status.st_size > kMaxFileBytes) {
-        message = TooLarge(path);
-        return std::nullopt;
-    }
-    std::string bytes;
+    if (fstat(file.get(), &status) != 0)
+        return failed(FileReadStatus::CannotExamine, errno);
+    outcome.examined = true;
+    outcome.device = status.st_dev;
+    outcome.inode = status.st_ino;
+    if (S_ISDIR(status.st_mode))
+        return failed(FileReadStatus::Folder);
+    if (!S_ISREG(status.st_mode))
+        return failed(FileReadStatus::NotRegular);
+    if (status.st_size > static_cast<off_t>(kMaxMeasurementFileBytes))
+        return failed(FileReadStatus::TooLarge);
     char buffer[65536];
+    std::size_t total = 0;
     for (;;) {
         const ssize_t got = read(file.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            const int error = errno;
-            message = MessageFileName(path) + "を読めませんでした" + SystemReason(error) + "。";
-            return std::nullopt;
-        }
+        if (got < 0)
+            return failed(FileReadStatus::CannotRead, errno);
         if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+            return outcome;
+        total += static_cast<std::size_t>(got);
         // A file that grows while it is read stops at the limit.
-        if (bytes.size() > static_cast<std::size_t>(kMaxFileBytes)) {
-            message = TooLarge(path);
-            return std::nullopt;
-        }
+        if (total > kMaxMeasurementFileBytes)
+            return failed(FileReadStatus::TooLarge);
+        sink.Take(buffer, static_cast<std::size_t>(got));
     }
-    return bytes;
+}
+
+std::string FileReadMessage(const std::string& path, const FileReadOutcome& outcome)
+{
+    switch (outcome.status) {
+    case FileReadStatus::Read:
+        break;
+    case FileReadStatus::CannotOpen:
+        return MessageFileName(path) + "を開けませんでした" + SystemReason(outcome.error) + "。";
+    case FileReadStatus::CannotExamine:
+        return MessageFileName(path) + "を調べられませんでした" + SystemReason(outcome.error) + "。";
+    case FileReadStatus::Folder:
+        return MessageFileName(path) + "はフォルダです。フォルダの中の測定ファイルを選んでください。";
+    case FileReadStatus::NotRegular:
+        return MessageFileName(path) + "は通常のファイルではないため読めません。";
+    case FileReadStatus::TooLarge:
+        return MessageFileName(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
+    case FileReadStatus::CannotRead:
+        return MessageFileName(path) + "を読めませんでした" + SystemReason(outcome.error) + "。";
+    case FileReadStatus::TimedOut:
+        return MessageFileName(path) + "の読み込みが" + std::to_string(kReadTimeLimitSeconds)
+            + "秒で時間切れになりました。";
+    case FileReadStatus::ReaderEnded:
+        return MessageFileName(path) + "を読むプロセスが途中で終了しました。";
+    case FileReadStatus::ReaderNotStarted:
+        return MessageFileName(path) + "を読むプロセスを起動できませんでした" + SystemReason(outcome.error)
+            + "。";
+    }
+    return {};
+}
+
+std::optional<std::string> ReadMeasurementFile(const std::string& path, std::string& message)
+{
+    struct Collected : ByteSink {
+        std::string bytes;
+        void Take(const char* piece, std::size_t size) override { bytes.append(piece, size); }
+    } collected;
+    const FileReadOutcome outcome = ReadRegularFile(path.c_str(), collected);
+    if (outcome.status != FileReadStatus::Read) {
+        message = FileReadMessage(path, outcome);
+        return std::nullopt;
+    }
+    return std::move(collected.bytes);
 }
 
 LoadResult LoadMeasurement(const std::string& path)

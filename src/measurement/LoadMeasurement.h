@@ -7,6 +7,8 @@
 #include "measurement/Measurement.h"
 #include "readers/ReadResult.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +42,57 @@ std::string ReadFailureMessage(
 // neither drawn over energy nor analysed.
 std::string NoCalibrationMessage(const std::string& path);
 
-// The bytes of the file at path when it is a regular file of a bounded
-// size, read without ever waiting on a FIFO or a device; otherwise nothing,
-// and message says why (CP932).
+// Larger than any spectrum file of 65,536 channels with its background.
+constexpr std::size_t kMaxMeasurementFileBytes = 64 << 20;
+
+// How long a file's bytes may take to arrive when they are read in a
+// process of its own (which may wait on a stalled mount for ever).
+constexpr int kReadTimeLimitSeconds = 5;
+
+// What became of reading a file's bytes.
+enum class FileReadStatus : std::int32_t {
+    Read,
+    CannotOpen,
+    CannotExamine,
+    Folder,
+    NotRegular, // neither a regular file nor a folder
+    TooLarge,
+    CannotRead,
+    // Read in a process of its own:
+    TimedOut, // not within kReadTimeLimitSeconds
+    ReaderEnded, // the process ended before it answered
+    ReaderNotStarted, // no process could be started
+};
+
+struct FileReadOutcome {
+    FileReadStatus status = FileReadStatus::Read;
+    std::int32_t error = 0; // errno of CannotOpen, CannotExamine, CannotRead and ReaderNotStarted
+    // The file opened, once it has been examined.
+    bool examined = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+};
+
+// Takes a file's bytes piece by piece, in order.
+class ByteSink {
+public:
+    virtual void Take(const char* bytes, std::size_t size) = 0;
+
+protected:
+    ~ByteSink() = default;
+};
+
+// Reads the file at path (file-system bytes) into sink when it is a regular
+// file of at most kMaxMeasurementFileBytes, without ever waiting on a FIFO or
+// a device. Makes system calls only and allocates nothing, so that a
+// process forked from one with several threads may call it.
+FileReadOutcome ReadRegularFile(const char* path, ByteSink& sink);
+
+// Why a read that did not give Read failed (CP932), naming the file.
+std::string FileReadMessage(const std::string& path, const FileReadOutcome& outcome);
+
+// The bytes of the file at path as ReadRegularFile reads them; otherwise
+// nothing, and message says why (CP932).
 std::optional<std::string> ReadMeasurementFile(const std::string& path, std::string& message);
 
 // Reads the file at path (file-system bytes): a regular file of a bounded

@@ -4,6 +4,7 @@
 #include "platform/DialogControls.h"
 #include "platform/FrameExtents.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "platform/UpDownControl.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowMenu.h"
@@ -122,7 +123,7 @@ bool CDialog::Create()
 void CDialog::BuildWindow(const DialogTemplate& dialogTemplate)
 {
     setWindowFlags(WindowFlagsOf(dialogTemplate.style));
-    setWindowTitle(FromCP932(dialogTemplate.caption));
+    setWindowTitle(TranslateTemplateText(dialogTemplate.id, dialogTemplate.caption));
     const QFont font = TemplateFont(dialogTemplate);
     setFont(font);
     m_baseUnits = BaseUnitsOf(font);
@@ -153,13 +154,14 @@ void CDialog::BuildControls(const DialogTemplate& dialogTemplate)
     for (const ControlTemplate& control : dialogTemplate.controls) {
         if (control.style & ctl::Group)
             group = kNoGroup;
-        QWidget* widget = CreateControlWidget(control, m_client);
+        QWidget* widget = CreateControlWidget(control, m_template->id, m_client);
         Rect rect = DialogRectToPixels(control.x, control.y, control.cx, control.cy, m_baseUnits);
         if (control.kind == ControlKind::DropDownList) { // the template gives the height with the list dropped
             SetDroppedHeight(*static_cast<QComboBox*>(widget), rect.Height());
             rect.bottom = rect.top + widget->sizeHint().height();
         }
         widget->setGeometry(rect.ToQRect());
+        m_templateControls.emplace_back(widget);
         if (control.kind == ControlKind::RadioButton) {
             if (group == kNoGroup) {
                 m_radioGroups.push_back(RadioGroup{new QButtonGroup(m_client), {}});
@@ -235,6 +237,7 @@ void CDialog::DestroyWindow()
     }
     m_adopted.clear();
     m_items.clear();
+    m_templateControls.clear();
     m_radioGroups.clear();
     m_radioGroupOfId.clear();
     m_menu.reset();
@@ -297,6 +300,11 @@ QWidget* CDialog::GetDlgItem(int id) const
 {
     const auto item = m_items.find(id);
     return item != m_items.end() ? item->second : nullptr;
+}
+
+QWidget* CDialog::GetTemplateControl(size_t index) const
+{
+    return index < m_templateControls.size() ? m_templateControls[index].data() : nullptr;
 }
 
 Rect CDialog::GetItemClientRect(int id) const

@@ -68,6 +68,9 @@ public:
 
     // The control with the given id; nullptr when there is none.
     QWidget* GetDlgItem(int id) const;
+    // The control made for the template's entry index, those without an id
+    // among them; nullptr when there is none.
+    QWidget* GetTemplateControl(size_t index) const;
     // A control's rectangle in client coordinates; empty for an unknown id.
     Rect GetItemClientRect(int id) const;
     // Moves and sizes a control within the client area; with repaint it is
@@ -182,6 +185,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::unique_ptr<CMenu> m_menu;
     std::map<int, QWidget*> m_items;
+    std::vector<QPointer<QWidget>> m_templateControls; // in template order
     std::vector<RadioGroup> m_radioGroups;
     std::map<int, size_t> m_radioGroupOfId;
     std::vector<QPointer<QWidget>> m_adopted; // windows placed by the data exchange, not ours

@@ -2,7 +2,7 @@
 
 #include "platform/ClassicControlStyle.h"
 #include "platform/ScaledPicture.h"
-#include "platform/Text.h"
+#include "platform/Translations.h"
 #include "platform/UpDownControl.h"
 
 #include <QAbstractItemView>
@@ -20,9 +20,9 @@ namespace platform {
 
 namespace {
 
-QWidget* MakePushButton(const ControlTemplate& control, QWidget* parent)
+QWidget* MakePushButton(const ControlTemplate& control, const QString& text, QWidget* parent)
 {
-    auto* button = new QPushButton(FromCP932(control.text), parent);
+    auto* button = new QPushButton(text, parent);
     // Enter is the dialog's business: it clicks the focused push button, else
     // the default one.
     button->setAutoDefault(false);
@@ -30,17 +30,17 @@ QWidget* MakePushButton(const ControlTemplate& control, QWidget* parent)
     return button;
 }
 
-QWidget* MakeDropDownList(const ControlTemplate& control, QWidget* parent)
+QWidget* MakeDropDownList(const ControlTemplate& control, int templateId, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     for (const char* item : control.items)
-        combo->addItem(FromCP932(item));
+        combo->addItem(TranslateTemplateText(templateId, item));
     return combo;
 }
 
-QWidget* MakeText(const ControlTemplate& control, QWidget* parent)
+QWidget* MakeText(const ControlTemplate& control, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(FromCP932(control.text), parent);
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     Qt::Alignment horizontal = Qt::AlignLeft;
@@ -52,9 +52,9 @@ QWidget* MakeText(const ControlTemplate& control, QWidget* parent)
     return label;
 }
 
-QWidget* MakeGroupBox(const ControlTemplate& control, QWidget* parent)
+QWidget* MakeGroupBox(const QString& text, QWidget* parent)
 {
-    auto* box = new QGroupBox(FromCP932(control.text), parent);
+    auto* box = new QGroupBox(text, parent);
     // Only a frame: clicks reach the controls inside it, which are its
     // siblings, not its children.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -79,24 +79,26 @@ QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent)
     return label;
 }
 
-QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent)
+// The texts shown are the template's, translated; an icon's names a picture.
+QWidget* MakeWidget(const ControlTemplate& control, int templateId, QWidget* parent)
 {
+    const auto text = [&] { return TranslateTemplateText(templateId, control.text); };
     switch (control.kind) {
     case ControlKind::PushButton:
-        return MakePushButton(control, parent);
+        return MakePushButton(control, text(), parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(FromCP932(control.text), parent);
+        return new QCheckBox(text(), parent);
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(FromCP932(control.text), parent);
+        auto* radio = new QRadioButton(text(), parent);
         radio->setAutoExclusive(false); // the dialog groups its radio buttons
         return radio;
     }
     case ControlKind::DropDownList:
-        return MakeDropDownList(control, parent);
+        return MakeDropDownList(control, templateId, parent);
     case ControlKind::GroupBox:
-        return MakeGroupBox(control, parent);
+        return MakeGroupBox(text(), parent);
     case ControlKind::Text:
-        return MakeText(control, parent);
+        return MakeText(control, text(), parent);
     case ControlKind::BlackRect:
         return MakeBlackRect(parent);
     case ControlKind::Icon:
@@ -125,9 +127,9 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 
 } // namespace
 
-QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent)
+QWidget* CreateControlWidget(const ControlTemplate& control, int templateId, QWidget* parent)
 {
-    QWidget* widget = MakeWidget(control, parent);
+    QWidget* widget = MakeWidget(control, templateId, parent);
     if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton
         || control.kind == ControlKind::DropDownList)
         widget->setStyle(ClassicControlStyle());

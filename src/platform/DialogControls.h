@@ -9,7 +9,9 @@ class QWidget;
 
 namespace platform {
 
-QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent);
+// Its text (and a drop-down list's items) in the user interface's language,
+// translated under the context of template templateId.
+QWidget* CreateControlWidget(const ControlTemplate& control, int templateId, QWidget* parent);
 
 // A drop-down list's template height is its height with the list dropped:
 // the list shows as many rows as fit below the closed box, and scrolls when

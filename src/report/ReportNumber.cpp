@@ -79,3 +79,19 @@ bool TakeReportNumber(const std::string& workFolder, long long& number)
     number = next;
     return true;
 }
+
+bool NextReportNumber(const std::string& workFolder, const std::string& pattern, int year, int month,
+    int day, std::string& text, std::string& error)
+{
+    std::string trial;
+    if (!FormatReportNumber(pattern, 1, year, month, day, trial)) {
+        error = "report_number is not a pattern with {n...}";
+        return false;
+    }
+    long long number = 0;
+    if (!TakeReportNumber(workFolder, number)) {
+        error = std::string(kReportCounterName) + " holds no positive whole number, or cannot be locked or written";
+        return false;
+    }
+    return FormatReportNumber(pattern, number, year, month, day, text);
+}

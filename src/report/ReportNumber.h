@@ -19,3 +19,9 @@ bool FormatReportNumber(
 // the counter holds anything but a positive whole number, or cannot be
 // locked or written.
 bool TakeReportNumber(const std::string& workFolder, long long& number);
+
+// The text of the next report number: pattern filled with date and a number
+// taken from workFolder's counter. A pattern that FormatReportNumber refuses
+// takes no number. false with the reason (in English) in error.
+bool NextReportNumber(const std::string& workFolder, const std::string& pattern, int year, int month,
+    int day, std::string& text, std::string& error);

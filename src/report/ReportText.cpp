@@ -33,6 +33,13 @@ std::string RoundedText(double x, int place)
 
 } // namespace
 
+SamplingDate LocalDate(std::time_t moment)
+{
+    std::tm local {};
+    localtime_r(&moment, &local);
+    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min };
+}
+
 std::string ReportDateText(const SamplingDate& date)
 {
     char text[64];

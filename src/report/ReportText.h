@@ -5,7 +5,11 @@
 
 #include "app/ProgramOptions.h"
 
+#include <ctime>
 #include <string>
+
+// The local date and time of a moment, to the minute.
+SamplingDate LocalDate(std::time_t moment);
 
 // "2026年12月01日 08:30".
 std::string ReportDateText(const SamplingDate& date);

@@ -1,5 +1,7 @@
-// String resources.
+// String resources, translated under the context "StringTable".
 #include "platform/StringResource.h"
+
+#include <QtGlobal>
 
 namespace platform {
 
@@ -7,9 +9,9 @@ const char* LoadResourceString(int id)
 {
     switch (id) {
     case 101:
-        return "Vellumir について(&A)...";
+        return QT_TRANSLATE_NOOP("StringTable", "Vellumir について(&A)...");
     case 102:
-        return "環境設定...";
+        return QT_TRANSLATE_NOOP("StringTable", "環境設定...");
     default:
         return "";
     }

@@ -99,17 +99,6 @@ OutputResult WriteDirectly(const std::string& path, const void* bytes, std::size
 
 } // namespace
 
-std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& paths)
-{
-    std::vector<FileIdentity> identities;
-    for (const std::string& path : paths) {
-        struct stat file;
-        if (stat(path.c_str(), &file) == 0)
-            identities.push_back({ file.st_dev, file.st_ino });
-    }
-    return identities;
-}
-
 bool HoldsMeasurement(std::string_view bytes)
 {
     const std::string text = DecodeToUtf8(bytes.substr(0, kHeadSize), "CP932");

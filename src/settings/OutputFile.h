@@ -16,10 +16,6 @@ struct FileIdentity {
     ino_t inode;
 };
 
-// The identities of the files that paths (file-system bytes) name, links
-// followed; paths that name nothing are left out.
-std::vector<FileIdentity> IdentitiesOf(const std::vector<std::string>& paths);
-
 // true when bytes (the start of a file) hold a measurement of a kind the
 // program reads: an .ats file begins with its ATOMTEXSPECTRUM key, in
 // Shift-JIS, UTF-8 or UTF-16 with a byte-order mark.

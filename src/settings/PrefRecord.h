@@ -3,6 +3,8 @@
 // are, byte for byte, the file "Vellumir.pref" in the work folder.
 #pragma once
 
+#include "translation/TextLookup.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -80,7 +82,8 @@ static_assert(offsetof(PrefRecord, unused83) == 83);
 inline constexpr int kMaxShift = 10;
 
 // Shown by the caller when WritePrefFile fails.
-inline constexpr char kPrefWriteFailedMessage[] = "初期設定ファイルの更新に失敗しました。";
+inline constexpr char kPrefWriteFailedMessage[]
+    = QT_TRANSLATE_NOOP("PrefRecord", "初期設定ファイルの更新に失敗しました。");
 
 // The one record of the process.
 extern PrefRecord prefRecord;

@@ -4,6 +4,8 @@
 // net count of the line's peak per emitted photon.
 #pragma once
 
+#include "translation/TextLookup.h"
+
 #include "spectrum/NuclideWindow.h"
 
 #include <string>
@@ -13,7 +15,8 @@ inline constexpr char kEfficiencyDefFileName[] = "ATSEfficiencyDef.txt";
 
 // Shown when ReadEfficiencyDef returns -1.
 inline constexpr char kEfficiencyDefErrorMessage[]
-    = "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n放射能濃度は求められません。";
+    = QT_TRANSLATE_NOOP(
+        "EfficiencyDefFile", "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n放射能濃度は求められません。");
 
 constexpr int kGeometryCount = 3; // container codes 0 (1000 ml), 1 (500 ml), 2 (100 ml)
 

@@ -43,6 +43,8 @@ SampleAnalysis AnalyseSample(const Measurement& measurement, int shift, const An
             result.gap = ActivityGap::NoEfficiency;
         else if (!dateKnown)
             result.gap = ActivityGap::NoMeasurementDate;
+        else if (!(measurement.weightGrams > 0))
+            result.gap = ActivityGap::NoWeight;
         if (result.gap != ActivityGap::None)
             continue;
         const NuclideData& data = kNuclideData[line];

@@ -25,6 +25,7 @@ enum class ActivityGap {
     NoEfficiencyFile, // the efficiency file is damaged
     NoEfficiency, // no entry for the container code and line
     NoMeasurementDate, // decay correction asked for, no readable start time
+    NoWeight, // the measurement gives no weight of the sample
 };
 
 struct LineAnalysis {

@@ -2,6 +2,8 @@
 // "ATSFilterDef.txt" in the work folder that supplies their weights.
 #pragma once
 
+#include "translation/TextLookup.h"
+
 #include <string>
 
 constexpr int kFilterDefValueCount = 12; // 5 weights of the 5-channel filter, then 7 of the 7-channel one
@@ -12,7 +14,8 @@ inline constexpr double kDefaultWeights7[7] = { 1, 2, 4, 12, 4, 2, 1 };
 
 // Shown when ReadFilterDef returns -1.
 inline constexpr char kFilterDefErrorMessage[]
-    = "ATSFilterDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。";
+    = QT_TRANSLATE_NOOP(
+        "Smoothing", "ATSFilterDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。");
 
 // Reads the first twelve accepted values of the filter file in workFolder
 // (ending with a separator; empty: there is no work folder) into values, in file order; only the file's first 64 KiB are looked at.

@@ -2,6 +2,8 @@
 // nuclide lines, one line per line energy, "energy low high" in keV.
 #pragma once
 
+#include "translation/TextLookup.h"
+
 #include "spectrum/NuclideWindow.h"
 
 #include <string>
@@ -10,15 +12,16 @@ inline constexpr char kWindowDefFileName[] = "ATSWindowDef.txt";
 
 // Shown when ReadWindowDef returns -1.
 inline constexpr char kWindowDefErrorMessage[]
-    = "ATSWindowDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。";
+    = QT_TRANSLATE_NOOP("WindowDefFile", "ATSWindowDef.txt ファイルの記述に間違いがあります。\n\n初期設定値を適用します。");
 
 // Said in the nuclide-window dialog while a damaged file stands unreplaced.
 inline constexpr char kWindowDefDamagedNote[]
-    = "ATSWindowDef.txt の記述に間違いがあるため、初期設定値を使っています。";
+    = QT_TRANSLATE_NOOP("WindowDefFile", "ATSWindowDef.txt の記述に間違いがあるため、初期設定値を使っています。");
 
 // Asked at the first edit before a damaged file is replaced.
 inline constexpr char kWindowDefReplaceQuestion[]
-    = "ATSWindowDef.txt の記述に間違いがあります。\n\nこのファイルを編集したウィンドウで置き換えますか？";
+    = QT_TRANSLATE_NOOP(
+        "WindowDefFile", "ATSWindowDef.txt の記述に間違いがあります。\n\nこのファイルを編集したウィンドウで置き換えますか？");
 
 // The windows of kNuclideLines, in that order, as the defaults give them.
 void SetDefaultWindows(EnergyWindow windows[kNuclideLineCount]);

@@ -8,14 +8,19 @@
 
 namespace {
 
-constexpr char kNotANumber[] = "」は数値ではありません。";
-constexpr char kLowAboveHigh[] = "下限が上限より大きくなります。";
-constexpr char kUnchanged[] = "\n\nウィンドウは変更されません。";
-constexpr char kMissesLine[] = "\n・ウィンドウが線のエネルギーを含んでいません。";
-constexpr char kTooWideBefore[] = "\n・ウィンドウの幅 ";
-constexpr char kTooWideAfter[] = " keV が分解能 (FWHM) の 4 倍 ";
-constexpr char kTooWideEnd[] = " keV を超えています。";
-constexpr char kKeepAnyway[] = "\n\nこのまま保存しますか？";
+// Translated under "WindowEdit".
+constexpr char kNamed[] = QT_TRANSLATE_NOOP("WindowEdit", ":\n「");
+constexpr char kNotANumber[] = QT_TRANSLATE_NOOP("WindowEdit", "」は数値ではありません。");
+constexpr char kLowAboveHigh[] = QT_TRANSLATE_NOOP("WindowEdit", "下限が上限より大きくなります。");
+constexpr char kUnchanged[] = QT_TRANSLATE_NOOP("WindowEdit", "\n\nウィンドウは変更されません。");
+constexpr char kMissesLine[] = QT_TRANSLATE_NOOP("WindowEdit", "\n・ウィンドウが線のエネルギーを含んでいません。");
+constexpr char kTooWideBefore[] = QT_TRANSLATE_NOOP("WindowEdit", "\n・ウィンドウの幅 ");
+constexpr char kTooWideAfter[] = QT_TRANSLATE_NOOP("WindowEdit", " keV が分解能 (FWHM) の 4 倍 ");
+constexpr char kTooWideEnd[] = QT_TRANSLATE_NOOP("WindowEdit", " keV を超えています。");
+constexpr char kKeepAnyway[] = QT_TRANSLATE_NOOP("WindowEdit", "\n\nこのまま保存しますか？");
+constexpr char kWindowOf[] = QT_TRANSLATE_NOOP("WindowEdit", " keV のウィンドウ");
+
+std::string Text(const char* cp932) { return Translated("WindowEdit", cp932); }
 
 // The whole text as one finite number, blanks around it allowed, and a
 // plus sign as the user may type one ("+640", "＋６４０").
@@ -39,7 +44,7 @@ std::string Kev(double value)
 std::string WindowName(int line)
 {
     return std::string(kNuclideLines[line].label) + ' ' + std::to_string(kNuclideLines[line].energy)
-        + " keV のウィンドウ";
+        + Text(kWindowOf);
 }
 
 } // namespace
@@ -68,9 +73,9 @@ std::string WindowEditRefusalMessage(int line, const std::string& text, const Wi
 {
     switch (check.refusal) {
     case WindowEditRefusal::NotANumber:
-        return WindowName(line) + ":\n「" + text + kNotANumber + kUnchanged;
+        return WindowName(line) + Text(kNamed) + text + Text(kNotANumber) + Text(kUnchanged);
     case WindowEditRefusal::LowAboveHigh:
-        return WindowName(line) + ":\n" + kLowAboveHigh + kUnchanged;
+        return WindowName(line) + ":\n" + Text(kLowAboveHigh) + Text(kUnchanged);
     case WindowEditRefusal::None:
         break;
     }
@@ -84,9 +89,9 @@ std::string WindowEditQuestion(int line, const WindowEditCheck& check)
     std::string text
         = WindowName(line) + " (" + Kev(check.edited.low) + " - " + Kev(check.edited.high) + " keV):";
     if (check.missesLine)
-        text += kMissesLine;
+        text += Text(kMissesLine);
     if (check.tooWide)
-        text += kTooWideBefore + Kev(check.edited.high - check.edited.low) + kTooWideAfter
-            + Kev(kMaxWindowFwhms * ResolutionFwhm(kNuclideLines[line].energy)) + kTooWideEnd;
-    return text + kKeepAnyway;
+        text += Text(kTooWideBefore) + Kev(check.edited.high - check.edited.low) + Text(kTooWideAfter)
+            + Kev(kMaxWindowFwhms * ResolutionFwhm(kNuclideLines[line].energy)) + Text(kTooWideEnd);
+    return text + Text(kKeepAnyway);
 }

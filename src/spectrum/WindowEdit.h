@@ -2,6 +2,8 @@
 // kept: some edits are refused, others are kept only once the user agrees.
 #pragma once
 
+#include "translation/TextLookup.h"
+
 #include "spectrum/NuclideWindow.h"
 
 #include <string>
@@ -37,4 +39,5 @@ std::string WindowEditRefusalMessage(int line, const std::string& text, const Wi
 std::string WindowEditQuestion(int line, const WindowEditCheck& check);
 
 // Asked before every window goes back to its default.
-inline constexpr char kResetWindowsQuestion[] = "すべての核種ウィンドウを初期値に戻しますか？";
+inline constexpr char kResetWindowsQuestion[]
+    = QT_TRANSLATE_NOOP("WindowEdit", "すべての核種ウィンドウを初期値に戻しますか？");

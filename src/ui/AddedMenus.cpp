@@ -6,7 +6,9 @@
 #include "platform/WindowMenu.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CNuclideWindowDlg.h"
+#include "ui/CReferenceSpectraDlg.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/CReportTemplateDlg.h"
 #include "ui/ChannelCountsCsv.h"
 #include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
@@ -30,6 +32,9 @@ constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保�
 constexpr char kAnalysisMenu[] = "解析(&A)";
 constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
 constexpr char kSaveReport[] = "報告書をPDFで保存...";
+constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
+constexpr char kReportSettings[] = "報告書の設定(&T)...";
+constexpr char kReferences[] = "参照スペクトル(&R)...";
 constexpr char kQuit[] = "終了(&X)";
 // The window menu is titled with the program's name; its mnemonic follows,
 // as in the other menus' titles (V is the view menu's).
@@ -89,6 +94,13 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
+    needMeasurement.push_back(AddItem(*analysis, kSaveReportWithMemo, window, SaveReportWithMemoPdf));
+    AddItem(*analysis, kReportSettings, window, [](CTesseloDlg& w) { RunReportTemplateDialog(&w); });
+    analysis->addSeparator();
+    AddItem(*analysis, kReferences, window, [](CTesseloDlg& w) {
+        CReferenceSpectraDlg dialog(&w);
+        dialog.DoModal();
+    });
     bar->insertMenu(before, analysis);
 
     EnableWithMeasurements(window, needMeasurement);

@@ -1,8 +1,9 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
-// export, "終了(&X)") and "解析(&A)" (net counts in the nuclide windows)
-// before the window menu, which gets a mnemonic, the read-out under the
-// cursor on the three graphs, and the file names in the title.
+// export, "終了(&X)") and "解析(&A)" (net counts in the nuclide windows, the
+// reports and their settings, the reference measurements) before the window
+// menu, which gets a mnemonic, the read-out under the cursor on the three
+// graphs, and the file names in the title.
 #pragma once
 
 class CTesseloDlg;

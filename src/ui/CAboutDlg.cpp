@@ -3,6 +3,7 @@
 #include "ats/NkfConversion.h"
 #include "platform/DataExchange.h"
 #include "platform/ModalSeam.h"
+#include "translation/TextLookup.h"
 #include "ui/LogoBitmap.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@ constexpr int kLogoButtonId = 1009;
 
 const char CAboutDlg::kWebAddress[] = VELLUMIR_WEB_ADDRESS;
 const char CAboutDlg::kWebConfirmation[]
-    = "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？";
+    = QT_TRANSLATE_NOOP("CAboutDlg", "インターネットに接続して、OrvandelのWebを表示します。\nよろしいですか？");
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : platform::CDialog(100, parent)
@@ -50,7 +51,8 @@ void CAboutDlg::DoDataExchange(platform::DataExchange& dx) { dx.Control(kLogoBut
 void CAboutDlg::OnLogoClicked()
 {
     if (platform::ShowMessageBox(
-            this, kWebConfirmation, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+            this, Translated("CAboutDlg", kWebConfirmation).c_str(), platform::MessageButtons::OkCancel,
+            platform::MessageIcon::Exclamation)
         == platform::IDOK)
         ShellOpen(kWebAddress);
 }

@@ -37,6 +37,8 @@ constexpr char kBadDate[] = "基準日が yyyy/mm/dd の形ではありません
 constexpr char kNoMeasurementDate[] = "測定の DATE を読めないため、減衰を補正できません。";
 constexpr char kNotDetected[] = "ピークが検出されないため、効率は求められません。";
 constexpr char kNoEfficiency[] = "効率は求められません (測定時間を確認してください)。";
+constexpr char kMixedCesium[] = "134Cs と 137Cs を両方含む線源からは効率を求められません (一方のピークが"
+                                "他方のウィンドウの側帯にかかります)。別々の線源で校正してください。";
 constexpr char kUnknownGeometry[] = "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。";
 constexpr char kNothingEntered[] = "放射能が入力された線がありません。";
 constexpr char kNotSaved[] = "\n\n効率は保存されませんでした。";
@@ -121,6 +123,22 @@ bool CEfficiencyCalibrationDlg::OnInitDialog()
 
 const CNuclideWindowDlg::Slot& CEfficiencyCalibrationDlg::Chosen() const { return m_slots[m_slot]; }
 
+std::array<bool, kNuclideLineCount> CEfficiencyCalibrationDlg::EnteredLines() const
+{
+    std::array<bool, kNuclideLineCount> entered {};
+    for (int line = 0; line < kNuclideLineCount; ++line)
+        entered[line] = !CellText(m_table->item(line, ReferenceBq)).isEmpty();
+    return entered;
+}
+
+std::array<bool, kNuclideLineCount> CEfficiencyCalibrationDlg::DetectedLines() const
+{
+    std::array<bool, kNuclideLineCount> detected {};
+    for (int line = 0; line < kNuclideLineCount; ++line)
+        detected[line] = Count(line).detected;
+    return detected;
+}
+
 PeakCount CEfficiencyCalibrationDlg::Count(int line) const
 {
     return CountPeak(**Chosen().measurement, Chosen().shift, m_windows[line].low, m_windows[line].high);
@@ -143,6 +161,10 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
     outcome.entered = !CellText(activityCell).isEmpty();
     if (!outcome.entered)
         return outcome;
+    if (IsCesiumLine(line) && MixesCesium(EnteredLines().data(), DetectedLines().data())) {
+        outcome.refusal = kMixedCesium;
+        return outcome;
+    }
     double activity = 0, uncertainty = 0;
     if (!CellNumber(activityCell, activity) || !(activity > 0)) {
         outcome.refusal = kBadActivity;

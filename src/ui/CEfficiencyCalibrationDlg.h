@@ -1,13 +1,15 @@
 // Efficiencies from a reference measurement of known activity: pick the slot
 // holding it, enter each line's reference activity, its relative standard
 // uncertainty and its reference date; "保存" writes the efficiencies of that
-// slot's container code into "ATSEfficiencyDef.txt" and keeps all others.
+// slot's container code into "ATSEfficiencyDef.txt" and keeps all others. A
+// reference that holds both 134Cs and 137Cs gives neither's efficiency.
 #pragma once
 
 #include "platform/Dialog.h"
 #include "spectrum/EfficiencyCalibration.h"
 #include "ui/CNuclideWindowDlg.h"
 
+#include <array>
 #include <string>
 
 class QTableWidget;
@@ -46,6 +48,10 @@ private:
     };
 
     const CNuclideWindowDlg::Slot& Chosen() const;
+    // The lines whose activity cell holds anything.
+    std::array<bool, kNuclideLineCount> EnteredLines() const;
+    // The lines whose peak the chosen measurement shows.
+    std::array<bool, kNuclideLineCount> DetectedLines() const;
     PeakCount Count(int line) const;
     Outcome Evaluate(int line) const;
     void ShowSlot();

@@ -1,9 +1,14 @@
 #include "ui/CNuclideWindowDlg.h"
 
 #include "app/Folders.h"
+#include "fit/AnalysisDefFile.h"
+#include "fit/MeasurementAnalysis.h"
+#include "measurement/AnalysisRefusal.h"
+#include "measurement/LoadMeasurement.h"
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "sample/FullWidthNumber.h"
 #include "spectrum/ChannelCount.h"
 #include "spectrum/MeasurementDate.h"
@@ -22,6 +27,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -38,12 +44,23 @@ constexpr int kSamplingDateFrameId = 1205;
 constexpr int kShowOnGraphsId = 1206;
 constexpr int kCalibrateId = 1207;
 constexpr int kHintId = 1208;
+constexpr int kScreeningLevelFrameId = 1209;
+constexpr int kScreeningLevelLabelId = 1210;
+constexpr int kScreeningLevelUnitId = 1211;
 
 constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
 constexpr char kSideBandNote[]
     = " keV のウィンドウにかかっています。そのピークが連続部に数えられ、正味が小さく出ます。";
 constexpr char kSideBandOf[] = " keV の側帯が ";
 constexpr char kCsvName[] = "ATSWindowCount.csv";
+constexpr char kDamagedReferences[]
+    = "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われず、ウィンドウ法で計数します。";
+constexpr char kDamagedAnalysisDef[]
+    = "ATSAnalysisDef.txt の記述に間違いがあるため、スクリーニングレベルは初期値の 50 Bq/kg です。";
+constexpr char kAnalysisDefReplaceQuestion[] = "ATSAnalysisDef.txt の記述に間違いがあります。\n\n"
+                                               "このスクリーニングレベルを記したファイルに置き換えますか？";
+// The verdict's column is at least this wide; longer verdicts wrap.
+constexpr char kWidestShortVerdict[] = "判定不可 (信頼できない解析)";
 constexpr char kSizeFileName[] = "NuclideWindowSize.txt";
 
 QAbstractButton* Button(const platform::CDialog& dialog, int id)
@@ -64,6 +81,15 @@ std::string ProposedCsvPath(const std::string& measurement)
         return kCsvName;
     const QFileInfo file(QFile::decodeName(measurement.c_str()));
     return QFile::encodeName(file.dir().filePath(QString::fromLatin1(kCsvName))).toStdString();
+}
+
+// The width of text's longest line with a cell's margins.
+int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + 12;
 }
 
 } // namespace
@@ -125,12 +151,27 @@ bool CNuclideWindowDlg::OnInitDialog()
     });
     Button(*this, kShowOnGraphsId)->setChecked(true);
 
+    QWidget* levelFrame = GetDlgItem(kScreeningLevelFrameId);
+    m_screeningLevel = new QSpinBox(levelFrame->parentWidget());
+    m_screeningLevel->setGeometry(levelFrame->geometry());
+    m_screeningLevel->setRange(kScreeningLevelMin, kScreeningLevelMax);
+    levelFrame->hide();
+    ReadAnalysisSettings();
+    m_screeningLevel->show();
+    connect(m_screeningLevel, qOverload<int>(&QSpinBox::valueChanged), this,
+        [this](int level) { OnScreeningLevelChanged(level); });
+    {
+        const platform::ScopedWaitCursor wait;
+        m_references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    }
+
     // The table takes what the window grows by; the rest stays below it.
     m_layout = StretchLayout(ClientArea()->size());
     m_layout.Add(m_table, StretchLayout::Wider | StretchLayout::Taller);
     m_layout.Add(GetDlgItem(kNotesId), StretchLayout::Wider | StretchLayout::FollowBottom);
     for (QWidget* control : { GetDlgItem(kDecayCorrectionId), static_cast<QWidget*>(m_samplingDate),
-             GetDlgItem(kShowOnGraphsId), GetDlgItem(kHintId) })
+             GetDlgItem(kShowOnGraphsId), GetDlgItem(kScreeningLevelLabelId),
+             static_cast<QWidget*>(m_screeningLevel), GetDlgItem(kScreeningLevelUnitId), GetDlgItem(kHintId) })
         m_layout.Add(control, StretchLayout::FollowBottom);
     for (int id : { kCalibrateId, kSaveCsvId, static_cast<int>(platform::IDCANCEL) })
         m_layout.Add(GetDlgItem(id), StretchLayout::FollowRight | StretchLayout::FollowBottom);
@@ -160,26 +201,63 @@ void CNuclideWindowDlg::ReadEfficiencies()
             this, kEfficiencyDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
+// A damaged file keeps the default level until the user sets one.
+void CNuclideWindowDlg::ReadAnalysisSettings()
+{
+    AnalysisDef settings;
+    if (ReadAnalysisDef(workFolder, settings) == -1)
+        m_analysisDefSaving = FileSaving::AsksFirst;
+    const QSignalBlocker quiet(m_screeningLevel);
+    m_screeningLevel->setValue(settings.screeningLevel);
+}
+
+// The level counts at once and is saved; a damaged file is replaced only
+// when the user agrees, asked once.
+void CNuclideWindowDlg::OnScreeningLevelChanged(int level)
+{
+    if (m_analysisDefSaving == FileSaving::AsksFirst) {
+        const bool replace = platform::ShowMessageBox(this, kAnalysisDefReplaceQuestion,
+                                 platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+            == platform::IDOK;
+        m_analysisDefSaving = replace ? FileSaving::Saves : FileSaving::Declined;
+    }
+    AnalysisDef settings;
+    settings.screeningLevel = level;
+    if (m_analysisDefSaving == FileSaving::Saves && !WriteAnalysisDef(workFolder, settings))
+        ShowWriteFailure(this, std::string(workFolder) + kAnalysisDefFileName);
+    Recount();
+    FillTable();
+}
+
 void CNuclideWindowDlg::Recount()
 {
-    AnalysisSettings settings {};
-    std::copy(m_windows, m_windows + kNuclideLineCount, settings.windows);
-    settings.efficiencies = m_efficienciesDamaged ? nullptr : &m_efficiencies;
-    settings.decayCorrection = m_samplingDate != nullptr && Button(*this, kDecayCorrectionId)->isChecked();
-    settings.samplingTime = m_samplingDate == nullptr ? 0 : m_samplingDate->dateTime().toSecsSinceEpoch();
+    MeasurementAnalysisSettings settings;
+    AnalysisSettings& window = settings.window;
+    std::copy(m_windows, m_windows + kNuclideLineCount, window.windows);
+    window.efficiencies = m_efficienciesDamaged ? nullptr : &m_efficiencies;
+    window.decayCorrection = m_samplingDate != nullptr && Button(*this, kDecayCorrectionId)->isChecked();
+    window.samplingTime = m_samplingDate == nullptr ? 0 : m_samplingDate->dateTime().toSecsSinceEpoch();
+    settings.references = &m_references;
+    if (m_screeningLevel != nullptr)
+        settings.screeningLevel = m_screeningLevel->value();
 
     m_results.clear();
     m_rows.clear();
+    m_refusals.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const Slot& s = m_slots[slot - 1];
         if (!*s.measurement)
             continue;
-        m_results.push_back(
-            { slot, s.fileName, s.shift, &**s.measurement, AnalyseSample(**s.measurement, s.shift, settings) });
+        const std::string refusal = AnalysisRefusal(s.fileName, **s.measurement);
+        if (!refusal.empty()) {
+            m_refusals += refusal + '\n';
+            continue;
+        }
+        m_results.push_back({ slot, s.fileName, s.shift, &**s.measurement,
+            AnalyseMeasurement(**s.measurement, s.shift, settings) });
         const int index = static_cast<int>(m_results.size()) - 1;
-        for (int line = 0; line < kNuclideLineCount; ++line)
-            m_rows.push_back({ index, line });
-        m_rows.push_back({ index, -1 });
+        for (const ResultRow& row : ResultRows(m_results.back()))
+            m_rows.push_back({ index, row });
     }
 }
 
@@ -188,35 +266,56 @@ void CNuclideWindowDlg::FillTable()
     const QSignalBlocker quiet(m_table);
     m_table->clearSpans();
     m_table->setRowCount(static_cast<int>(m_rows.size()));
+    const auto isSum = [this](int r) { return m_rows[r].result.kind == ResultRow::Kind::Sum; };
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const Row& row = m_rows[r];
-        const SlotResults& results = m_results[row.slot];
-        const QStringList cells
-            = row.line < 0 ? SummaryCells(results) : LineCells(results, row.line, m_windows[row.line]);
+        const QStringList cells = RowCells(m_results[row.slot], row.result);
+        const bool firstOfSlot = r == 0 || m_rows[r - 1].slot != row.slot;
         for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (row.line < 0 || (column != Low && column != High))
+            const bool spanned = (column == MeasurementSlot || column == Method) && !firstOfSlot;
+            auto* item = new QTableWidgetItem(spanned ? QString() : cells[column]);
+            if (column == MeasurementSlot && firstOfSlot)
+                item->setSizeHint(QSize(WidestLine(m_table->fontMetrics(), cells[column]), 1));
+            if (row.WindowLine() < 0 || (column != Low && column != High))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (column >= Energy && column != Decision && row.line >= 0)
+            if (column >= (isSum(r) ? ActivityWithUncertainty : Energy) && column <= ActivityLimit)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, column, item);
         }
     }
-    // The summary's screening note takes the cells from the window to the
-    // detection limit; the columns get their widths without it.
-    std::vector<QString> screening(m_rows.size());
+    // The sum's description of the analysis takes the cells from the energy
+    // to the detection limit, and its verdict may wrap; the columns get their
+    // widths without them.
+    std::vector<QString> descriptions(m_rows.size()), verdicts(m_rows.size());
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        if (m_rows[r].line < 0)
-            screening[r] = m_table->takeItem(r, Low)->text();
+        if (isSum(r)) {
+            descriptions[r] = m_table->takeItem(r, kSumTextFirst)->text();
+            verdicts[r] = m_table->takeItem(r, Decision)->text();
+        }
     }
     m_table->resizeColumnsToContents();
+    const int verdictWidth
+        = m_table->fontMetrics().horizontalAdvance(platform::FromCP932(kWidestShortVerdict)) + 12;
+    m_table->setColumnWidth(Decision, std::max(m_table->columnWidth(Decision), verdictWidth));
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        if (m_rows[r].line >= 0)
+        if (!isSum(r))
             continue;
-        auto* item = new QTableWidgetItem(screening[r]);
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        m_table->setItem(r, Low, item);
-        m_table->setSpan(r, Low, 1, Limit - Low + 1);
+        const std::pair<int, QString> cells[] = { { kSumTextFirst, descriptions[r] }, { Decision, verdicts[r] } };
+        for (const auto& [column, text] : cells) {
+            auto* item = new QTableWidgetItem(text);
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_table->setItem(r, column, item);
+        }
+        m_table->setSpan(r, kSumTextFirst, 1, kSumTextLast - kSumTextFirst + 1);
+    }
+    // A slot's label and method once, beside all its rows; the label's
+    // lines do not make its first row taller.
+    for (int first = 0, r = 1; r <= m_table->rowCount(); ++r) {
+        if (r < m_table->rowCount() && m_rows[r].slot == m_rows[first].slot)
+            continue;
+        for (int column : { static_cast<int>(MeasurementSlot), static_cast<int>(Method) })
+            m_table->setSpan(first, column, r - first, 1);
+        first = r;
     }
     ShowNotes();
     ShowOverlays();
@@ -224,10 +323,13 @@ void CNuclideWindowDlg::FillTable()
 
 // The notice of a damaged window file that still stands, every pair of
 // windows that overlap, every side band that takes channels of another
-// window (with the first slot's calibration), then what the results lack.
+// window (with the first slot's calibration), damaged settings and the
+// references of the slots' containers that cannot be used, then what the
+// results lack.
 void CNuclideWindowDlg::ShowNotes()
 {
-    std::string overlaps = m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n';
+    std::string overlaps
+        = m_refusals + (m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n');
     for (int i = 0; i < kNuclideLineCount; ++i) {
         for (int j = i + 1; j < kNuclideLineCount; ++j) {
             if (WindowsOverlap(m_windows[i], m_windows[j]))
@@ -247,6 +349,21 @@ void CNuclideWindowDlg::ShowNotes()
             }
         }
     }
+    if (m_analysisDefSaving == FileSaving::AsksFirst)
+        overlaps += std::string(kDamagedAnalysisDef) + '\n';
+    if (m_references.state == -1)
+        overlaps += std::string(kDamagedReferences) + '\n';
+    std::vector<std::string> problems;
+    for (const SlotResults& results : m_results) {
+        if (const GeometryResponses* references = m_references.GeometryFor(results.measurement->geometry)) {
+            for (const std::string& problem : references->problems) {
+                if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+                    problems.push_back(problem);
+            }
+        }
+    }
+    for (const std::string& problem : problems)
+        overlaps += problem + '\n';
     const QString notes
         = platform::FromCP932(overlaps.c_str()) + ResultNotes(m_results, m_efficienciesDamaged);
     platform::SetWindowTextOf(GetDlgItem(kNotesId), platform::ToCP932(notes.trimmed()).c_str());
@@ -282,10 +399,9 @@ void CNuclideWindowDlg::ShowOverlays()
 void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
 {
     const int column = item->column();
-    const Row& row = m_rows[item->row()];
-    if ((column != Low && column != High) || row.line < 0)
+    const int line = m_rows[item->row()].WindowLine();
+    if ((column != Low && column != High) || line < 0)
         return;
-    const int line = row.line;
     // Typed with a Japanese input method: "６４０" is 640.
     const std::string text
         = platform::ToCP932(QString::fromStdString(AsciiNumberText(item->text().toStdString())));
@@ -332,7 +448,7 @@ void CNuclideWindowDlg::SaveWindows()
         ShowWriteFailure(this, std::string(workFolder) + kWindowDefFileName);
 }
 
-CsvTable CNuclideWindowDlg::TableAsCsv() const { return ResultsCsv(m_results, m_windows); }
+CsvTable CNuclideWindowDlg::TableAsCsv() const { return ResultsCsv(m_results); }
 
 void CNuclideWindowDlg::OnSaveCsv()
 {
@@ -342,7 +458,19 @@ void CNuclideWindowDlg::OnSaveCsv()
 
 void CNuclideWindowDlg::OnCalibrate()
 {
-    CEfficiencyCalibrationDlg calibration(m_slots[0], m_slots[1], m_windows, this);
+    // Only a measurement that can be analysed calibrates.
+    static const std::optional<Measurement> kNone;
+    Slot analysable[2] = { m_slots[0], m_slots[1] };
+    for (Slot& slot : analysable) {
+        if (*slot.measurement && !AnalysisRefusal(slot.fileName, **slot.measurement).empty())
+            slot.measurement = &kNone;
+    }
+    if (!*analysable[0].measurement && !*analysable[1].measurement) {
+        platform::ShowMessageBox(
+            this, m_refusals.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        return;
+    }
+    CEfficiencyCalibrationDlg calibration(analysable[0], analysable[1], m_windows, this);
     calibration.DoModal();
     if (!calibration.Saved())
         return;

@@ -1,13 +1,19 @@
-// Peak counts and activities in the nuclide windows: one row per loaded slot
-// and marker line with its window, gross, continuum, net, decision threshold,
-// detection limit, activity per mass and decision, and per slot a summary
-// row of radiocaesium against the food limit. The windows can be edited in
-// the table (a doubtful edit asked about, a wrong one refused) or put back
-// to their defaults, and are kept in "ATSWindowDef.txt"; efficiencies come from
-// "ATSEfficiencyDef.txt" and can be calibrated here; the table can be saved
-// as CSV, and the windows shown on the graphs while the dialog is open.
+// Peak counts and activities of the loaded slots, each by the method its
+// container allows: the whole-spectrum fit where the lab's references for
+// the container resolve its nuclides (one row per nuclide, with the gain and
+// chi^2/nu), else the window method (one row per marker line with its
+// window, gross, continuum, net, decision threshold, detection limit and
+// activity per mass); per slot a row of the caesium sum with the screening
+// verdict against the screening level, and under the table every note. The
+// windows can be edited in the table (a doubtful edit asked about, a wrong
+// one refused) or put back to their defaults, and are kept in
+// "ATSWindowDef.txt"; the screening level is kept in "ATSAnalysisDef.txt";
+// efficiencies come from "ATSEfficiencyDef.txt" and can be calibrated here;
+// the table can be saved as CSV, and the windows shown on the graphs while
+// the dialog is open.
 #pragma once
 
+#include "fit/ReferenceLibrary.h"
 #include "measurement/Measurement.h"
 #include "platform/Dialog.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -22,6 +28,7 @@
 
 class CGraphView;
 class QDateTimeEdit;
+class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 class WindowBandOverlay;
@@ -54,6 +61,7 @@ public:
     QTableWidget* Table() const { return m_table; }
     const EnergyWindow* Windows() const { return m_windows; }
     QDateTimeEdit* SamplingDate() const { return m_samplingDate; }
+    QSpinBox* ScreeningLevel() const { return m_screeningLevel; }
     const std::vector<std::unique_ptr<WindowBandOverlay>>& Overlays() const { return m_overlays; }
     // The table as the CSV button writes it.
     CsvTable TableAsCsv() const;
@@ -66,12 +74,16 @@ protected:
 private:
     struct Row {
         int slot; // index into m_results
-        int line; // index into kNuclideLines; -1 for the summary row
+        ResultRow result;
+        // The window line whose window the row's low and high cells edit; -1 for none.
+        int WindowLine() const { return result.kind == ResultRow::Kind::WindowLine ? result.index : -1; }
     };
 
     enum class FileSaving { Saves, AsksFirst, Declined };
 
     void ReadEfficiencies();
+    void ReadAnalysisSettings();
+    void OnScreeningLevelChanged(int level);
     void Recount();
     void FillTable();
     void ShowNotes();
@@ -86,12 +98,16 @@ private:
     EnergyWindow m_windows[kNuclideLineCount];
     EfficiencyTable m_efficiencies {};
     bool m_efficienciesDamaged = false;
-    std::vector<SlotResults> m_results;
+    ReferenceLibrary m_references;
+    FileSaving m_analysisDefSaving = FileSaving::Saves;
+    std::vector<SlotResults> m_results; // the slots that can be analysed
+    std::string m_refusals; // why the others cannot, a line each (CP932)
     std::vector<Row> m_rows;
     std::vector<CGraphView*> m_graphs;
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;
     QTableWidget* m_table = nullptr;
     FileSaving m_fileSaving = FileSaving::Saves;
     QDateTimeEdit* m_samplingDate = nullptr;
+    QSpinBox* m_screeningLevel = nullptr;
     StretchLayout m_layout;
 };

@@ -2,21 +2,24 @@
 #include "ui/CTesseloDlg.h"
 
 #include "platform/ModalSeam.h"
+#include "translation/TextLookup.h"
 #include "ui/CChoiceMsNoDlg.h"
 #include "ui/DropSlot.h"
 
 
 namespace {
 
-constexpr char kOneFileOnlyMessage[] = "申し訳ないですが一度にひとつの ats ファイルのみしか受け付けられません。\n"
-                                       "最後に受け付けた ats ファイルを読み込みます。";
+constexpr char kOneFileOnlyMessage[] = QT_TRANSLATE_NOOP("CTesseloDlgDrop",
+    "申し訳ないですが一度にひとつの ats ファイルのみしか受け付けられません。\n"
+    "最後に受け付けた ats ファイルを読み込みます。");
 
 } // namespace
 
 void CTesseloDlg::ShowSeveralFilesNotice()
 {
     platform::ShowMessageBox(
-        this, kOneFileOnlyMessage, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+        this, Translated("CTesseloDlgDrop", kOneFileOnlyMessage).c_str(), platform::MessageButtons::Ok,
+        platform::MessageIcon::Exclamation);
 }
 
 // Runs from the event loop after the drop has ended, so the file manager

@@ -52,11 +52,11 @@ void CTesseloDlg::AddWindowMenuItems()
         return;
     const std::pair<int, unsigned> items[] = {{101, kAboutCommand}, {102, kPrefCommand}};
     for (const auto& [stringId, command] : items) {
-        const char* text = platform::LoadResourceString(stringId);
-        if (*text == '\0')
+        const std::string text = platform::LoadTranslatedString(stringId);
+        if (text.empty())
             continue;
         menu->AppendSeparator();
-        menu->AppendItem(command, text);
+        menu->AppendItem(command, text.c_str());
     }
 }
 

@@ -12,7 +12,9 @@
 #include "platform/WaitCursor.h"
 #include "readers/AtsReader.h"
 #include "settings/LastFolder.h"
+#include "translation/TextLookup.h"
 #include "ui/ExploreMenus.h"
+#include "ui/MeasurementFileFilter.h"
 #include "ui/UnknownVariantNotice.h"
 
 #include <fstream>
@@ -20,14 +22,6 @@
 #include <string>
 
 namespace {
-
-constexpr char kMeasurementFilter[]
-    = "すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*."
-      "tka;*.csv;*.txt|"
-      "atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|"
-      "RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra "
-      "CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|"
-      "テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||";
 
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
@@ -134,7 +128,7 @@ void CTesseloDlg::OnChooseFile2() { ChooseFileInto(m_slot2); }
 void CTesseloDlg::ChooseFileInto(std::optional<Measurement>& slot)
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
+    if (!platform::ShowOpenFileDialog(this, Translated("MeasurementFileFilter", kMeasurementFilter).c_str(), LastFolder(workFolder), path))
         return;
     LoadATSFile(path.c_str(), slot);
     ShowMeasurementInfo();

@@ -53,6 +53,6 @@ void CTesseloDlg::SavePrefs()
     prefRecord.zoomed = IsZoomed() ? 1 : 0;
 
     if (WritePrefFile(workFolder) != 0)
-        platform::ShowMessageBox(this, kPrefWriteFailedMessage, platform::MessageButtons::Ok,
-                                 platform::MessageIcon::Stop);
+        platform::ShowMessageBox(this, Translated("PrefRecord", kPrefWriteFailedMessage).c_str(),
+                                 platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }

@@ -9,6 +9,7 @@
 #include "settings/PrefRecord.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/Smoothing.h"
+#include "translation/TextLookup.h"
 #include "ui/ExploreMenus.h"
 #include "ui/GraphPipeline.h"
 
@@ -19,19 +20,20 @@ namespace {
 
 // Legends of the main graph, 18 bytes each; the blanks are full-width spaces
 // and one ASCII space, placed so that the columns line up in the
-// fixed-pitch title font.
-constexpr char kLegendMeasured1[] = "その1：測定　　　 ";
-constexpr char kLegendMeasured2[] = "その2：測定　　　 ";
-constexpr char kLegendBackgroundA1[] = "その1：ＢＧ　　 　";
-constexpr char kLegendBackgroundA2[] = "その2：ＢＧ　　 　";
-constexpr char kLegendBackgroundB2[] = "その2：ＢＧ　　　 ";
-constexpr char kLegendDifference1[] = "その1：[測定-ＢＧ]";
-constexpr char kLegendDifference2[] = "その2：[測定-ＢＧ]";
+// fixed-pitch title font. Translated under "CTesseloDlgUpdate", likewise
+// 18 characters wide.
+constexpr char kLegendMeasured1[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その1：測定　　　 ");
+constexpr char kLegendMeasured2[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その2：測定　　　 ");
+constexpr char kLegendBackgroundA1[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その1：ＢＧ　　 　");
+constexpr char kLegendBackgroundA2[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その2：ＢＧ　　 　");
+constexpr char kLegendBackgroundB2[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その2：ＢＧ　　　 ");
+constexpr char kLegendDifference1[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その1：[測定-ＢＧ]");
+constexpr char kLegendDifference2[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その2：[測定-ＢＧ]");
 
-constexpr char kShiftNote1[] = "その1スペクトルシフト表示中！";
-constexpr char kShiftNote2[] = "その2スペクトルシフト表示中！";
-constexpr char kNormalizedWarning[] = "スケール正規化表示中。波高比較できません。";
-constexpr char kCountWarning[] = "スケール [count] 表示中。波高比較できません。";
+constexpr char kShiftNote1[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その1スペクトルシフト表示中！");
+constexpr char kShiftNote2[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "その2スペクトルシフト表示中！");
+constexpr char kNormalizedWarning[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "スケール正規化表示中。波高比較できません。");
+constexpr char kCountWarning[] = QT_TRANSLATE_NOOP("CTesseloDlgUpdate", "スケール [count] 表示中。波高比較できません。");
 
 // The energy window of each graph: first sample (keV) and number of samples.
 struct GraphWindow {
@@ -42,6 +44,8 @@ struct GraphWindow {
 constexpr GraphWindow kMainWindow{0, kKeVSamples, 250.0};
 constexpr GraphWindow kLowZoomWindow{200, 700, 50.0};
 constexpr GraphWindow kPotassiumWindow{1340, 240, 50.0};
+
+std::string Text(const char* cp932) { return Translated("CTesseloDlgUpdate", cp932); }
 
 // A slot whose curve was derived: it has data and is switched on.
 bool HasMain(const DerivedSlot& slot)
@@ -87,20 +91,20 @@ void ShowOnGraphs(const GraphSet& graphSet, const Measurement* slot1, const Meas
     const DisplayOptions& options, bool markers)
 {
     CGraphView& mainGraph = *graphSet.main;
-    mainGraph.SetLegendText(2, kLegendBackgroundA1);
-    mainGraph.SetLegendText(4, kLegendBackgroundA2);
+    mainGraph.SetLegendText(2, Text(kLegendBackgroundA1).c_str());
+    mainGraph.SetLegendText(4, Text(kLegendBackgroundA2).c_str());
     switch (options.spectrumKind) {
     case 0:
-        mainGraph.SetLegendText(1, kLegendMeasured1);
-        mainGraph.SetLegendText(3, kLegendMeasured2);
+        mainGraph.SetLegendText(1, Text(kLegendMeasured1).c_str());
+        mainGraph.SetLegendText(3, Text(kLegendMeasured2).c_str());
         break;
     case 1:
-        mainGraph.SetLegendText(1, kLegendBackgroundA1);
-        mainGraph.SetLegendText(3, kLegendBackgroundB2);
+        mainGraph.SetLegendText(1, Text(kLegendBackgroundA1).c_str());
+        mainGraph.SetLegendText(3, Text(kLegendBackgroundB2).c_str());
         break;
     default:
-        mainGraph.SetLegendText(1, kLegendDifference1);
-        mainGraph.SetLegendText(3, kLegendDifference2);
+        mainGraph.SetLegendText(1, Text(kLegendDifference1).c_str());
+        mainGraph.SetLegendText(3, Text(kLegendDifference2).c_str());
         break;
     }
 
@@ -129,14 +133,14 @@ void ShowOnGraphs(const GraphSet& graphSet, const Measurement* slot1, const Meas
             HandOver(*graph, window, curve, *slot, withBackground);
     }
 
-    mainGraph.SetNoteText(1, curves.slot1.shiftShown ? kShiftNote1 : "");
-    mainGraph.SetNoteText(2, curves.slot2.shiftShown ? kShiftNote2 : "");
+    mainGraph.SetNoteText(1, curves.slot1.shiftShown ? Text(kShiftNote1).c_str() : "");
+    mainGraph.SetNoteText(2, curves.slot2.shiftShown ? Text(kShiftNote2).c_str() : "");
     mainGraph.SetWarningText("");
     if (HasMain(curves.slot1) && HasMain(curves.slot2)) {
         if (options.normalizeScale)
-            mainGraph.SetWarningText(kNormalizedWarning);
+            mainGraph.SetWarningText(Text(kNormalizedWarning).c_str());
         else if (options.yUnit != 1 && slot1->foreground.liveTime != slot2->foreground.liveTime)
-            mainGraph.SetWarningText(kCountWarning);
+            mainGraph.SetWarningText(Text(kCountWarning).c_str());
     }
 
     mainGraph.SetXTitle("Energy [KeV]");
@@ -215,5 +219,6 @@ void CTesseloDlg::SetUpWeights()
 {
     if (SetUpSmoothingWeights(m_bGw != 0, m_weights5, m_weights7) == -1)
         platform::ShowMessageBox(
-            this, kFilterDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+            this, Translated("Smoothing", kFilterDefErrorMessage).c_str(), platform::MessageButtons::Ok,
+            platform::MessageIcon::Stop);
 }

@@ -1,6 +1,6 @@
 #include "ui/ChannelCountsCsv.h"
 
-#include "platform/Text.h"
+#include "platform/Translations.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/GraphExport.h"
 
@@ -12,15 +12,19 @@
 namespace {
 
 constexpr char kChannelHeader[] = "ch";
-constexpr char kSlotNames[2][8] = { "その1", "その2" };
-constexpr const char* kColumnNames[] = { "Energy [keV]", "測定 [count]", "BG [count]" };
+// Translated under "ChannelCountsCsv".
+constexpr const char* kSlotNames[2]
+    = { QT_TRANSLATE_NOOP("ChannelCountsCsv", "その1"), QT_TRANSLATE_NOOP("ChannelCountsCsv", "その2") };
+constexpr const char* kColumnNames[] = { "Energy [keV]", QT_TRANSLATE_NOOP("ChannelCountsCsv", "測定 [count]"),
+    QT_TRANSLATE_NOOP("ChannelCountsCsv", "BG [count]") };
+
+QString Text(const char* cp932) { return platform::Translate("ChannelCountsCsv", cp932); }
 
 // "その1 (sample.ats) 測定 [count]"
 QString Header(int slot, const std::string& file, const char* column)
 {
     const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).fileName();
-    return platform::FromCP932(kSlotNames[slot]) + QStringLiteral(" (") + name + QStringLiteral(") ")
-        + platform::FromCP932(column);
+    return Text(kSlotNames[slot]) + QStringLiteral(" (") + name + QStringLiteral(") ") + Text(column);
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "app/LocaleText.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "translation/TextLookup.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr char kFallbackBefore[] = "プログラムのフォルダの作業フォルダ\n";
-constexpr char kFallbackMiddle[] = "\nを使えないため、かわりに次の作業フォルダを使います。\n";
+// Translated under "FolderNotices".
+constexpr char kFallbackBefore[] = QT_TRANSLATE_NOOP("FolderNotices", "プログラムのフォルダの作業フォルダ\n");
+constexpr char kFallbackMiddle[]
+    = QT_TRANSLATE_NOOP("FolderNotices", "\nを使えないため、かわりに次の作業フォルダを使います。\n");
 
 // A path (file-system bytes) in the user's terms.
 std::string Shown(const std::string& path) { return platform::ToCP932(QFile::decodeName(path.c_str())); }
@@ -27,7 +30,8 @@ std::string FolderAndReason(const std::string& folder, const std::string& reason
 
 std::string FolderFailureMessage(const FolderPreparation& preparation)
 {
-    return kPrepareFoldersFailedMessage + FolderAndReason(preparation.besideProgram, preparation.besideProgramReason)
+    return Translated("Folders", kPrepareFoldersFailedMessage)
+        + FolderAndReason(preparation.besideProgram, preparation.besideProgramReason)
         + FolderAndReason(preparation.perUser, preparation.perUserReason);
 }
 
@@ -40,9 +44,9 @@ std::string FolderFailureLine(const FolderPreparation& preparation)
 
 std::string FolderFallbackNotice(const FolderPreparation& preparation)
 {
-    return kFallbackBefore + Shown(preparation.besideProgram) + " ("
-        + LocaleTextToCP932(preparation.besideProgramReason) + ")" + kFallbackMiddle
-        + Shown(preparation.perUser);
+    return Translated("FolderNotices", kFallbackBefore) + Shown(preparation.besideProgram) + " ("
+        + LocaleTextToCP932(preparation.besideProgramReason) + ")"
+        + Translated("FolderNotices", kFallbackMiddle) + Shown(preparation.perUser);
 }
 
 void ReportFolderPreparation(QWidget* owner, int result)

@@ -5,6 +5,7 @@
 #include "graph/LogScale.h"
 #include "settings/ViewFile.h"
 #include "spectrum/DerivedSpectra.h"
+#include "translation/TextLookup.h"
 #include "ui/CTesseloDlg.h"
 
 #include <QMouseEvent>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr char kNothingPositiveWarning[] = "対数目盛で表示できる値がありません";
+constexpr char kNothingPositiveWarning[] = QT_TRANSLATE_NOOP("GraphExplorer", "対数目盛で表示できる値がありません");
 
 // One notch of an ordinary mouse wheel.
 constexpr double kNotch = 120.0;
@@ -142,7 +143,7 @@ void GraphExplorer::ApplyLogScale(CGraphView& graph)
     double shownHi = 0.0;
     graph.GetYDataRangeWithin(graph.GetXMin(), graph.GetXMax(), shownLo, shownHi);
     if (&graph == &m_main && shownLo <= shownHi)
-        graph.SetWarningText(kNothingPositiveWarning);
+        graph.SetWarningText(Translated("GraphExplorer", kNothingPositiveWarning).c_str());
 }
 
 double GraphExplorer::EnergyAt(int x) const

@@ -4,6 +4,8 @@
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
+#include "translation/TextLookup.h"
 #include "ui/CTesseloDlg.h"
 
 #include <QBuffer>
@@ -16,15 +18,18 @@
 
 namespace {
 
-constexpr char kWriteFailedMessage[] = "ファイルを保存できませんでした。\n\n";
+// Translated under "GraphExport".
+constexpr char kWriteFailedMessage[] = QT_TRANSLATE_NOOP("GraphExport", "ファイルを保存できませんでした。\n\n");
 constexpr char kMeasurementKeptMessage[]
-    = "測定ファイルには上書きできません。別の名前で保存してください。\n\n";
-constexpr char kPngFilter[] = "PNG画像(*.png)|*.png||";
-constexpr char kCsvFilter[] = "CSVファイル(*.csv)|*.csv||";
+    = QT_TRANSLATE_NOOP("GraphExport", "測定ファイルには上書きできません。別の名前で保存してください。\n\n");
+constexpr char kPngFilter[] = QT_TRANSLATE_NOOP("GraphExport", "PNG画像(*.png)|*.png||");
+constexpr char kCsvFilter[] = QT_TRANSLATE_NOOP("GraphExport", "CSVファイル(*.csv)|*.csv||");
 constexpr char kEnergyHeader[] = "Energy [keV]";
 constexpr char kUnitCount[] = "[count]";
 constexpr char kUnitRate[] = "[cps]";
-constexpr char kUnitNormalized[] = "[正規化]";
+constexpr char kUnitNormalized[] = QT_TRANSLATE_NOOP("GraphExport", "[正規化]");
+
+std::string Text(const char* cp932) { return Translated("GraphExport", cp932); }
 
 QString DecodePath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -53,7 +58,7 @@ CsvTable DisplayedSpectraTable(const CGraphView& mainGraph, const char* unit)
 {
     CsvTable table;
     table.header << platform::FromCP932(kEnergyHeader);
-    const QString unitSuffix = QLatin1Char(' ') + platform::FromCP932(unit);
+    const QString unitSuffix = QLatin1Char(' ') + platform::Translate("GraphExport", unit);
     const double* shown[CGraphView::kCurveCount] = {};
     for (int curve = 1; curve <= CGraphView::kCurveCount; ++curve) {
         // trimmed() takes the full-width blanks too.
@@ -100,7 +105,7 @@ std::string ProposedExportPath(const std::string& slot1File, const char* extensi
 void ShowWriteFailure(QWidget* owner, const std::string& path, OutputStatus status)
 {
     const char* reason = status == OutputStatus::Failed ? kWriteFailedMessage : kMeasurementKeptMessage;
-    const std::string text = reason + platform::ToCP932(DecodePath(path));
+    const std::string text = Text(reason) + platform::ToCP932(DecodePath(path));
     platform::ShowMessageBox(owner, text.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
@@ -108,7 +113,7 @@ void SaveGraphsPicture(CTesseloDlg& window)
 {
     std::string path;
     if (!platform::ShowSaveFileDialog(
-            &window, kPngFilter, ProposedExportPath(window.m_slot1FileName, "png"), path))
+            &window, Text(kPngFilter).c_str(), ProposedExportPath(window.m_slot1FileName, "png"), path))
         return;
     const QImage picture
         = GraphsPicture(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom });
@@ -120,7 +125,7 @@ void SaveGraphsPicture(CTesseloDlg& window)
 void SaveCsvAs(QWidget* owner, const std::string& proposedPath, const CsvTable& table)
 {
     std::string path;
-    if (!platform::ShowSaveFileDialog(owner, kCsvFilter, proposedPath, path))
+    if (!platform::ShowSaveFileDialog(owner, Text(kCsvFilter).c_str(), proposedPath, path))
         return;
     const OutputResult written = WriteFileWhole(DecodePath(path), CsvBytes(table));
     if (written.status != OutputStatus::Written)

@@ -1,50 +1,58 @@
 #include "ui/NuclideResults.h"
 
+#include "fit/AnalysisNotes.h"
+#include "measurement/TextEncoding.h"
 #include "platform/Text.h"
 #include "spectrum/ChannelCount.h"
+#include "spectrum/DerivedSpectra.h"
 #include "spectrum/WindowChannels.h"
+#include "ui/MeasurementInfoText.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
 constexpr char kNotApplicable[] = "—";
 constexpr char kDetected[] = "検出";
 constexpr char kNotDetected[] = "不検出";
+constexpr char kPeakWithoutBackground[] = "ピークあり (BG未補正)";
 constexpr char kPlusMinus[] = " ± ";
 constexpr char kSlotNames[2][8] = { "その1", "その2" };
 constexpr char kShift[] = "シフト ";
 constexpr char kCesiumSum[] = "134Cs+137Cs";
-constexpr char kBelowLimit[] = "基準値以下";
-constexpr char kOverLimit[] = "基準値超過";
-constexpr char kScreeningBefore[] = "基準値 100 Bq/kg。検出限界 25 Bq/kg 以下: 134Cs ";
-constexpr char kScreeningBetween[] = "、137Cs ";
-constexpr char kMeets[] = "満たす";
-constexpr char kFails[] = "満たさない";
+constexpr char kFitMethod[] = "フィット";
+constexpr char kWindowMethod[] = "ウィンドウ法";
+constexpr char kContainer[] = "容器 ";
+constexpr char kUnknownContainer[] = "容器不明";
+constexpr char kGain[] = "ゲイン ";
+constexpr char kChiSquarePerDof[] = "χ2/ν ";
+constexpr char kFitFailed[] = "フィットできません";
+constexpr char kReferencesOf[] = " の参照";
+constexpr char kNoReferences[] = " の参照スペクトルなし";
+constexpr char kInseparable[] = " の参照では分離できない核種: ";
+constexpr char kScreeningLevel[] = "スクリーニングレベル ";
+constexpr char kListSeparator[] = "、";
 
 // Two lines each where that keeps the columns narrow.
-constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "E\n[keV]", "下限\n[keV]", "上限\n[keV]",
-    "ch数", "グロス", "連続部", "正味 ± 1σ", "決定\nしきい値", "検出\n限界", "放射能濃度 ± 1σ\n[Bq/kg]",
-    "決定しきい値\n[Bq/kg]", "検出限界\n[Bq/kg]", "判定" };
+constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "解析法", "E\n[keV]", "下限\n[keV]",
+    "上限\n[keV]", "ch数", "グロス", "連続部", "正味 ± 1σ", "決定\nしきい値", "検出\n限界",
+    "放射能濃度 ± 1σ\n[Bq/kg]", "決定しきい値\n[Bq/kg]", "検出限界\n[Bq/kg]", "判定", "注記" };
 
-constexpr const char* kCsvHeaders[] = { "測定", "ファイル", "シフト [ch]", "核種", "E [keV]", "下限 [keV]",
-    "上限 [keV]", "ch数", "グロス", "連続部", "ピーク", "ピーク 1σ", "BGピーク", "BGピーク 1σ", "正味",
-    "正味 1σ", "決定しきい値", "検出限界", "放射能濃度 [Bq/kg]", "放射能濃度 1σ [Bq/kg]",
-    "決定しきい値 [Bq/kg]", "検出限界 [Bq/kg]", "判定" };
+constexpr const char* kCsvHeaders[] = { "測定", "ファイル", "シフト [ch]", "解析法", "ゲイン", "χ2/ν",
+    "核種", "E [keV]", "下限 [keV]", "上限 [keV]", "ch数", "グロス", "連続部", "ピーク", "ピーク 1σ", "BGピーク",
+    "BGピーク 1σ", "正味", "正味 1σ", "決定しきい値", "検出限界", "放射能濃度 [Bq/kg]",
+    "放射能濃度 1σ [Bq/kg]", "決定しきい値 [Bq/kg]", "検出限界 [Bq/kg]", "判定", "注記" };
 
-constexpr char kNoBackground[] = ": BGの測定時間がないため、環境由来のピークは差し引かれていません。";
 constexpr char kNotWholeKeV[]
     = ": 校正のエネルギーが 0 keV から整数 keV の刻みではありません。グラフのエネルギー軸は整数 keV "
       "の刻みで描かれるため、計数に使う校正エネルギーとずれます。";
 constexpr char kDamagedEfficiencies[]
     = "ATSEfficiencyDef.txt の記述に間違いがあるため、放射能濃度は求められません。";
-constexpr char kNoEfficiency[] = ": 効率が登録されていない線があります (「—」)。標準線源を測定し、"
-                                 "「効率の校正...」で求めて保存してください。";
-constexpr char kNoDate[] = ": DATE が「yyyy/mm/dd hh:mm:ss」の形でないため、採取日への減衰補正ができません。";
-constexpr char kNoWeight[] = ": 重量 (WEIGHT) がないため、放射能濃度は求められません。";
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+QString Text(const std::string& cp932) { return platform::FromCP932(cp932.c_str()); }
 
 QString Counts(double value) { return QString::number(value, 'f', 1); }
 
@@ -55,11 +63,241 @@ QString WithUncertainty(double value, double uncertainty)
 
 bool HasActivity(const LineAnalysis& line) { return line.gap == ActivityGap::None && line.activity.valid; }
 
+bool IsFit(const SlotResults& results) { return results.analysis.method == AnalysisMethod::Fit; }
+
 QString SlotName(const SlotResults& results) { return Text(kSlotNames[results.slot - 1]); }
 
 QString BaseName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
-QString Verdict(const CesiumSum& sum) { return Text(sum.overLimit ? kOverLimit : kBelowLimit); }
+QString MethodName(const SlotResults& results) { return Text(IsFit(results) ? kFitMethod : kWindowMethod); }
+
+QString DetectionText(const SlotResults& results, bool detected)
+{
+    if (!detected)
+        return Text(kNotDetected);
+    return Text(results.analysis.hasBackground ? kDetected : kPeakWithoutBackground);
+}
+
+void AddCodes(std::vector<std::string>& codes, const std::vector<std::string>& more)
+{
+    for (const std::string& code : more) {
+        if (std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
+    }
+}
+
+// The note codes of row: its own, then the file's. The sum's row says
+// "no background" even where no verdict was reached for other reasons.
+std::vector<std::string> RowNotes(const SlotResults& results, const ResultRow& row)
+{
+    const MeasurementAnalysis& analysis = results.analysis;
+    std::vector<std::string> codes;
+    switch (row.kind) {
+    case ResultRow::Kind::WindowLine:
+        codes = analysis.windowScreening.lineNotes[row.index];
+        break;
+    case ResultRow::Kind::FitNuclide:
+        codes = FitNuclideNotes(analysis.fit, static_cast<std::size_t>(row.index));
+        break;
+    case ResultRow::Kind::Sum:
+        if (!analysis.hasBackground)
+            codes.emplace_back(kNoteNoBackground);
+        AddCodes(codes, SumNotes(analysis));
+        break;
+    }
+    AddCodes(codes, analysis.fileNotes);
+    return codes;
+}
+
+QString NoteLabels(const std::vector<std::string>& codes)
+{
+    QString labels;
+    for (const std::string& code : codes)
+        labels += (labels.isEmpty() ? QString() : Text(kListSeparator)) + Text(NoteLabel(code));
+    return labels;
+}
+
+// The 605 keV row beside detected 137Cs keeps its limits off the screen.
+bool LimitsHidden(const SlotResults& results, const ResultRow& row)
+{
+    const std::vector<std::string>& notes = results.analysis.windowScreening.lineNotes[row.index];
+    return std::find(notes.begin(), notes.end(), kNoteCesium137Interference) != notes.end();
+}
+
+QString ContainerLabel(const Measurement& m)
+{
+    if (m.geometry.empty())
+        return Text(kUnknownContainer);
+    if (m.ats && m.ats->geometryCode >= 0 && m.ats->geometryCode <= 2)
+        return Text(kContainer) + Text(ContainerText(m.ats->geometryCode)).trimmed();
+    return Text(kContainer) + Text(Utf8ToCP932(m.geometry));
+}
+
+QString NuclideNames(const std::vector<FitNuclide>& nuclides)
+{
+    QStringList names;
+    for (FitNuclide nuclide : nuclides)
+        names << QLatin1String(FitNuclideName(nuclide));
+    return names.join(QStringLiteral(", "));
+}
+
+QString GainText(const SpectrumFit& fit) { return QString::number(fit.gain, 'f', 4); }
+
+QString ChiSquareText(const SpectrumFit& fit)
+{
+    return fit.degreesOfFreedom > 0 ? QString::number(fit.chiSquare / fit.degreesOfFreedom, 'f', 2)
+                                    : Text(kNotApplicable);
+}
+
+// "フィット (容器 1000 [ml] の参照): ゲイン 1.0029、χ2/ν 1.06 / スクリーニングレベル 50 Bq/kg",
+// or the window method's with what the container's references lack.
+QString SumText(const SlotResults& results)
+{
+    const MeasurementAnalysis& analysis = results.analysis;
+    QString text = MethodName(results) + QStringLiteral(" (") + ContainerLabel(*results.measurement);
+    if (IsFit(results)) {
+        const SpectrumFit& fit = analysis.fit.fit;
+        text += Text(kReferencesOf) + QStringLiteral("): ")
+            + (fit.valid ? Text(kGain) + GainText(fit) + Text(kListSeparator) + Text(kChiSquarePerDof)
+                    + ChiSquareText(fit)
+                         : Text(kFitFailed));
+    } else {
+        if (!results.measurement->geometry.empty())
+            text += analysis.references ? Text(kInseparable) + NuclideNames(analysis.references->inseparable)
+                                        : Text(kNoReferences);
+        text += QLatin1Char(')');
+    }
+    return text + QStringLiteral(" / ") + Text(kScreeningLevel) + QString::number(analysis.screeningLevel)
+        + QStringLiteral(" Bq/kg");
+}
+
+void SetActivityCells(QString cells[ColumnCount], const FitEstimate& estimate)
+{
+    cells[ActivityWithUncertainty] = WithUncertainty(estimate.value, estimate.uncertainty);
+    cells[ActivityThreshold] = Counts(estimate.decisionThreshold);
+    cells[ActivityLimit] = estimate.limitExists ? Counts(estimate.detectionLimit) : Text(kNotApplicable);
+}
+
+void WindowLineCells(const SlotResults& results, const ResultRow& row, QString cells[ColumnCount])
+{
+    const int line = row.index;
+    const LineAnalysis& analysis = results.analysis.window.lines[line];
+    const EnergyWindow& window = results.analysis.windows[line];
+    const PeakCount& c = analysis.count;
+    const ActivityResult& a = analysis.activity;
+    cells[Nuclide] = Text(kNuclideLines[line].label);
+    cells[Energy] = QString::number(kNuclideLines[line].energy);
+    cells[Low] = QString::number(window.low, 'f', 1);
+    cells[High] = QString::number(window.high, 'f', 1);
+    cells[Channels] = QString::number(c.channels);
+    for (int column = Gross; column <= Decision; ++column)
+        cells[column] = Text(kNotApplicable);
+    const bool hidden = LimitsHidden(results, row);
+    if (c.valid) {
+        cells[Gross] = Counts(c.gross);
+        cells[Continuum] = Counts(c.continuum);
+        cells[NetWithUncertainty] = WithUncertainty(c.net, c.netUncertainty);
+        cells[Threshold] = hidden ? QString() : Counts(c.decisionThreshold);
+        cells[Limit] = hidden ? QString() : Counts(c.detectionLimit);
+        cells[Decision] = DetectionText(results, c.detected);
+    }
+    if (HasActivity(analysis)) {
+        cells[ActivityWithUncertainty] = WithUncertainty(a.value, a.uncertainty);
+        cells[ActivityThreshold] = hidden ? QString() : Counts(a.decisionThreshold);
+        if (a.limitValid)
+            cells[ActivityLimit] = hidden ? QString() : Counts(a.detectionLimit);
+    }
+}
+
+void FitNuclideCells(const SlotResults& results, const ResultRow& row, QString cells[ColumnCount])
+{
+    const FitNuclideResult& nuclide = results.analysis.fit.nuclides[static_cast<std::size_t>(row.index)];
+    cells[Nuclide] = QLatin1String(FitNuclideName(nuclide.nuclide));
+    for (int column = ActivityWithUncertainty; column <= ActivityLimit; ++column)
+        cells[column] = Text(kNotApplicable);
+    if (nuclide.concentration)
+        SetActivityCells(cells, *nuclide.concentration);
+    cells[Decision] = DetectionText(results, nuclide.becquerel.detected);
+}
+
+void SumCells(const SlotResults& results, QString cells[ColumnCount])
+{
+    cells[Nuclide] = Text(kCesiumSum);
+    cells[kSumTextFirst] = SumText(results);
+    for (int column = ActivityWithUncertainty; column <= Decision; ++column)
+        cells[column] = Text(kNotApplicable);
+    if (const std::optional<CesiumSumResult> sum = CesiumSumOf(results.analysis)) {
+        cells[ActivityWithUncertainty] = WithUncertainty(sum->value, sum->uncertainty);
+        cells[ActivityThreshold] = sum->decisionThreshold ? Counts(*sum->decisionThreshold) : QString();
+        if (sum->detectionLimit)
+            cells[ActivityLimit] = Counts(*sum->detectionLimit);
+    }
+    if (const std::optional<ScreeningResult>& screening = ScreeningOf(results.analysis))
+        cells[Decision] = Text(VerdictText(screening->verdict));
+}
+
+QString CsvIf(bool exists, double value) { return exists ? CsvNumber(value) : QString(); }
+
+// The CSV cells from "核種" to "判定" of row, at full precision.
+QStringList CsvCells(const SlotResults& results, const ResultRow& row)
+{
+    const MeasurementAnalysis& analysis = results.analysis;
+    QStringList cells;
+    const auto empty = [&cells](int count) {
+        for (int i = 0; i < count; ++i)
+            cells << QString();
+    };
+    const auto estimate = [&cells](const FitEstimate& e) {
+        cells << CsvNumber(e.value) << CsvNumber(e.uncertainty) << CsvNumber(e.decisionThreshold)
+              << CsvIf(e.limitExists, e.detectionLimit);
+    };
+    switch (row.kind) {
+    case ResultRow::Kind::WindowLine: {
+        const int line = row.index;
+        const LineAnalysis& l = analysis.window.lines[line];
+        const PeakCount& c = l.count;
+        const ActivityResult& a = l.activity;
+        const bool activity = HasActivity(l);
+        cells << Text(kNuclideLines[line].label) << QString::number(kNuclideLines[line].energy)
+              << CsvNumber(analysis.windows[line].low) << CsvNumber(analysis.windows[line].high)
+              << QString::number(c.channels);
+        for (double value : { c.gross, c.continuum, c.peak, c.peakUncertainty, c.backgroundPeak,
+                 c.backgroundPeakUncertainty, c.net, c.netUncertainty, c.decisionThreshold, c.detectionLimit })
+            cells << CsvIf(c.valid, value);
+        for (double value : { a.value, a.uncertainty, a.decisionThreshold })
+            cells << CsvIf(activity, value);
+        cells << CsvIf(activity && a.limitValid, a.detectionLimit)
+              << (c.valid ? DetectionText(results, c.detected) : QString());
+        break;
+    }
+    case ResultRow::Kind::FitNuclide: {
+        const FitNuclideResult& nuclide = analysis.fit.nuclides[static_cast<std::size_t>(row.index)];
+        cells << QLatin1String(FitNuclideName(nuclide.nuclide));
+        empty(14);
+        if (nuclide.concentration)
+            estimate(*nuclide.concentration);
+        else
+            empty(4);
+        cells << DetectionText(results, nuclide.becquerel.detected);
+        break;
+    }
+    case ResultRow::Kind::Sum: {
+        cells << Text(kCesiumSum);
+        empty(14);
+        const std::optional<CesiumSumResult> sum = CesiumSumOf(analysis);
+        if (sum)
+            cells << CsvNumber(sum->value) << CsvNumber(sum->uncertainty)
+                  << CsvIf(sum->decisionThreshold.has_value(), sum->decisionThreshold.value_or(0))
+                  << CsvIf(sum->detectionLimit.has_value(), sum->detectionLimit.value_or(0));
+        else
+            empty(4);
+        const std::optional<ScreeningResult>& screening = ScreeningOf(analysis);
+        cells << (screening ? Text(VerdictText(screening->verdict)) : QString());
+        break;
+    }
+    }
+    return cells;
+}
 
 } // namespace
 
@@ -77,54 +315,41 @@ QString SlotLabel(const SlotResults& results)
         return SlotName(results);
     const QString shift
         = (results.shift > 0 ? QStringLiteral("+") : QString()) + QString::number(results.shift);
-    return SlotName(results) + QStringLiteral(" (") + BaseName(results.fileName) + QStringLiteral(", ")
-        + Text(kShift) + shift + QStringLiteral("ch)");
+    return SlotName(results) + QLatin1Char('\n') + BaseName(results.fileName) + QLatin1Char('\n') + Text(kShift)
+        + shift + QStringLiteral("ch");
 }
 
-QStringList LineCells(const SlotResults& results, int line, const EnergyWindow& window)
+std::vector<ResultRow> ResultRows(const SlotResults& results)
 {
-    const LineAnalysis& analysis = results.analysis.lines[line];
-    const PeakCount& c = analysis.count;
-    const ActivityResult& a = analysis.activity;
-    const QString none = Text(kNotApplicable);
-    QString cells[ColumnCount];
-    cells[MeasurementSlot] = SlotLabel(results);
-    cells[Nuclide] = Text(kNuclideLines[line].label);
-    cells[Energy] = QString::number(kNuclideLines[line].energy);
-    cells[Low] = QString::number(window.low, 'f', 1);
-    cells[High] = QString::number(window.high, 'f', 1);
-    cells[Channels] = QString::number(c.channels);
-    for (int column = Gross; column < ColumnCount; ++column)
-        cells[column] = none;
-    if (c.valid) {
-        cells[Gross] = Counts(c.gross);
-        cells[Continuum] = Counts(c.continuum);
-        cells[NetWithUncertainty] = WithUncertainty(c.net, c.netUncertainty);
-        cells[Threshold] = Counts(c.decisionThreshold);
-        cells[Limit] = Counts(c.detectionLimit);
-        cells[Decision] = Text(c.detected ? kDetected : kNotDetected);
+    std::vector<ResultRow> rows;
+    if (IsFit(results)) {
+        for (std::size_t j = 0; j < results.analysis.fit.nuclides.size(); ++j)
+            rows.push_back({ ResultRow::Kind::FitNuclide, static_cast<int>(j) });
+    } else {
+        for (int line = 0; line < kNuclideLineCount; ++line)
+            rows.push_back({ ResultRow::Kind::WindowLine, line });
     }
-    if (HasActivity(analysis)) {
-        cells[ActivityWithUncertainty] = WithUncertainty(a.value, a.uncertainty);
-        cells[ActivityThreshold] = Counts(a.decisionThreshold);
-        if (a.limitValid)
-            cells[ActivityLimit] = Counts(a.detectionLimit);
-    }
-    return QStringList(std::begin(cells), std::end(cells));
+    rows.push_back({ ResultRow::Kind::Sum, 0 });
+    return rows;
 }
 
-QStringList SummaryCells(const SlotResults& results)
+QStringList RowCells(const SlotResults& results, const ResultRow& row)
 {
-    const CesiumSum& sum = results.analysis.cesium;
     QString cells[ColumnCount];
     cells[MeasurementSlot] = SlotLabel(results);
-    cells[Nuclide] = Text(kCesiumSum);
-    cells[Energy] = QStringLiteral("796+662");
-    cells[Low] = Text(kScreeningBefore) + Text(sum.limitMeetsScreening[0] ? kMeets : kFails)
-        + Text(kScreeningBetween) + Text(sum.limitMeetsScreening[1] ? kMeets : kFails);
-    cells[ActivityWithUncertainty]
-        = sum.valid ? WithUncertainty(sum.value, sum.uncertainty) : Text(kNotApplicable);
-    cells[Decision] = sum.valid ? Verdict(sum) : Text(kNotApplicable);
+    cells[Method] = MethodName(results);
+    switch (row.kind) {
+    case ResultRow::Kind::WindowLine:
+        WindowLineCells(results, row, cells);
+        break;
+    case ResultRow::Kind::FitNuclide:
+        FitNuclideCells(results, row, cells);
+        break;
+    case ResultRow::Kind::Sum:
+        SumCells(results, cells);
+        break;
+    }
+    cells[Note] = NoteLabels(RowNotes(results, row));
     return QStringList(std::begin(cells), std::end(cells));
 }
 
@@ -135,64 +360,33 @@ QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficienc
         notes += Text(kDamagedEfficiencies) + QLatin1Char('\n');
     for (const SlotResults& results : measurements) {
         const Measurement& m = *results.measurement;
-        const auto note
-            = [&](const char* text) { notes += SlotName(results) + Text(text) + QLatin1Char('\n'); };
-        if (!m.background || m.background->liveTime <= 0)
-            note(kNoBackground);
+        const auto note = [&](const QString& text) { notes += SlotName(results) + text + QLatin1Char('\n'); };
         const std::vector<double> energies = ChannelEnergies(m);
         if (PlacementOf(m) == KeVPlacement::ChannelSteps
             && !IsWholeKeVFromZero(energies.data(), static_cast<int>(energies.size())))
-            note(kNotWholeKeV);
-        bool noEfficiency = false, noDate = false;
-        for (const LineAnalysis& line : results.analysis.lines) {
-            noEfficiency = noEfficiency || line.gap == ActivityGap::NoEfficiency;
-            noDate = noDate || line.gap == ActivityGap::NoMeasurementDate;
-        }
-        if (noEfficiency)
-            note(kNoEfficiency);
-        if (noDate)
-            note(kNoDate);
-        if (!(m.weightGrams > 0))
-            note(kNoWeight);
+            note(Text(kNotWholeKeV));
+        std::vector<std::string> codes;
+        for (const ResultRow& row : ResultRows(results))
+            AddCodes(codes, RowNotes(results, row));
+        for (const std::string& code : codes)
+            note(QStringLiteral(": ") + Text(NoteSentence(code)));
     }
     return notes;
 }
 
-CsvTable ResultsCsv(
-    const std::vector<SlotResults>& measurements, const EnergyWindow windows[kNuclideLineCount])
+CsvTable ResultsCsv(const std::vector<SlotResults>& measurements)
 {
     CsvTable table;
     for (const char* header : kCsvHeaders)
         table.header << Text(header);
     for (const SlotResults& results : measurements) {
-        const QStringList slot { SlotName(results), BaseName(results.fileName),
-            QString::number(results.shift) };
-        for (int line = 0; line < kNuclideLineCount; ++line) {
-            const LineAnalysis& analysis = results.analysis.lines[line];
-            const PeakCount& c = analysis.count;
-            const ActivityResult& a = analysis.activity;
-            const auto ifValid = [&c](double value) { return c.valid ? CsvNumber(value) : QString(); };
-            const auto ifActivity
-                = [&analysis](double value) { return HasActivity(analysis) ? CsvNumber(value) : QString(); };
-            table.rows.push_back(slot
-                + QStringList { Text(kNuclideLines[line].label), QString::number(kNuclideLines[line].energy),
-                    CsvNumber(windows[line].low), CsvNumber(windows[line].high), QString::number(c.channels),
-                    ifValid(c.gross), ifValid(c.continuum), ifValid(c.peak), ifValid(c.peakUncertainty),
-                    ifValid(c.backgroundPeak), ifValid(c.backgroundPeakUncertainty), ifValid(c.net),
-                    ifValid(c.netUncertainty), ifValid(c.decisionThreshold), ifValid(c.detectionLimit),
-                    ifActivity(a.value), ifActivity(a.uncertainty), ifActivity(a.decisionThreshold),
-                    HasActivity(analysis) && a.limitValid ? CsvNumber(a.detectionLimit) : QString(),
-                    c.valid ? Text(c.detected ? kDetected : kNotDetected) : QString() });
-        }
-        const CesiumSum& sum = results.analysis.cesium;
-        QStringList summary = slot;
-        summary << Text(kCesiumSum) << QStringLiteral("796+662");
-        while (summary.size() < table.header.size() - 5)
-            summary << QString();
-        summary << (sum.valid ? CsvNumber(sum.value) : QString())
-                << (sum.valid ? CsvNumber(sum.uncertainty) : QString()) << QString() << QString()
-                << (sum.valid ? Verdict(sum) : QString());
-        table.rows.push_back(summary);
+        const SpectrumFit& fit = results.analysis.fit.fit;
+        const bool fitted = IsFit(results) && fit.valid;
+        const QStringList slot { SlotName(results), BaseName(results.fileName), QString::number(results.shift),
+            MethodName(results), CsvIf(fitted, fit.gain),
+            CsvIf(fitted && fit.degreesOfFreedom > 0, fit.chiSquare / fit.degreesOfFreedom) };
+        for (const ResultRow& row : ResultRows(results))
+            table.rows.push_back(slot + CsvCells(results, row) << NoteLabels(RowNotes(results, row)));
     }
     return table;
 }

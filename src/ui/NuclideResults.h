@@ -1,9 +1,11 @@
-// The nuclide dialog's results as text: the table's cells per line and the
-// summary row per measurement, the notes under the table, and the CSV with
-// every number at full precision.
+// The nuclide dialog's results as text: per measurement the rows of its
+// method (one per resolved nuclide for the whole-spectrum fit, one per line
+// for the window method) and the caesium sum's row with the screening
+// verdict, the notes under the table, and the CSV with every number at full
+// precision.
 #pragma once
 
-#include "spectrum/SampleAnalysis.h"
+#include "fit/MeasurementAnalysis.h"
 #include "ui/CsvFile.h"
 
 #include <QString>
@@ -15,6 +17,7 @@
 enum ResultColumn {
     MeasurementSlot,
     Nuclide,
+    Method,
     Energy,
     Low,
     High,
@@ -28,8 +31,12 @@ enum ResultColumn {
     ActivityThreshold,
     ActivityLimit,
     Decision,
+    Note,
     ColumnCount
 };
+
+// The sum's row describes the analysis in one cell spanning these columns.
+inline constexpr int kSumTextFirst = Energy, kSumTextLast = Limit;
 
 // One loaded measurement slot and its analysis.
 struct SlotResults {
@@ -37,27 +44,35 @@ struct SlotResults {
     std::string fileName; // the measurement's path, file-system bytes; may be empty
     int shift; // channels, as counted
     const Measurement* measurement;
-    SampleAnalysis analysis;
+    MeasurementAnalysis analysis;
+};
+
+// One row of a slot's results.
+struct ResultRow {
+    enum class Kind { WindowLine, FitNuclide, Sum };
+    Kind kind;
+    int index; // WindowLine: into kNuclideLines; FitNuclide: into analysis.fit.nuclides
 };
 
 QStringList ResultHeaders();
 
-// "その1 (sample.ats, シフト +3ch)"; "その1" alone without a file name.
+// "その1", the file name and "シフト +3ch" on three lines; "その1" alone
+// without a file name.
 QString SlotLabel(const SlotResults& results);
 
-// The cells of line's row (index into kNuclideLines) counted over window.
-QStringList LineCells(const SlotResults& results, int line, const EnergyWindow& window);
+// The rows of the slot's method, then the sum's.
+std::vector<ResultRow> ResultRows(const SlotResults& results);
 
-// The cells of the slot's summary row: 134Cs (796 keV) + 137Cs against the
-// general-food limit, and whether the detection limits meet the screening
-// requirement (in the Low column, which the table spans up to Limit).
-QStringList SummaryCells(const SlotResults& results);
+// The cells of row. A window line's row shows its counts over its window, a
+// fit nuclide's its activity; the sum's holds the method, the container and
+// the screening level in kSumTextFirst, and the verdict. Without a
+// background "検出" reads "ピークあり (BG未補正)".
+QStringList RowCells(const SlotResults& results, const ResultRow& row);
 
-// The notes under the table for the measurements, each ending with a line end:
-// environmental peaks not subtracted, calibration not on whole keV, missing
-// efficiencies, unreadable dates, missing weights.
+// The notes under the table for the measurements, each ending with a line
+// end: every note code of a slot's rows as a sentence, and a calibration
+// that is not on whole keV.
 QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficiencyFileDamaged);
 
-// Every row, summary rows included, as CSV.
-CsvTable ResultsCsv(
-    const std::vector<SlotResults>& measurements, const EnergyWindow windows[kNuclideLineCount]);
+// Every row, sum rows included, as CSV.
+CsvTable ResultsCsv(const std::vector<SlotResults>& measurements);

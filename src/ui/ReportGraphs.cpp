@@ -8,34 +8,40 @@
 
 namespace {
 
-QImage Picture(CGraphView& graph, QSize size, qreal ratio)
+// The window's legends name the slot; a report shows one measurement.
+constexpr char kLegendMeasured[] = "測定";
+constexpr char kLegendBackground[] = "ＢＧ";
+constexpr char kLegendDifference[] = "[測定-ＢＧ]";
+
+} // namespace
+
+QImage DrawReportGraph(
+    const Measurement& measurement, int shift, const DisplayOptions& display, bool markers, qreal ratio)
 {
+    CGraphView graph, lowZoom, potassiumZoom;
+    for (CGraphView* view : { &graph, &lowZoom, &potassiumZoom }) {
+        view->SetPointMarks(0);
+        ApplyCurveAppearance(*view);
+    }
+    DisplayOptions shown = display;
+    shown.show1 = true;
+    shown.show2 = false;
+    shown.shiftOn1 = shift != 0;
+    shown.shift1 = shift;
+    ShowOnGraphs({ &graph, &lowZoom, &potassiumZoom }, &measurement, nullptr, shown, markers);
+    graph.SetLegendText(1,
+        shown.spectrumKind == 0       ? kLegendMeasured
+            : shown.spectrumKind == 1 ? kLegendBackground
+                                      : kLegendDifference);
+    graph.SetLegendText(2, kLegendBackground);
+    // The report's caption states the shift.
+    graph.SetNoteText(1, "");
+
+    const QSize size(kReportGraphWidth, kReportGraphHeight);
     QImage image(std::ceil(size.width() * ratio), std::ceil(size.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     platform::DrawSurface surface(&image);
     graph.Render(surface, size);
     return image;
-}
-
-} // namespace
-
-ReportGraphPictures DrawReportGraphs(
-    const Measurement& measurement, int slot, const DisplayOptions& display, bool markers, qreal ratio)
-{
-    CGraphView mainGraph, lowZoom, potassiumZoom;
-    for (CGraphView* graph : { &mainGraph, &lowZoom, &potassiumZoom }) {
-        graph->SetPointMarks(0);
-        ApplyCurveAppearance(*graph);
-    }
-    const bool first = slot == 1;
-    // The report is about this slot, so its curves show even where the
-    // window has them switched off.
-    DisplayOptions shown = display;
-    (first ? shown.show1 : shown.show2) = true;
-    ShowOnGraphs({ &mainGraph, &lowZoom, &potassiumZoom }, first ? &measurement : nullptr,
-        first ? nullptr : &measurement, shown, markers);
-    return { Picture(mainGraph, { kReportMainGraphWidth, kReportMainGraphHeight }, ratio),
-        Picture(lowZoom, { kReportZoomWidth, kReportZoomHeight }, ratio),
-        Picture(potassiumZoom, { kReportZoomWidth, kReportZoomHeight }, ratio) };
 }

@@ -1,5 +1,6 @@
-// The three graphs of the main window drawn for one measurement alone, as
-// pictures for a report.
+// The main graph of the window drawn for one measurement alone, as a
+// picture for a report: the measurement's curves only, legends without slot
+// names, and the shift its numbers were counted with.
 #pragma once
 
 #include "measurement/Measurement.h"
@@ -7,20 +8,12 @@
 
 #include <QImage>
 
-struct ReportGraphPictures {
-    QImage main;
-    QImage lowZoom;
-    QImage potassiumZoom;
-};
+// The measurement as the window's display options draw it (their slots'
+// shifts set aside for shift, in channels), at the graph's logical size
+// times ratio; the picture's device pixel ratio is ratio.
+QImage DrawReportGraph(
+    const Measurement& measurement, int shift, const DisplayOptions& display, bool markers, qreal ratio);
 
-// The measurement shown as slot's curves (1 or 2) with the other slot empty, at
-// the graphs' logical sizes times ratio; each picture's device pixel ratio
-// is ratio.
-ReportGraphPictures DrawReportGraphs(
-    const Measurement& measurement, int slot, const DisplayOptions& display, bool markers, qreal ratio);
-
-// The graphs' logical sizes in pixels.
-inline constexpr int kReportMainGraphWidth = 760;
-inline constexpr int kReportMainGraphHeight = 300;
-inline constexpr int kReportZoomWidth = 372;
-inline constexpr int kReportZoomHeight = 240;
+// The graph's logical size in pixels.
+inline constexpr int kReportGraphWidth = 760;
+inline constexpr int kReportGraphHeight = 250;

@@ -2,55 +2,73 @@
 
 #include "app/ProgramOptions.h"
 #include "platform/Text.h"
+#include "report/ReportSummary.h"
 #include "settings/PrefRecord.h"
-#include "spectrum/CoverageFactor.h"
-#include "spectrum/NuclideData.h"
-#include "spectrum/NumberText.h"
 #include "ui/CsvFile.h"
 #include "ui/GraphPipeline.h"
-#include "ui/MeasurementInfoText.h"
 #include "ui/ReportGraphs.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
-constexpr char kTitle[] = "測定結果報告書";
-constexpr char kFileLabel[] = "ファイル: ";
-constexpr char kBackgroundTime[] = "BG %s 秒測定";
-constexpr char kSumLabel[] = "134Cs (796 keV) + 137Cs: ";
-constexpr char kSettings[] = "設定";
-constexpr char kWindow[] = "ウィンドウ ";
-constexpr char kEfficiency[] = "効率 ";
-constexpr char kNoEfficiency[] = "効率 —";
-constexpr char kContainer[] = "容器 ";
-constexpr char kSampled[] = "試料採取日時: ";
-constexpr char kNotSampled[] = "なし (減衰補正なし)";
-constexpr char kReportDate[] = "報告日時: ";
+constexpr char kTitle[] = "放射性物質測定結果報告書";
+constexpr char kMemoTitle[] = "解析メモ";
+constexpr char kMemoPurpose[] = "作業者のための記録です。報告書の一部ではありません。";
+constexpr char kSummaryTitle[] = "測定結果一覧";
+constexpr char kReportNumber[] = "報告書番号 ";
+constexpr char kIssued[] = "発行日 ";
+constexpr char kPhone[] = "TEL ";
+constexpr char kSampleSection[] = "試料";
+constexpr char kResultSection[] = "測定結果";
+constexpr char kMethodSection[] = "測定・解析の方法";
+constexpr char kNuclideHeader[] = "核種";
+constexpr char kLineHeader[] = "測定したγ線";
+constexpr char kResultHeader[] = "放射能濃度 [Bq/kg]";
+constexpr char kRemarkHeader[] = "備考";
+constexpr char kSumLabel[] = "放射性セシウム";
+constexpr char kVerdictLabel[] = "判定";
+constexpr char kScreeningLevel[] = "スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)";
+constexpr char kNoResults[] = "解析できませんでした。";
+constexpr char kCaption[] = "測定スペクトル (チャンネルシフト: %s)";
+constexpr char kNoShift[] = "なし";
+constexpr char kOperator[] = "測定者";
+constexpr char kApprover[] = "承認者";
+constexpr char kSeal[] = "印";
+constexpr char kSampleOf[] = "試料 ";
+constexpr char kBullet[] = "・";
 
 constexpr int kResolution = 600; // dots per inch of the page's coordinates
 constexpr double kMargin = 15; // mm
 constexpr double kPageWidth = 210; // A4, mm
 constexpr double kPageHeight = 297;
-constexpr qreal kGraphRatio = 2.5; // pictures at 2.5 pixels per logical pixel: about 270 dpi on the page
+constexpr double kWidth = kPageWidth - 2 * kMargin;
+constexpr double kSignatureTop = kPageHeight - kMargin - 20; // mm
+constexpr double kFooterTop = kPageHeight - 10;
+constexpr double kPadding = 0.8; // mm inside a cell
+constexpr qreal kGraphRatio = 2.5; // about 270 dpi on the page
 constexpr char kFace[] = "IPAGothic";
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// Lays out one page from top to bottom in millimetres.
-class PageWriter {
+// Draws on a page in millimetres from its top left corner.
+class Page {
 public:
-    explicit PageWriter(QPainter& painter)
+    explicit Page(QPainter& painter)
         : m_painter(painter)
     {
+        m_painter.setPen(Pen(Qt::black));
     }
 
-    double Dots(double mm) const { return mm / 25.4 * kResolution; }
+    static double Dots(double mm) { return mm / 25.4 * kResolution; }
 
-    void SetFont(double points, bool bold = false)
+    void Font(double points, bool bold = false)
     {
         QFont font { QString::fromLatin1(kFace) };
         font.setPointSizeF(points);
@@ -59,165 +77,324 @@ public:
         m_painter.setFont(font);
     }
 
-    // Lines of text at the left margin, each line's height from the font.
-    void Lines(const QString& text, double indentMm = 0)
+    // The height in mm that text takes wrapped into width.
+    double Height(double width, const QString& text) const
     {
-        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            m_y += metrics.ascent();
-            m_painter.drawText(QPointF(Dots(kMargin + indentMm), m_y), line);
-            m_y += metrics.descent() + metrics.leading();
+        const QRectF box(0, 0, Dots(width - 2 * kPadding), Dots(kPageHeight));
+        return m_painter.boundingRect(box, Qt::TextWordWrap, text).height() / Dots(1) + 2 * kPadding;
+    }
+
+    // text wrapped into [left, left + width) from top; its height in mm.
+    double Write(double left, double top, double width, const QString& text, int align = Qt::AlignLeft)
+    {
+        const double height = Height(width, text);
+        const QRectF box(Dots(left + kPadding), Dots(top + kPadding), Dots(width - 2 * kPadding),
+            Dots(height - 2 * kPadding));
+        m_painter.drawText(box, align | Qt::TextWordWrap, text);
+        return height;
+    }
+
+    // text centred vertically in the cell.
+    void Cell(
+        double left, double top, double width, double height, const QString& text, int align = Qt::AlignLeft)
+    {
+        const QRectF box(Dots(left + kPadding), Dots(top), Dots(width - 2 * kPadding), Dots(height));
+        m_painter.drawText(box, align | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    }
+
+    void Box(double left, double top, double width, double height)
+    {
+        m_painter.drawRect(QRectF(Dots(left), Dots(top), Dots(width), Dots(height)));
+    }
+
+    void Rule(double top)
+    {
+        m_painter.drawLine(QPointF(Dots(kMargin), Dots(top)), QPointF(Dots(kMargin + kWidth), Dots(top)));
+    }
+
+    void Picture(const QImage& image, double left, double top, double width, double height)
+    {
+        m_painter.drawImage(QRectF(Dots(left), Dots(top), Dots(width), Dots(height)), image);
+    }
+
+    void Grey(bool grey) { m_painter.setPen(Pen(grey ? QColor(150, 150, 150) : QColor(Qt::black))); }
+
+private:
+    // Rules of 0.2 mm; text takes the pen's colour.
+    static QPen Pen(const QColor& colour) { return QPen(colour, Dots(0.2)); }
+
+    QPainter& m_painter;
+};
+
+// A row of cells with borders; the row is as high as its highest cell.
+double TableRow(Page& page, double top, const std::vector<double>& widths, const QStringList& cells,
+    int align = Qt::AlignLeft, double minHeight = 6)
+{
+    double height = minHeight;
+    for (int i = 0; i < cells.size(); ++i)
+        height = std::max(height, page.Height(widths[i], cells[i]));
+    double left = kMargin;
+    for (int i = 0; i < cells.size(); ++i) {
+        page.Box(left, top, widths[i], height);
+        page.Cell(left, top, widths[i], height, cells[i], align);
+        left += widths[i];
+    }
+    return height;
+}
+
+double Section(Page& page, double top, const char* title)
+{
+    page.Font(10, true);
+    return top + page.Write(kMargin, top, kWidth, Text(title)) + 0.5;
+}
+
+// The lab on the left, the report's number (when numbered) and date on the
+// right, then the title; where the page goes on.
+double LabHeader(Page& page, const ReportContent& content, const char* title, bool numbered = true)
+{
+    double left = kMargin;
+    page.Font(12, true);
+    left += page.Write(kMargin, left, 110, Utf8(content.labName));
+    page.Font(8);
+    if (!content.labAddress.empty())
+        left += page.Write(kMargin, left, 110, Utf8(content.labAddress));
+    if (!content.labPhone.empty())
+        left += page.Write(kMargin, left, 110, Text(kPhone) + Utf8(content.labPhone));
+    double right = kMargin;
+    page.Font(9);
+    if (numbered)
+        right += page.Write(125, right, 70, Text(kReportNumber) + Utf8(content.reportNumber), Qt::AlignRight);
+    right += page.Write(125, right, 70, Text(kIssued) + Utf8(content.issued), Qt::AlignRight);
+    double y = std::max(left, right) + 1;
+    page.Rule(y);
+    y += 3;
+    page.Font(16, true);
+    y += page.Write(kMargin, y, kWidth, Text(title), Qt::AlignHCenter);
+    return y + 2;
+}
+
+void Footer(Page& page, int number, int count)
+{
+    page.Font(8);
+    page.Write(
+        kMargin, kFooterTop, kWidth, QStringLiteral("%1 / %2").arg(number).arg(count), Qt::AlignHCenter);
+    page.Font(6.5);
+    page.Grey(true);
+    page.Write(kMargin, kFooterTop, kWidth, QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()),
+        Qt::AlignRight);
+    page.Grey(false);
+}
+
+double SampleBlock(Page& page, double top, const ReportContent& content)
+{
+    double y = Section(page, top, kSampleSection);
+    const std::vector<double> widths { 22, 68, 22, 68 };
+    for (size_t i = 0; i < content.sample.size(); i += 2) {
+        QStringList cells;
+        for (size_t j = i; j < i + 2; ++j) {
+            const bool present = j < content.sample.size();
+            cells << (present ? Utf8(content.sample[j].label) : QString())
+                  << (present ? Utf8(content.sample[j].value) : QString());
+        }
+        page.Font(8.5);
+        y += TableRow(page, y, widths, cells);
+    }
+    return y;
+}
+
+double ResultBlock(Page& page, double top, const ReportContent& content)
+{
+    double y = Section(page, top, kResultSection);
+    const bool lines = content.method == ReportMethod::Window;
+    // The fit has no line per nuclide: its column goes to the nuclide's.
+    const std::vector<double> widths
+        = lines ? std::vector<double> { 32, 26, 66, 56 } : std::vector<double> { 40, 84, 56 };
+    const auto cells
+        = [lines](const QString& nuclide, const QString& line, const QString& result, const QString& remark) {
+              return lines ? QStringList { nuclide, line, result, remark }
+                           : QStringList { nuclide, result, remark };
+          };
+    page.Font(8.5, true);
+    y += TableRow(page, y, widths,
+        cells(Text(kNuclideHeader), Text(kLineHeader), Text(kResultHeader), Text(kRemarkHeader)),
+        Qt::AlignHCenter);
+    page.Font(9);
+    if (content.results.empty())
+        y += TableRow(page, y, { kWidth }, { Text(kNoResults) });
+    for (const ReportResultRow& row : content.results)
+        y += TableRow(
+            page, y, widths, cells(Utf8(row.nuclide), Utf8(row.line), Utf8(row.result), Utf8(row.remark)));
+    page.Font(9, true);
+    const ReportResultRow& sum = content.sum;
+    y += TableRow(page, y, widths,
+        cells(Text(kSumLabel) + QLatin1Char('\n') + Utf8(sum.nuclide), Utf8(sum.line), Utf8(sum.result),
+            Utf8(sum.remark)));
+    char level[128];
+    std::snprintf(level, sizeof level, kScreeningLevel, content.screeningLevel);
+    page.Font(9.5, true);
+    y += TableRow(page, y, { widths[0], kWidth - widths[0] },
+        { Text(kVerdictLabel), Utf8(content.verdict) + QLatin1Char('\n') + Text(level) }, Qt::AlignLeft, 8);
+    return y;
+}
+
+double FieldList(Page& page, double top, const std::vector<ReportField>& fields, double labelWidth)
+{
+    double y = top;
+    for (const ReportField& field : fields) {
+        page.Font(8, true);
+        const double label = page.Write(kMargin, y, labelWidth, Utf8(field.label));
+        page.Font(8);
+        y += std::max(label, page.Write(kMargin + labelWidth, y, kWidth - labelWidth, Utf8(field.value)));
+    }
+    return y;
+}
+
+void Signatures(Page& page, const ReportContent& content)
+{
+    const double width = (kWidth - 4) / 2, height = 16, seal = 13;
+    const std::pair<const char*, const std::string*> people[]
+        = { { kOperator, &content.operatorName }, { kApprover, &content.approver } };
+    double left = kMargin;
+    for (const auto& [role, name] : people) {
+        page.Box(left, kSignatureTop, width, height);
+        page.Font(8, true);
+        page.Write(left, kSignatureTop, 20, Text(role));
+        page.Font(10);
+        page.Cell(left + 2, kSignatureTop + 3, width - seal - 6, height - 3, Utf8(*name));
+        page.Box(left + width - seal - 1.5, kSignatureTop + 1.5, seal, seal);
+        page.Grey(true);
+        page.Font(9);
+        page.Cell(left + width - seal - 1.5, kSignatureTop + 1.5, seal, seal, Text(kSeal), Qt::AlignHCenter);
+        page.Grey(false);
+        left += width + 4;
+    }
+}
+
+void DrawReportPage(Page& page, const MeasurementReport& report, const ReportOptions& options, int count)
+{
+    const ReportContent& content = report.content;
+    double y = LabHeader(page, content, kTitle);
+    y = SampleBlock(page, y, content) + 2;
+    y = ResultBlock(page, y, content) + 2;
+    y = Section(page, y, kMethodSection);
+    y = FieldList(page, y, content.methodBlock, 38) + 2;
+
+    char shift[32];
+    std::snprintf(shift, sizeof shift, "%+d ch", content.shift);
+    char caption[128];
+    std::snprintf(caption, sizeof caption, kCaption, content.shift == 0 ? kNoShift : shift);
+    page.Font(8);
+    y += page.Write(kMargin, y, kWidth, Text(caption));
+    // The graph takes the room left above the signatures, keeping its shape.
+    const QImage graph
+        = DrawReportGraph(*report.measurement, content.shift, options.display, options.markers, kGraphRatio);
+    const double aspect = static_cast<double>(kReportGraphHeight) / kReportGraphWidth;
+    const double height = std::min(kWidth * aspect, kSignatureTop - 2 - y);
+    if (height > 10)
+        page.Picture(graph, kMargin + (kWidth - height / aspect) / 2, y, height / aspect, height);
+
+    Signatures(page, content);
+    Footer(page, 1, count);
+}
+
+void DrawMemoPage(Page& page, const ReportContent& content, int count)
+{
+    double y = kMargin;
+    page.Font(14, true);
+    y += page.Write(kMargin, y, kWidth, Text(kMemoTitle));
+    page.Font(9);
+    y += page.Write(kMargin, y, kWidth,
+        Text(kReportNumber) + Utf8(content.reportNumber) + QStringLiteral("    ") + Text(kSampleOf)
+            + Utf8(content.sample[SampleIdField].value) + QStringLiteral("  ")
+            + Utf8(content.sample[SampleNameField].value));
+    page.Font(8);
+    y += page.Write(kMargin, y, kWidth, Text(kMemoPurpose));
+    page.Rule(y + 1);
+    y += 3;
+    page.Font(9);
+    for (const std::string& line : content.memo)
+        y += page.Write(kMargin, y, kWidth, Text(kBullet) + Utf8(line));
+    y += 3;
+    if (!content.memoTable.empty()) {
+        const size_t columns = content.memoTable.front().size();
+        const std::vector<double> widths(columns, kWidth / columns);
+        for (size_t r = 0; r < content.memoTable.size(); ++r) {
+            QStringList cells;
+            for (const std::string& cell : content.memoTable[r])
+                cells << Utf8(cell);
+            page.Font(7.5, r == 0);
+            y += TableRow(page, y, widths, cells, r == 0 ? Qt::AlignHCenter : Qt::AlignRight, 5);
+        }
+    }
+    Footer(page, 2, count);
+}
+
+// The summary's rows laid onto as many pages as they need.
+class SummaryPages {
+public:
+    explicit SummaryPages(const std::vector<MeasurementReport>& reports)
+    {
+        for (const std::string& cell : ReportSummaryHeader())
+            m_header << Utf8(cell);
+        for (const MeasurementReport& report : reports) {
+            QStringList cells;
+            for (const std::string& cell : ReportSummaryCells(report.content))
+                cells << Utf8(cell);
+            m_rows.push_back(cells);
         }
     }
 
-    // text in the cell [left, left + width) of the current row, cut where it would not fit.
-    void Cell(double leftMm, double widthMm, double heightMm, const QString& text, int flags)
+    // The first row of each page, measured with the page's fonts.
+    std::vector<size_t> Breaks(Page& page, double top) const
     {
-        const QRectF cell(Dots(leftMm), m_y, Dots(widthMm), Dots(heightMm));
-        m_painter.drawText(cell.adjusted(Dots(0.6), 0, -Dots(0.6), 0), flags | Qt::AlignVCenter, text);
+        std::vector<size_t> breaks { 0 };
+        page.Font(7.5, true);
+        const double header = RowHeight(page, m_header);
+        double y = top + header;
+        page.Font(7.5);
+        for (size_t r = 0; r < m_rows.size(); ++r) {
+            const double height = RowHeight(page, m_rows[r]);
+            if (y + height > kFooterTop - 3 && r > breaks.back()) {
+                breaks.push_back(r);
+                y = top + header;
+            }
+            y += height;
+        }
+        return breaks;
     }
 
-    void Picture(const QImage& image, double leftMm, double widthMm)
+    void Draw(Page& page, double top, size_t first, size_t end) const
     {
-        const double height = widthMm * image.height() / image.width();
-        m_painter.drawImage(QRectF(Dots(leftMm), m_y, Dots(widthMm), Dots(height)), image);
-        m_rowHeight = std::max(m_rowHeight, Dots(height));
+        page.Font(7.5, true);
+        double y = top + TableRow(page, top, kWidths, m_header, Qt::AlignHCenter);
+        page.Font(7.5);
+        for (size_t r = first; r < end; ++r)
+            y += TableRow(page, y, kWidths, m_rows[r]);
     }
 
-    void RuleAcross(double leftMm, double widthMm)
-    {
-        m_painter.drawLine(QPointF(Dots(leftMm), m_y), QPointF(Dots(leftMm + widthMm), m_y));
-    }
-
-    void EndRow() { m_y += m_rowHeight, m_rowHeight = 0; }
-    void Skip(double mm) { m_y += Dots(mm); }
-    void MoveTo(double mm) { m_y = Dots(mm); }
+    size_t Rows() const { return m_rows.size(); }
 
 private:
-    QPainter& m_painter;
-    double m_y = Dots(kMargin);
-    double m_rowHeight = 0;
+    double RowHeight(Page& page, const QStringList& cells) const
+    {
+        double height = 6;
+        for (int i = 0; i < cells.size(); ++i)
+            height = std::max(height, page.Height(kWidths[i], cells[i]));
+        return height;
+    }
+
+    inline static const std::vector<double> kWidths { 24, 20, 31, 27, 27, 27, 24 };
+    QStringList m_header;
+    std::vector<QStringList> m_rows;
 };
-
-// Column widths in mm of the dialog's table without its measurement column,
-// which the page's heading replaces.
-constexpr double kColumnWidths[ColumnCount] = { 0, 11, 8, 11, 11, 7, 12, 12, 19, 12, 12, 22, 14, 14, 15 };
-
-void DrawRow(PageWriter& page, const QStringList& cells, double height, bool header)
-{
-    double left = kMargin;
-    for (int column = Nuclide; column < ColumnCount; ++column) {
-        const int alignment = header ? Qt::AlignHCenter
-            : column == Nuclide                ? Qt::AlignLeft
-            : column == Decision               ? Qt::AlignHCenter
-                                               : Qt::AlignRight;
-        page.Cell(left, kColumnWidths[column], height, cells[column], alignment | Qt::TextWordWrap);
-        left += kColumnWidths[column];
-    }
-    page.Skip(height);
-}
-
-// The nuclide dialog's rows for the measurement, its caesium sum and its notes.
-void DrawResults(PageWriter& page, const ReportPage& report, const ReportSettings& settings)
-{
-    const double width = kPageWidth - 2 * kMargin;
-    page.SetFont(6.5, true);
-    page.RuleAcross(kMargin, width);
-    DrawRow(page, ResultHeaders(), 7.5, true);
-    page.RuleAcross(kMargin, width);
-    page.SetFont(6.5);
-    for (int line = 0; line < kNuclideLineCount; ++line)
-        DrawRow(page, LineCells(report.results, line, settings.analysis.windows[line]), 4.6, false);
-    page.RuleAcross(kMargin, width);
-
-    const QStringList summary = SummaryCells(report.results);
-    page.SetFont(9, true);
-    page.Skip(2);
-    page.Lines(Text(kSumLabel) + summary[ActivityWithUncertainty] + QStringLiteral(" Bq/kg    ")
-        + summary[Decision]);
-    page.SetFont(7.5);
-    page.Lines(summary[Low]);
-    page.Skip(1);
-    const QString notes
-        = ResultNotes({ report.results }, settings.analysis.efficiencies == nullptr);
-    if (!notes.isEmpty())
-        page.Lines(notes.trimmed());
-}
-
-QString SettingsText(const Measurement& measurement, const AnalysisSettings& analysis)
-{
-    const int geometry = ContainerCode(measurement);
-    QString text = Text(kSettings) + QStringLiteral(" (") + Text(kContainer) + Text(ContainerText(geometry))
-        + QStringLiteral(", k = ") + QString::number(kCoverageFactor) + QStringLiteral(")\n");
-    for (int line = 0; line < kNuclideLineCount; ++line) {
-        const EnergyWindow& window = analysis.windows[line];
-        text += Text(kNuclideLines[line].label) + QLatin1Char(' ')
-            + QString::number(kNuclideLines[line].energy) + QStringLiteral(" keV: ") + Text(kWindow)
-            + QString::number(window.low, 'f', 1) + QStringLiteral(" – ")
-            + QString::number(window.high, 'f', 1) + QStringLiteral(" keV, ");
-        const Efficiency* efficiency
-            = analysis.efficiencies ? FindEfficiency(*analysis.efficiencies, geometry, line) : nullptr;
-        if (efficiency == nullptr)
-            text += Text(kNoEfficiency);
-        else
-            text += Text(kEfficiency) + CsvNumber(efficiency->value) + QStringLiteral(" ± ")
-                + QString::number(100 * efficiency->relativeUncertainty, 'f', 1) + QStringLiteral(" %");
-        text += QLatin1Char('\n');
-    }
-    text += Text(kSampled)
-        + (analysis.decayCorrection ? QDateTime::fromSecsSinceEpoch(analysis.samplingTime)
-                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                    : Text(kNotSampled));
-    return text;
-}
-
-void DrawPage(QPainter& painter, const ReportPage& report, const ReportSettings& settings)
-{
-    PageWriter page(painter);
-    const double width = kPageWidth - 2 * kMargin;
-    page.SetFont(14, true);
-    page.Lines(QStringLiteral("Vellumir ") + Text(kTitle));
-    page.SetFont(9);
-    page.Skip(1);
-    const SlotResults& results = report.results;
-    page.Lines(Text(kFileLabel) + QFile::decodeName(QByteArray::fromStdString(results.fileName)));
-    page.Skip(1.5);
-
-    const Measurement& m = *results.measurement;
-    char background[64];
-    std::snprintf(background, sizeof background, kBackgroundTime,
-        ShortestNumber(m.ats ? m.ats->bgndTime : m.background ? m.background->liveTime : 0).c_str());
-    page.Lines(Text(MeasurementInfoText(m).c_str()) + QLatin1Char('\n') + Text(background));
-    page.Skip(2);
-
-    const ReportGraphPictures pictures = DrawReportGraphs(
-        m, results.slot, settings.display, settings.markers, kGraphRatio);
-    page.Picture(pictures.main, kMargin, width);
-    page.EndRow();
-    page.Skip(1);
-    const double zoomWidth = (width - 3) / 2;
-    page.Picture(pictures.lowZoom, kMargin, zoomWidth);
-    page.Picture(pictures.potassiumZoom, kMargin + zoomWidth + 3, zoomWidth);
-    page.EndRow();
-    page.Skip(3);
-
-    DrawResults(page, report, settings);
-    page.SetFont(8);
-    page.Skip(2.5);
-    page.Lines(SettingsText(m, settings.analysis));
-
-    page.SetFont(8);
-    page.MoveTo(kPageHeight - kMargin + 3);
-    page.Lines(QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()) + QStringLiteral("    ")
-        + Text(kReportDate) + settings.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-}
 
 } // namespace
 
-ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const QDateTime& date)
+ReportOptions ReportOptionsFromPrefs()
 {
-    ReportSettings settings { analysis, {}, prefRecord.markers != 0, date };
-    DisplayOptions& display = settings.display;
+    ReportOptions options;
+    options.markers = prefRecord.markers != 0;
+    DisplayOptions& display = options.display;
     display.show1 = prefRecord.show1 != 0;
     display.show2 = prefRecord.show2 != 0;
     display.spectrumKind = prefRecord.spectrumKind;
@@ -225,37 +402,70 @@ ReportSettings ReportSettingsFromPrefs(const AnalysisSettings& analysis, const Q
     display.normalizeScale = prefRecord.normalizeScale != 0;
     display.alwaysBg = prefRecord.alwaysBg != 0;
     display.filterKind = prefRecord.filterKind;
-    display.shiftOn1 = prefRecord.shiftOn1 != 0;
-    display.shiftOn2 = prefRecord.shiftOn2 != 0;
-    display.shift1 = prefRecord.shift1;
-    display.shift2 = prefRecord.shift2;
     SetUpSmoothingWeights(prefRecord.gw != 0, display.weights5, display.weights7);
-    return settings;
+    return options;
 }
 
-OutputResult WriteReportPdf(const QString& path, const std::vector<ReportPage>& pages,
-    const ReportSettings& settings, const std::vector<FileIdentity>& inputs)
+QByteArray ReportPdfBytes(const std::vector<MeasurementReport>& reports, const ReportOptions& options)
 {
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setCreator(QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()));
-        writer.setTitle(Text(kTitle));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            DrawPage(painter, pages[i], settings);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Vellumir ") + QLatin1String(ProgramVersion()));
+    writer.setTitle(Text(options.summary ? kSummaryTitle : kTitle));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    // Qt would store the graphs as JPEG: larger than the lossless picture of
+    // a line drawing, and blurred.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    Page page(painter);
+    bool first = true;
+    const auto newPage = [&] {
+        if (!first)
+            writer.newPage();
+        first = false;
+    };
+    if (options.summary && !reports.empty()) {
+        const SummaryPages summary(reports);
+        newPage();
+        const double top = LabHeader(page, reports.front().content, kSummaryTitle, false);
+        std::vector<size_t> breaks = summary.Breaks(page, top);
+        breaks.push_back(summary.Rows());
+        const int count = static_cast<int>(breaks.size()) - 1;
+        for (int p = 0; p < count; ++p) {
+            if (p > 0) {
+                newPage();
+                LabHeader(page, reports.front().content, kSummaryTitle, false);
+            }
+            summary.Draw(page, top, breaks[p], breaks[p + 1]);
+            Footer(page, p + 1, count);
         }
-        if (!painter.end())
-            return {};
     }
+    for (const MeasurementReport& report : reports) {
+        const int count = options.memo ? 2 : 1;
+        newPage();
+        DrawReportPage(page, report, options, count);
+        if (options.memo) {
+            newPage();
+            DrawMemoPage(page, report.content, count);
+        }
+    }
+    if (!painter.end())
+        return {};
+    buffer.close();
+    return bytes;
+}
+
+OutputResult WriteReportPdf(const QString& path, const std::vector<MeasurementReport>& reports,
+    const ReportOptions& options, const std::vector<FileIdentity>& inputs)
+{
+    const QByteArray bytes = ReportPdfBytes(reports, options);
+    if (bytes.isEmpty())
+        return {};
     return WriteFileWhole(path, bytes, inputs);
 }

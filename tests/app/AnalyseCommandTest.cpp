@@ -2,18 +2,26 @@
 // errors, exit statuses and reports, --help and --version, all without a
 // display. The program runs from a program folder of the test's own, so
 // its work folder is the test's too.
+#include "BatchTable.h"
+#include "ChildProcesses.h"
+#include "SyntheticMeasurementFiles.h"
 #include "app/ProgramOptions.h"
 #include "fit/AnalyseTableRows.h"
-#include "spectrum/Activity.h"
+#include "fit/MeasurementAnalysis.h"
 #include "measurement/LoadMeasurement.h"
+#include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
+#include "report/ReportNumber.h"
+#include "report/ReportTemplate.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/MeasurementFile.h"
 
 #include "JapaneseLocale.h"
 #include "OrdinaryUser.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +42,7 @@
 #include <future>
 #include <poll.h>
 #include <set>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -53,9 +62,6 @@ const char* const kHeader
     = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
       "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
       "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
-
-// The index of a column of the table.
-int Col(const char* name) { return static_cast<int>(AnalyseColumn(name)); }
 
 class AnalyseCommandTest : public ::testing::Test {
 protected:
@@ -78,6 +84,10 @@ protected:
         fs::create_directories(m_data);
         fs::remove(s_root / "program" / "work" / "ATSEfficiencyDef.txt");
         fs::remove(s_root / "program" / "work" / kWindowDefFileName);
+        fs::remove(s_root / "program" / "work" / kReportTemplateName);
+        fs::remove(s_root / "program" / "work" / kReportCounterName);
+        fs::remove(s_root / "program" / "work" / kReferenceDefFileName);
+        fs::remove_all(s_root / "program" / "work" / kReferenceFolderName);
         // The real converter again, whatever stood in for it last.
         fs::remove(Converter());
         fs::create_symlink(NKF_EXECUTABLE, Converter());
@@ -102,6 +112,7 @@ protected:
     }
 
     static fs::path Program() { return s_root / "program" / "Vellumir"; }
+    static std::string Work() { return (s_root / "program" / "work").string() + "/"; }
 
     static void WriteWorkFile(const char* name, const std::string& text)
     {
@@ -136,6 +147,18 @@ protected:
 
     QString Data(const std::string& name) const { return QString::fromStdString((m_data / name).string()); }
 
+    // A lab's report template, and efficiencies for the checked-in
+    // measurement's container so that its report has lines detected and not.
+    static void WriteLabSettings()
+    {
+        WriteWorkFile(kReportTemplateName,
+            u8"lab_name=東雲食品検査センター\nlab_address=東京都江東区東雲1-2-3\nlab_phone=03-1234-5678\n"
+            u8"report_number=T-{yyyy}-{nnnn}\noperator=山田 花子\napprover=佐藤 一郎\n");
+        WriteWorkFile("ATSEfficiencyDef.txt",
+            "1 365 0.05 0.03\n1 605 0.04 0.03\n1 662 0.035 0.02\n1 796 0.03 0.03\n1 1460 0.012 0.05\n"
+            "2 365 0.06 0.03\n2 605 0.05 0.03\n2 662 0.045 0.02\n2 796 0.04 0.03\n2 1460 0.016 0.05\n");
+    }
+
     // The checked-in measurement and a made-up one without a background.
     void WriteTwoMeasurements()
     {
@@ -150,14 +173,6 @@ protected:
     static inline fs::path s_root;
     fs::path m_data;
 };
-
-std::vector<QStringList> CsvRows(const QByteArray& bytes)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows.push_back(line.split(QLatin1Char(',')));
-    return rows;
-}
 
 Measurement ReadRecord(const fs::path& path)
 {
@@ -320,6 +335,30 @@ TEST_F(AnalyseCommandTest, UnreadableFilesCostOnlyTheirOwnRows)
         EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString();
 }
 
+// A measurement without its spectrum once came out as a detection with no
+// counts: it is refused, naming what it lacks, and costs only its own rows.
+TEST_F(AnalyseCommandTest, IncompleteMeasurementsAreRefusedNamingWhatIsMissing)
+{
+    WriteTwoMeasurements();
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_no_spectrum.ats", m_data / "no-spectrum.ats");
+    fs::copy_file(VELLUMIR_FIXTURES "/formats/ats_bgndtime_no_background.ats", m_data / "no-background.ats");
+    const ProgramRun good = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("b.ats") });
+    const ProgramRun mixed = RunProgram({ QStringLiteral("--analyse"), Data("no-spectrum.ats"), Data("a.ats"),
+        Data("no-background.ats"), Data("b.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+    EXPECT_EQ(1, mixed.exitCode);
+    EXPECT_EQ(good.out, mixed.out);
+    const QStringList lines = QString::fromUtf8(mixed.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("Vellumir: %1: 「%1」には測定スペクトル（SPECTR）がないため、解析できません。")
+            .arg(Data("no-spectrum.ats")),
+        QStringLiteral("Vellumir: %1: 「%1」にはバックグラウンドの測定時間に対するバックグラウンドスペクトル"
+                       "（BGNDSPECTR）がないため、解析できません。")
+            .arg(Data("no-background.ats")),
+    };
+    EXPECT_EQ(expected, lines) << mixed.err.toStdString();
+}
+
 TEST_F(AnalyseCommandTest, OutputFileHasTheSpreadsheetFormOfTheSameTable)
 {
     WriteTwoMeasurements();
@@ -385,6 +424,111 @@ TEST_F(AnalyseCommandTest, SampledActivitiesAreTheMeasuredOnesDecayedBackToTheSa
             cell(measuredRows, kCesium137Line, Col("activity_u")) * factors[kCesium137Line]);
     EXPECT_NEAR(expectedSum, Value(sum[Col("activity_bq_kg")]), 1e-12 * std::abs(expectedSum));
     EXPECT_NEAR(expectedSumUncertainty, Value(sum[Col("activity_u")]), 1e-12 * expectedSumUncertainty);
+}
+
+// References stored through --add-reference turn a sample of their
+// container into fit rows, one per resolved nuclide, each with the gain and
+// chi^2/nu, and the sum's row with the verdict; one sample per verdict, and
+// another container counted in the windows. The rows are those of the
+// analysis that the program's own functions give for the stored references.
+TEST_F(AnalyseCommandTest, StoredReferencesGiveFitRowsAndEachVerdict)
+{
+    std::mt19937 engine(51);
+    const std::string data = m_data.string() + "/";
+    for (const synthetic::ReferenceFile& file : synthetic::WriteLabReferenceFiles(data, engine)) {
+        const ProgramRun added = RunProgram({ QStringLiteral("--add-reference"), Data(file.name),
+            QStringLiteral("--activity"), QString::fromStdString(file.activities), QStringLiteral("--certified"),
+            QLatin1String(synthetic::kLabCertified) });
+        ASSERT_EQ(0, added.exitCode) << added.err.toStdString();
+        std::string fields = file.activities;
+        std::replace(fields.begin(), fields.end(), ',', '\t');
+        EXPECT_EQ("1000\t" + file.name + "\t" + synthetic::kLabCertified + "\t" + fields + "\n",
+            added.out.toStdString());
+    }
+
+    using synthetic::Source;
+    const struct {
+        const char* name;
+        std::vector<Source> sources; // besides 80 Bq 40K
+        double liveTime, backgroundTime, gain;
+        const char* geometry;
+        const char* method;
+        const char* verdict;
+        const char* note;
+    } cases[] = {
+        { "mixture.n42", { { FitNuclide::Cs137, 60 }, { FitNuclide::Cs134, 50 } }, 3600, 7200, 1, "1000", "fit",
+            "confirm", "" },
+        { "blank.n42", {}, 3600, 7200, 1, "1000", "fit", "below_screening", "" },
+        { "short.n42", {}, 20, 7200, 1, "1000", "fit", "insufficient", "" },
+        { "no_background.n42", { { FitNuclide::Cs137, 60 } }, 3600, 0, 1, "1000", "fit", "no_background",
+            "no_background" },
+        { "thorium.n42", { { FitNuclide::Th232, 30 } }, 3600, 7200, 1, "1000", "fit", "unreliable", "poor_fit" },
+        { "gain.n42", { { FitNuclide::Cs137, 300 } }, 3600, 7200, 1.026, "1000", "fit", "unreliable", "gain" },
+        { "other_container.n42", { { FitNuclide::Cs137, 60 } }, 3600, 7200, 1, "500", "window", "",
+            "no_efficiency" },
+    };
+    QStringList arguments { QStringLiteral("--analyse") };
+    for (const auto& c : cases) {
+        std::vector<Source> sources = c.sources;
+        sources.push_back({ FitNuclide::K40, 80 });
+        Measurement m = synthetic::MeasurementOf(
+            synthetic::Measure(sources, c.liveTime, c.backgroundTime, engine, 1.1, 1, 0.04, c.gain), 1000);
+        m.geometry = c.geometry;
+        if (m.background)
+            m.background->start = m.foreground.start;
+        ASSERT_TRUE(WriteN42File(data + c.name, m));
+        arguments << Data(c.name);
+    }
+    const ProgramRun run = RunProgram(arguments);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(run.out);
+
+    const ReferenceLibrary library = LoadReferenceLibrary(Work(), LoadMeasurement);
+    ASSERT_NE(nullptr, library.ResponsesFor("1000"));
+    MeasurementAnalysisSettings settings;
+    SetDefaultWindows(settings.window.windows);
+    settings.references = &library;
+    std::size_t next = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadResult loaded = LoadMeasurement(data + c.name);
+        ASSERT_TRUE(loaded.measurement) << loaded.message;
+        const std::vector<std::vector<std::string>> expected
+            = AnalysisTableRows(AnalyseMeasurement(*loaded.measurement, 0, settings));
+        ASSERT_LE(next + expected.size(), rows.size());
+        for (std::size_t r = 0; r < expected.size(); ++r, ++next) {
+            const QStringList& row = rows[next];
+            ASSERT_EQ(Col("note") + 1, row.size());
+            EXPECT_EQ(Data(c.name), row[0]);
+            QStringList wanted;
+            for (const std::string& cell : expected[r])
+                wanted << QString::fromStdString(cell);
+            EXPECT_EQ(wanted.join(QLatin1Char(',')).toStdString(),
+                row.mid(Col("method")).join(QLatin1Char(',')).toStdString());
+            EXPECT_EQ(QLatin1String(c.method), row[Col("method")]);
+            const bool sum = r + 1 == expected.size();
+            EXPECT_EQ(sum, row[Col("nuclide")] == QLatin1String(kSumRowName));
+            if (std::strcmp(c.method, "fit") == 0) {
+                EXPECT_GE(Value(row[Col("gain")]), kGainLow);
+                EXPECT_LE(Value(row[Col("gain")]), kGainHigh);
+                EXPECT_GT(Value(row[Col("chi2_dof")]), 0);
+                for (int i = Col("line_keV"); i <= Col("detection_limit"); ++i)
+                    EXPECT_TRUE(row[i].isEmpty()) << kAnalyseColumns[i];
+            }
+            EXPECT_EQ(sum ? QLatin1String(c.verdict) : QString(), row[Col("verdict")]);
+            if (sum) {
+                EXPECT_EQ(QLatin1String(c.note), row[Col("note")]);
+            }
+        }
+        if (std::strcmp(c.method, "fit") == 0) {
+            EXPECT_EQ(6u, expected.size()); // 131I, 134Cs, 137Cs, 40K, 226Ra and the sum
+            EXPECT_EQ(QStringLiteral("137Cs"), rows[next - 4][Col("nuclide")]);
+        }
+    }
+    EXPECT_EQ(rows.size(), next);
+    // The mixture reads what it holds.
+    EXPECT_NEAR(60, Value(rows[3][Col("activity_bq_kg")]), 3 * Value(rows[3][Col("activity_u")]));
+    EXPECT_NEAR(110, Value(rows[6][Col("activity_bq_kg")]), 3 * Value(rows[6][Col("activity_u")]));
 }
 
 // A sampling date after the measurement began is refused for that file: the
@@ -528,29 +672,6 @@ TEST_F(AnalyseCommandTest, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(QByteArray("Vellumir " VELLUMIR_PROJECT_VERSION "\n"), version.out);
 }
 
-TEST_F(AnalyseCommandTest, ReportHoldsTheMeasurementsTextAsText)
-{
-    WriteTwoMeasurements();
-    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
-        Data("a.ats"), Data("b.ats") });
-    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
-    for (const char* name : { "a", "b" }) {
-        SCOPED_TRACE(name);
-        const std::string pdf = Data(std::string("reports/") + name + ".pdf").toStdString();
-        const Measurement record = ReadRecord(m_data / (std::string(name) + ".ats"));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), { QString::fromStdString(pdf), QStringLiteral("-") });
-        ASSERT_TRUE(text.waitForFinished(60000));
-        const QString content = QString::fromUtf8(text.readAllStandardOutput());
-        EXPECT_TRUE(content.contains(QString::fromStdString(record.ats->date))) << content.toStdString();
-        EXPECT_TRUE(content.contains(QStringLiteral("Bq/kg")));
-        for (const char* nuclide : { "131I", "134Cs", "137Cs", "40K" })
-            EXPECT_TRUE(content.contains(QLatin1String(nuclide))) << nuclide;
-        EXPECT_TRUE(content.contains(QStringLiteral("Vellumir " VELLUMIR_PROJECT_VERSION)));
-    }
-}
-
-
 // The 1024-channel .ats kind is analysed over all its channels and marked on
 // every row; a damaged number, or a file without an energy calibration, is
 // refused with the line or the reason, and costs only its own rows.
@@ -582,7 +703,9 @@ TEST_F(AnalyseCommandTest, EveryChannelStrictNumbersAndTheUnfamiliarKind)
     ASSERT_EQ(2, lines.size()) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("34行目：SPECTRの値が数値ではありません：「12x4」")))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("にはエネルギー校正がない"))) << lines[1].toStdString();
+    EXPECT_TRUE(
+        lines[1].contains(QStringLiteral("にはエネルギー校正（ECALIBRATION）がないため、解析できません。")))
+        << lines[1].toStdString();
 }
 
 TEST_F(AnalyseCommandTest, DumpPrintsWhatAFileReadsAs)
@@ -701,6 +824,13 @@ TEST_F(AnalyseCommandTest, OutputNeverReplacesAMeasurementOrADevice)
             QString::fromStdString(row.output.string()), Data("a.ats") });
         EXPECT_EQ(row.exitCode, run.exitCode) << run.err.toStdString();
     }
+    // An input that is no measurement is known as one by the file its
+    // worker read.
+    std::ofstream(m_data / "input.txt") << "read by the run\n";
+    const ProgramRun own = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
+        Data("input.txt"), Data("input.txt"), Data("a.ats") });
+    EXPECT_EQ(2, own.exitCode) << own.err.toStdString();
+    EXPECT_EQ("read by the run\n", ReadAll(m_data / "input.txt"));
     // Compared whole, without printing the files.
     EXPECT_TRUE(a == ReadAll(m_data / "a.ats"));
     EXPECT_TRUE(b == ReadAll(m_data / "b.ats"));
@@ -726,6 +856,154 @@ TEST_F(AnalyseCommandTest, ReportNeverReplacesAMeasurement)
     EXPECT_EQ(2, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(kept == ReadAll(m_data / "reports" / "a.pdf"));
     EXPECT_EQ(0u, ReadAll(m_data / "reports" / "b.pdf").rfind("%PDF", 0));
+}
+
+// The output of a poppler tool run on a PDF.
+QString PopplerOutput(const char* tool, QStringList arguments)
+{
+    QProcess process;
+    process.start(QLatin1String(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(0, process.exitCode()) << tool << " " << arguments.join(QLatin1Char(' ')).toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of pages first ... last of a PDF (0: from the first, to the
+// last), as pdftotext reads it.
+QString PdfText(const fs::path& pdf, int first = 0, int last = 0)
+{
+    QStringList arguments;
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    return PopplerOutput("pdftotext", arguments << QString::fromStdString(pdf.string()) << QStringLiteral("-"));
+}
+
+int PdfPages(const fs::path& pdf)
+{
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("(?m)^Pages: *(\\d+)"))
+                                              .match(PopplerOutput("pdfinfo", { QString::fromStdString(pdf.string()) }));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString U8(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The report number of the year the program runs in (its clock, in UTC
+// as every run here is).
+QString ReportNumber(int number)
+{
+    return QStringLiteral("T-%1-%2").arg(QDate::currentDate().year()).arg(number, 4, 10, QLatin1Char('0'));
+}
+
+// A report a customer can be given: the lab, a number counted on from run
+// to run, the results with k = 2 or the detection limit, one date form, page
+// numbers; no path, no slot name, no operator's instruction, and small.
+TEST_F(AnalyseCommandTest, ReportForTheCustomer)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const QStringList files { Data("a.ats"), Data("b.ats") };
+    const ProgramRun run
+        = RunProgram(QStringList { QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports") } + files);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const Measurement record = ReadRecord(m_data / "a.ats");
+    const QString measured = QDateTime::fromString(QString::fromStdString(record.foreground.start), Qt::ISODate)
+                                 .toString(U8(u8"yyyy年MM月dd日 HH:mm"));
+    for (const auto& [name, number] : { std::pair { "a", 1 }, std::pair { "b", 2 } }) {
+        SCOPED_TRACE(name);
+        const fs::path pdf = m_data / "reports" / (std::string(name) + ".pdf");
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(U8(u8"放射性物質測定結果報告書")));
+        EXPECT_TRUE(text.contains(U8(u8"東雲食品検査センター")));
+        EXPECT_TRUE(text.contains(U8(u8"山田 花子")));
+        EXPECT_TRUE(text.contains(ReportNumber(number))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1 / 1")));
+        EXPECT_FALSE(text.contains(QString::fromStdString(m_data.string())));
+        EXPECT_FALSE(text.contains(U8(u8"その1")));
+        EXPECT_FALSE(text.contains(U8(u8"解析メモ")));
+        EXPECT_FALSE(text.contains(U8(u8"してください")));
+        EXPECT_TRUE(text.contains(U8(u8"スクリーニングレベル 50 Bq/kg")));
+        EXPECT_LE(fs::file_size(pdf), 150u * 1024);
+        EXPECT_EQ(1, PdfPages(pdf));
+    }
+    const QString a = PdfText(m_data / "reports" / "a.pdf");
+    EXPECT_TRUE(a.contains(U8(u8"< 検出限界値 ("))) << a.toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("(k = 2)")));
+    EXPECT_TRUE(a.contains(measured)) << measured.toStdString();
+    EXPECT_FALSE(a.contains(QString::fromStdString(record.ats->date)));
+    // b.ats has no background spectrum.
+    EXPECT_TRUE(PdfText(m_data / "reports" / "b.pdf").contains(U8(u8"判定不可 (BG未補正)")));
+
+    // The next run goes on counting.
+    const ProgramRun again
+        = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("again"), Data("a.ats") });
+    ASSERT_EQ(0, again.exitCode) << again.err.toStdString();
+    EXPECT_TRUE(PdfText(m_data / "again" / "a.pdf").contains(ReportNumber(3)));
+}
+
+// The operator's notes come on a page of their own, and only when asked for.
+TEST_F(AnalyseCommandTest, MemoPageOnlyWhenAskedFor)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        QStringLiteral("--pdf-memo"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const fs::path pdf = m_data / "reports" / "b.pdf";
+    ASSERT_EQ(2, PdfPages(pdf));
+    const QString customer = PdfText(pdf, 1, 1);
+    EXPECT_TRUE(customer.contains(QStringLiteral("1 / 2")));
+    EXPECT_FALSE(customer.contains(U8(u8"BGスペクトルがないため")));
+    const QString memo = PdfText(pdf, 2, 2);
+    EXPECT_TRUE(memo.contains(U8(u8"解析メモ")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("2 / 2")));
+    EXPECT_TRUE(memo.contains(ReportNumber(1)));
+    EXPECT_TRUE(memo.contains(U8(u8"BGスペクトルがないため"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(U8(u8"側帯")));
+}
+
+// --pdf-combined: the summary table first, then each report, numbered as
+// the single reports of the same run.
+TEST_F(AnalyseCommandTest, CombinedReportOpensWithTheSummaryTable)
+{
+    WriteTwoMeasurements();
+    WriteLabSettings();
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf-combined"),
+        Data("all.pdf"), QStringLiteral("--pdf"), Data("reports"), Data("a.ats"), Data("b.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const fs::path pdf = m_data / "all.pdf";
+    ASSERT_EQ(3, PdfPages(pdf));
+    const QString summary = PdfText(pdf, 1, 1);
+    EXPECT_TRUE(summary.contains(U8(u8"測定結果一覧")));
+    EXPECT_TRUE(summary.contains(U8(u8"報告書番号")));
+    EXPECT_TRUE(summary.contains(ReportNumber(1)) && summary.contains(ReportNumber(2))) << summary.toStdString();
+    EXPECT_TRUE(PdfText(pdf, 2, 2).contains(ReportNumber(1)));
+    EXPECT_TRUE(PdfText(pdf, 3, 3).contains(ReportNumber(2)));
+    EXPECT_TRUE(PdfText(m_data / "reports" / "b.pdf").contains(ReportNumber(2)));
+}
+
+// The combined report obeys the rules of every output, checked before any
+// file is analysed; a damaged template writes no report at all.
+TEST_F(AnalyseCommandTest, CombinedReportOverAnInputAndADamagedTemplate)
+{
+    WriteTwoMeasurements();
+    const std::string kept = ReadAll(m_data / "a.ats");
+    const ProgramRun over = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--pdf-combined"), Data("a.ats"), Data("a.ats") });
+    EXPECT_EQ(2, over.exitCode);
+    EXPECT_TRUE(over.out.isEmpty());
+    EXPECT_TRUE(kept == ReadAll(m_data / "a.ats"));
+
+    WriteWorkFile(kReportTemplateName, "lab_name=x\nno equals sign\n");
+    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--pdf"), Data("reports"),
+        QStringLiteral("--pdf-combined"), Data("all.pdf"), Data("a.ats") });
+    EXPECT_EQ(1, damaged.exitCode);
+    EXPECT_TRUE(damaged.err.contains(kReportTemplateName)) << damaged.err.toStdString();
+    EXPECT_FALSE(fs::exists(m_data / "reports" / "a.pdf"));
+    EXPECT_FALSE(fs::exists(m_data / "all.pdf"));
+    EXPECT_FALSE(fs::exists(s_root / "program" / "work" / kReportCounterName));
+    EXPECT_TRUE(damaged.out.startsWith("file,"));
 }
 
 // Everything a FIFO delivers within a minute, read without ever blocking.
@@ -774,8 +1052,8 @@ TEST_F(AnalyseCommandTest, OutputToAFifoReachesItsReader)
 }
 
 // Ended by a signal in the middle of a long run: the exit status is 128 +
-// the signal's number, an existing --output is left as it was and nothing
-// is left in the temporary folder.
+// the signal's number, an existing --output is left as it was, nothing is
+// left in the temporary folder and no read worker is left running.
 TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
 {
     WriteTwoMeasurements();
@@ -787,6 +1065,9 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
     std::ofstream(m_data / "out.csv") << "previous table\n";
     const fs::path temporary = m_data / "tmp";
 
+    // Workers that the run left would become this process's children, to be
+    // seen and reaped here rather than by init.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
         SCOPED_TRACE(signal);
         QProcess process;
@@ -796,20 +1077,27 @@ TEST_F(AnalyseCommandTest, SignalEndsTheRunAndLeavesTheOutputAsItWas)
                 Data("out.csv"), Data("many") });
         ASSERT_TRUE(process.waitForStarted());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(static_cast<pid_t>(process.processId()), signal);
+        const pid_t batch = static_cast<pid_t>(process.processId());
+        const std::vector<pid_t> workers = ChildrenOf(batch);
+        EXPECT_EQ(2u, workers.size()); // one reader per job
+        kill(batch, signal);
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
         EXPECT_EQ(128 + signal, process.exitCode());
         EXPECT_TRUE(fs::is_empty(temporary));
         EXPECT_EQ("previous table\n", ReadAll(m_data / "out.csv"));
+        for (const pid_t worker : workers)
+            EXPECT_FALSE(StillRunning(worker)) << worker;
     }
 }
 
 // A reader that stops reading (| head -1) ends the run as SIGPIPE, with
-// nothing left in the temporary folder.
+// nothing left in the temporary folder and no read worker left running.
 TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
 {
     WriteTwoMeasurements();
+    // Workers that the run left would become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const fs::path temporary = m_data / "tmp";
     const ProgramRun run = Run(QStringLiteral("bash"),
         { QStringLiteral("-c"), QStringLiteral("\"$@\" | true; exit \"${PIPESTATUS[0]}\""),
@@ -818,6 +1106,8 @@ TEST_F(AnalyseCommandTest, ClosedStandardOutputEndsTheRunCleanly)
         TemporaryFolderIn(temporary));
     EXPECT_EQ(128 + SIGPIPE, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(fs::is_empty(temporary));
+    for (const pid_t left : ChildrenOf(getpid()))
+        EXPECT_FALSE(StillRunning(left)) << left;
 }
 
 // No work folder: the run ends at once with the start-up message, and no
@@ -1017,6 +1307,84 @@ TEST_F(AnalyseCommandTest, ReadOnlyProgramFolderHoldingTheCalibrationStopsTheRun
 
     fs::permissions(work, fs::perms::owner_all);
     fs::remove_all(root);
+}
+
+// The process ids in a file of one id a line.
+std::vector<pid_t> IdsIn(const fs::path& file)
+{
+    std::vector<pid_t> ids;
+    std::ifstream in(file);
+    for (long id; in >> id;)
+        ids.push_back(static_cast<pid_t>(id));
+    return ids;
+}
+
+// A stalled mount (a stand-in that makes whoever opens or looks at a path
+// named NEVER_ANSWERS wait for ever) once hung the batch for good. Now only
+// its workers wait there: a file argument, two files in a folder and a
+// sub-folder on it each cost 5 s and a message, every other file is
+// analysed, and the waiting workers are killed and replaced. With two jobs
+// both stall at once, so the last file waits 5 s for a worker: its own
+// time starts only then.
+TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
+{
+    WriteTwoMeasurements();
+    fs::create_directories(m_data / "run" / "NEVER_ANSWERS-sub");
+    fs::copy_file(m_data / "b.ats", m_data / "run" / "b.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-1.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-2.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "x.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "run" / "NEVER_ANSWERS-sub" / "c.ats");
+    fs::copy_file(m_data / "a.ats", m_data / "NEVER_ANSWERS-argument.ats");
+    const ProgramRun good
+        = RunProgram({ QStringLiteral("--analyse"), Data("a.ats"), Data("run/b.ats"), Data("run/x.ats") });
+    ASSERT_EQ(0, good.exitCode) << good.err.toStdString();
+
+    QProcessEnvironment stalling;
+    stalling.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NEVER_ANSWERS_LIBRARY));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS"), QStringLiteral("NEVER_ANSWERS"));
+    stalling.insert(QStringLiteral("VELLUMIR_TEST_NEVER_ANSWERS_LOG"), Data("waited.log"));
+    // The sanitizers' library need not be loaded first for this.
+    const QString sanitizer = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ASAN_OPTIONS"));
+    stalling.insert(QStringLiteral("ASAN_OPTIONS"),
+        sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
+    prctl(PR_SET_CHILD_SUBREAPER, 1); // workers left behind would come here
+
+    QProcess process;
+    process.setProcessEnvironment(Environment(stalling));
+    process.start(QString::fromStdString(Program().string()),
+        { QStringLiteral("--analyse"), QStringLiteral("--recursive"), QStringLiteral("--jobs=2"),
+            Data("a.ats"), Data("run"), Data("NEVER_ANSWERS-argument.ats") });
+    ASSERT_TRUE(process.waitForStarted());
+    const pid_t batch = static_cast<pid_t>(process.processId());
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        FAIL() << "the batch waited on the stalled mount itself";
+    }
+    EXPECT_EQ(QProcess::NormalExit, process.exitStatus());
+    EXPECT_EQ(1, process.exitCode());
+    EXPECT_EQ(good.out, process.readAllStandardOutput());
+    const QByteArray err = process.readAllStandardError();
+    const QStringList lines = QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString timedOut = QStringLiteral("Vellumir: %1: 「%1」の読み込みが5秒で時間切れになりました。");
+    const QStringList expected = {
+        Data("run/NEVER_ANSWERS-sub") + QStringLiteral(": not listed within 5 s (timed out)"),
+        timedOut.arg(Data("run/NEVER_ANSWERS-1.ats")),
+        timedOut.arg(Data("run/NEVER_ANSWERS-2.ats")),
+        timedOut.arg(Data("NEVER_ANSWERS-argument.ats")),
+    };
+    ASSERT_EQ(4, lines.size()) << err.toStdString(); // nothing of the workers' own
+    EXPECT_TRUE(lines[0].endsWith(expected[0])) << lines[0].toStdString();
+    for (int i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], lines[i]);
+
+    const std::vector<pid_t> waited = IdsIn(m_data / "waited.log");
+    EXPECT_EQ(4u, waited.size());
+    for (const pid_t worker : waited) {
+        EXPECT_NE(batch, worker);
+        EXPECT_FALSE(StillRunning(worker)) << worker;
+    }
 }
 
 } // namespace

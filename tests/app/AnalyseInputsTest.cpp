@@ -2,6 +2,7 @@
 #include "app/AnalyseInputs.h"
 
 #include "TemporaryWorkFolder.h"
+#include "workers/ReadWorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(folder + relative).parent_path());
         std::ofstream(folder + relative) << "x";
     }
+
+    ReadWorkerPool readers { 2 };
 };
 
 TEST(AnalyseInputs, KnowsMeasurementFilesByTheirExtension)
@@ -35,18 +38,20 @@ TEST_F(AnalyseInputsFolder, AFolderStandsForItsFilesInNaturalOrder)
         Touch(name);
     std::filesystem::create_directory(folder + "run/folder.ats"); // a folder by a file's name
     std::filesystem::create_directory_symlink(folder + "run/sub", folder + "run/linked");
+    std::filesystem::create_symlink(folder + "run/sample2.ats", folder + "run/sample3.ats"); // followed
+    std::filesystem::create_symlink(folder + "run/sub", folder + "run/sub.ats"); // a folder: left out
 
     const std::string run = folder + "run";
-    const AnalyseInputs flat = ExpandAnalyseInputs({ "first.ats", run, "-" }, false);
+    const AnalyseInputs flat = ExpandAnalyseInputs({ "first.ats", run, "-" }, false, readers);
     EXPECT_EQ(flat.files,
-        (std::vector<std::string> {
-            "first.ats", run + "/Sample1.spe", run + "/sample2.ats", run + "/sample10.ats", "-" }));
+        (std::vector<std::string> { "first.ats", run + "/Sample1.spe", run + "/sample2.ats",
+            run + "/sample3.ats", run + "/sample10.ats", "-" }));
     EXPECT_TRUE(flat.problems.empty());
 
-    const AnalyseInputs deep = ExpandAnalyseInputs({ run + "/" }, true);
+    const AnalyseInputs deep = ExpandAnalyseInputs({ run + "/" }, true, readers);
     EXPECT_EQ(deep.files,
-        (std::vector<std::string> { run + "/Sample1.spe", run + "/sample2.ats", run + "/sample10.ats",
-            run + "/sub/a.ats", run + "/sub/deeper/b.n42", run + "/sub5/c.ats" }));
+        (std::vector<std::string> { run + "/Sample1.spe", run + "/sample2.ats", run + "/sample3.ats",
+            run + "/sample10.ats", run + "/sub/a.ats", run + "/sub/deeper/b.n42", run + "/sub5/c.ats" }));
     EXPECT_TRUE(deep.problems.empty());
 }
 
@@ -54,12 +59,13 @@ TEST_F(AnalyseInputsFolder, AFolderWithoutMeasurementFilesIsAProblemAndAMissingF
 {
     Touch("empty/notes.txt");
     Touch("empty/only/deeper.ats");
-    const AnalyseInputs inputs = ExpandAnalyseInputs({ folder + "empty", folder + "missing.ats" }, false);
+    const AnalyseInputs inputs
+        = ExpandAnalyseInputs({ folder + "empty", folder + "missing.ats" }, false, readers);
     EXPECT_EQ(inputs.files, (std::vector<std::string> { folder + "missing.ats" }));
     ASSERT_EQ(inputs.problems.size(), 1u);
     EXPECT_EQ(inputs.problems[0], folder + "empty: no measurement files (.ats .spe .n42 .xml .cnf .tka)");
 
-    const AnalyseInputs recursive = ExpandAnalyseInputs({ folder + "empty" }, true);
+    const AnalyseInputs recursive = ExpandAnalyseInputs({ folder + "empty" }, true, readers);
     EXPECT_EQ(recursive.files, (std::vector<std::string> { folder + "empty/only/deeper.ats" }));
 }
 

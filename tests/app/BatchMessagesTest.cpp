@@ -4,12 +4,14 @@
 #include "app/BatchMessages.h"
 
 #include "JapaneseLocale.h"
+#include "fit/ReferenceDefFile.h"
 #include "sample/SampleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,13 +76,18 @@ TEST(BatchMessages, EveryMessageHasBothForms)
 TEST(BatchMessages, ErrorsOfTheCoreFollowTheChosenLanguage)
 {
     SampleSheet sheet;
-    std::string english, japanese;
+    std::vector<ReferenceActivity> activities;
+    std::string english, japanese, englishActivity, japaneseActivity;
     ASSERT_FALSE(ParseSampleSheet("file,colour\n", sheet, english));
+    ASSERT_FALSE(ParseReferenceActivities("137Cs=0:0.03", ',', activities, englishActivity));
     SetMessageLanguage(MessageLanguage::Japanese);
     EXPECT_FALSE(ParseSampleSheet("file,colour\n", sheet, japanese));
+    EXPECT_FALSE(ParseReferenceActivities("137Cs=0:0.03", ',', activities, japaneseActivity));
     SetMessageLanguage(MessageLanguage::English);
     EXPECT_EQ(english, "line 1: unknown column \"colour\"");
     EXPECT_EQ(japanese, u8"1行目：知らない列「colour」があります");
+    EXPECT_EQ(englishActivity, "the activity of 137Cs must be a number above 0");
+    EXPECT_EQ(japaneseActivity, u8"137Cs の放射能は0より大きい数でなければなりません");
 }
 
 class BatchMessageLine : public JapaneseLocale {

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
             "QtOptionInAnalyseMode", { "--analyse", "--style", "fusion", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "MissingValue", { "--analyse", "a.ats", "--output" }, ProgramMode::UsageError },
         ModeCase { "EmptyValue", { "--analyse", "--pdf=", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "MemoWithoutReports", { "--analyse", "--pdf-memo", "a.ats" }, ProgramMode::UsageError },
+        ModeCase { "MemoTakesNoValue", { "--analyse", "--pdf=r", "--pdf-memo=yes", "a.ats" },
+            ProgramMode::UsageError },
+        ModeCase { "CombinedWithoutFile", { "--analyse", "a.ats", "--pdf-combined" }, ProgramMode::UsageError },
         ModeCase { "SamplesWithoutSheet", { "--analyse", "a.ats", "--samples" }, ProgramMode::UsageError },
         ModeCase {
             "RecursiveTakesNoValue", { "--analyse", "--recursive=yes", "d" }, ProgramMode::UsageError },
@@ -103,12 +107,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
 {
     const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
-        "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
+        "--pdf-combined", "all.pdf", "--pdf-memo", "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
         "-x.ats", "--jobs", "--recursive" });
     ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
     const AnalyseOptions& analyse = options.analyse;
     EXPECT_EQ("out.csv", analyse.output);
     EXPECT_EQ("reports", analyse.pdfFolder);
+    EXPECT_EQ("all.pdf", analyse.pdfCombined);
+    EXPECT_TRUE(analyse.pdfMemo);
     EXPECT_TRUE(analyse.hasSampled);
     EXPECT_EQ(2024, analyse.sampled.year);
     EXPECT_EQ(2, analyse.sampled.month);
@@ -126,6 +132,8 @@ TEST(ProgramOptionsTest, AnalyseDefaults)
     const AnalyseOptions analyse = Parse({ "--analyse", "a.ats" }).analyse;
     EXPECT_TRUE(analyse.output.empty());
     EXPECT_TRUE(analyse.pdfFolder.empty());
+    EXPECT_TRUE(analyse.pdfCombined.empty());
+    EXPECT_FALSE(analyse.pdfMemo);
     EXPECT_FALSE(analyse.hasSampled);
     EXPECT_EQ(0, analyse.jobs);
     EXPECT_TRUE(analyse.samples.empty());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Notes = std::vector<std::string>;
@@ -59,17 +61,20 @@ TEST(WindowScreening, Cesium134WithholdsTheVerdictAndNotesTheRows)
     }
 }
 
-TEST(WindowScreening, NoEfficiencyLeavesNoVerdict)
+TEST(WindowScreening, AMissingActivityLeavesNoVerdictAndSaysWhy)
 {
-    SampleAnalysis analysis = Analysis(1, false, 2, false, 5);
-    analysis.lines[kCesium137Line].gap = ActivityGap::NoEfficiency;
-    analysis.lines[kCesium137Line].activity = {};
-    analysis.cesium
-        = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);
-    const WindowScreening result = ScreenWindowAnalysis(analysis, true, 50);
-    EXPECT_FALSE(result.screening);
-    EXPECT_EQ(Notes { "no_efficiency" }, result.lineNotes[kCesium137Line]);
-    EXPECT_EQ(Notes { "no_efficiency" }, result.sumNotes);
+    for (const auto& [gap, note] : { std::pair(ActivityGap::NoEfficiency, "no_efficiency"),
+             std::pair(ActivityGap::NoWeight, "no_weight"), std::pair(ActivityGap::NoMeasurementDate, "no_date") }) {
+        SampleAnalysis analysis = Analysis(1, false, 2, false, 5);
+        analysis.lines[kCesium137Line].gap = gap;
+        analysis.lines[kCesium137Line].activity = {};
+        analysis.cesium
+            = SumCesium(analysis.lines[kCesium134SumLine].activity, analysis.lines[kCesium137Line].activity);
+        const WindowScreening result = ScreenWindowAnalysis(analysis, true, 50);
+        EXPECT_FALSE(result.screening) << note;
+        EXPECT_EQ(Notes { note }, result.lineNotes[kCesium137Line]);
+        EXPECT_EQ(Notes { note }, result.sumNotes);
+    }
 }
 
 } // namespace

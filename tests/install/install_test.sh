@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary DESTDIR and checks it as a
 # desktop would use it:
-#  - the files are there; the desktop entry and the AppStream metainfo validate;
+#  - the files are there (the manual page in English and in Japanese among
+#    them); the desktop entry and the AppStream metainfo validate;
 #  - the MIME type names ".ats" measurements in UTF-8 and UTF-16LE (by name,
 #    and by content alone);
 #  - the installed program, started with HOME in a temporary folder under a
@@ -24,7 +25,8 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >"$scratch/install.log"
 id=org.example.vellumir
 for file in bin/Vellumir share/vellumir/ATSFilterDef.txt share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
-    share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+    share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+    share/man/man1/vellumir.1 share/man/ja/man1/vellumir.1; do
     [ -s "$stage/usr/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$stage/usr/share/applications/$id.desktop" || fail "desktop entry does not validate"

@@ -112,4 +112,21 @@ TEST_F(ReportCounterFolder, ProgramsTakingNumbersAtOnceNeverShareOne)
         EXPECT_EQ(numbers[i], static_cast<long long>(i) + 1); // each once, none skipped
 }
 
+
+using NextReportNumberTest = TemporaryWorkFolder;
+
+// A pattern without a number takes none from the counter; a good one takes
+// the next each time.
+TEST_F(NextReportNumberTest, TakesANumberOnlyForAPatternThatHoldsOne)
+{
+    std::string text, error;
+    EXPECT_FALSE(NextReportNumber(folder, "R-{yyyy}", 2027, 3, 5, text, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder + kReportCounterName));
+    for (const char* expected : { "R-2027-0001", "R-2027-0002" }) {
+        ASSERT_TRUE(NextReportNumber(folder, "R-{yyyy}-{nnnn}", 2027, 3, 5, text, error)) << error;
+        EXPECT_EQ(expected, text);
+    }
+}
+
 } // namespace

@@ -52,8 +52,10 @@ protected:
 
     OutputResult Write(const fs::path& path) const
     {
+        struct stat read;
+        EXPECT_EQ(0, stat(input.c_str(), &read));
         return WriteOutputFile(
-            path.string(), kNewBytes.data(), kNewBytes.size(), IdentitiesOf({ input.string() }));
+            path.string(), kNewBytes.data(), kNewBytes.size(), { { read.st_dev, read.st_ino } });
     }
 
     fs::path folder;

@@ -150,4 +150,30 @@ TEST(SumCesium, AddsValuesAndUncertaintiesInQuadrature)
     EXPECT_FALSE(SumCesium(ActivityResult {}, cs137).valid);
 }
 
+// Lines 131I 365, 134Cs 605, 137Cs 662, 134Cs 796, 40K 1460.
+TEST(MixesCesium, ABothCaesiumReferenceIsToldByItsEntriesOrItsPeaks)
+{
+    const struct {
+        const char* name;
+        bool entered[kNuclideLineCount], detected[kNuclideLineCount];
+        bool mixes;
+    } cases[] = {
+        { "137Cs alone", { false, false, true, false, false }, { false, false, true, false, false }, false },
+        { "134Cs both lines", { false, true, false, true, false }, { false, true, false, true, false }, false },
+        { "both entered", { false, false, true, true, false }, {}, true },
+        { "137Cs beside a 796 keV peak", { false, false, true, false, false }, { false, true, true, true, false },
+            true },
+        { "134Cs beside a 662 keV peak", { false, true, false, false, false }, { false, true, true, false, false },
+            true },
+        { "605 keV seen beside 137Cs", { false, false, true, false, false }, { false, true, true, false, false },
+            false }, // the 662 keV peak's tail in the 605 keV window is no 134Cs
+        { "iodine and potassium", { true, false, false, false, true }, { true, true, true, true, true }, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mixes, MixesCesium(c.entered, c.detected)) << c.name;
+    EXPECT_FALSE(IsCesiumLine(0));
+    EXPECT_TRUE(IsCesiumLine(1) && IsCesiumLine(2) && IsCesiumLine(3));
+    EXPECT_FALSE(IsCesiumLine(4));
+}
+
 } // namespace

@@ -30,6 +30,12 @@ Measurement Sample(const char* start, int geometry)
     return info;
 }
 
+Measurement Weighing(Measurement info, double grams)
+{
+    info.weightGrams = grams;
+    return info;
+}
+
 AnalysisSettings Settings(const EfficiencyTable* efficiencies, bool decayCorrection, std::time_t samplingTime)
 {
     AnalysisSettings settings {};
@@ -73,6 +79,8 @@ TEST(AnalyseSample, SaysWhyALineHasNoActivity)
             ActivityGap::NoMeasurementDate, ActivityGap::NoEfficiency },
         { "date unreadable, no correction", Sample("", 0), Settings(&table, false, 0),
             ActivityGap::None, ActivityGap::NoEfficiency },
+        { "no weight", Weighing(Sample(date, 0), 0), Settings(&table, false, 0), ActivityGap::NoWeight,
+            ActivityGap::NoEfficiency },
     };
     for (const auto& c : cases) {
         const SampleAnalysis analysis = AnalyseSample(c.info, 0, c.settings);

@@ -1,5 +1,6 @@
 // Measurement files made up for the main window's tests: a header and the
-// five blocks of calibrationHeader numbers, in CP932 with CRLF line ends.
+// five blocks of calibrationHeader numbers (four without a background), in
+// CP932 with CRLF line ends.
 #pragma once
 
 #include <cstdio>
@@ -12,7 +13,7 @@ struct AtsFile {
     int geometry = 0;
     double weight = 235.5;
     int time = 3600;
-    int bgndTime = 3600;
+    int bgndTime = 3600; // 0: no background block
     const char* temperature = "17.9";
     int calibrationHeader = 512; // the number of channels in every block
     int risingChannels = 512; // the calibration falls after this many channels
@@ -31,9 +32,11 @@ inline bool WriteMeasurement(const std::string& path, const AtsFile& m)
     std::fprintf(file, "ECALIBRATION = %d\r\n", m.calibrationHeader);
     for (int k = 0; k < m.calibrationHeader; ++k)
         std::fprintf(file, "%.2f\r\n", k < m.risingChannels ? 7.0 * k : 1.0);
-    std::fprintf(file, "BGNDSPECTR = \r\n");
-    for (int k = 0; k < m.calibrationHeader; ++k)
-        std::fprintf(file, "%d\r\n", 2000 / (k + 10));
+    if (m.bgndTime > 0) {
+        std::fprintf(file, "BGNDSPECTR = \r\n");
+        for (int k = 0; k < m.calibrationHeader; ++k)
+            std::fprintf(file, "%d\r\n", 2000 / (k + 10));
+    }
     std::fprintf(file, "SPECTR = \r\n");
     for (int k = 0; k < m.calibrationHeader; ++k) {
         const double d = (7.0 * k - 662.0) / 20.0;

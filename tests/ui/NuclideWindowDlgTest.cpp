@@ -29,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -40,7 +41,7 @@ using Col = CNuclideWindowDlg::Column;
 
 // 2 keV per channel over a flat continuum of 20 counts, with 400 counts at
 // 662 keV; the background is a flat 10 counts per channel. 800 g in the
-// 1000 ml container, measured for 3600 s against 7200 s.
+// 1000 ml container, measured for 3600 s against bgndTime (0: no background).
 std::optional<Measurement> WorkedExample(double bgndTime)
 {
     Measurement record;
@@ -59,6 +60,8 @@ std::optional<Measurement> WorkedExample(double bgndTime)
     record.background->liveTime = bgndTime;
     record.weightGrams = 800;
     record.foreground.start = "2012-10-03T09:41:27";
+    if (bgndTime == 0)
+        record.background.reset();
     return record;
 }
 
@@ -108,10 +111,15 @@ protected:
 TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
 {
     WriteEfficiencies("0 662 0.02 0.05\n0 796 0.018 0.05\n");
+    slot1->geometry = "0";
     Open();
     ASSERT_EQ(12, dialog->Table()->rowCount()); // five lines and a summary for each loaded slot
+    // The slot's label and method once, beside its six rows.
+    EXPECT_EQ(Expected("その1\nrice.ats\nシフト 0ch"), Cell(0, Col::MeasurementSlot));
+    EXPECT_EQ(6, dialog->Table()->rowSpan(0, Col::MeasurementSlot));
+    EXPECT_EQ(Expected("ウィンドウ法"), Cell(0, Col::Method));
+    EXPECT_EQ(6, dialog->Table()->rowSpan(0, Col::Method));
     const int row = 2; // slot 1, 662 keV
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト 0ch)"), Cell(row, Col::MeasurementSlot));
     EXPECT_EQ(Expected("137Cs"), Cell(row, Col::Nuclide));
     EXPECT_EQ(QStringLiteral("33"), Cell(row, Col::Channels));
     EXPECT_EQ(QStringLiteral("1060.0"), Cell(row, Col::Gross));
@@ -126,31 +134,75 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     EXPECT_EQ(Expected("不検出"), Cell(3, Col::Decision)); // 796 keV: continuum only
     EXPECT_EQ(Expected("—"), Cell(0, Col::ActivityWithUncertainty)); // no efficiency at 365 keV
 
-    // 134Cs (796 keV) + 137Cs = 8.16 + 0 Bq/kg, 1σ = √(1.53² + 1.74²).
+    // Beside detected 137Cs the 605 keV row's limits are left out, with the reason.
+    for (int column : { Col::Threshold, Col::Limit })
+        EXPECT_EQ(QString(), Cell(1, column)) << column;
+    EXPECT_EQ(0, Cell(1, Col::Note).indexOf(Expected("137Cs干渉"))) << Cell(1, Col::Note).toStdString();
+    EXPECT_NE(std::string::npos, Notes().find("その1: 137Cs が検出されました。605 keV のウィンドウの側帯が"));
+
+    // 134Cs (796 keV) + 137Cs = 8.16 + 0 Bq/kg, 1σ = √(1.53² + 1.74²); the
+    // detection limits 4.8 and 5.8 Bq/kg add up to 10.6 Bq/kg.
     EXPECT_EQ(Expected("134Cs+137Cs"), Cell(5, Col::Nuclide));
     EXPECT_EQ(Expected("8.2 ± 2.3"), Cell(5, Col::ActivityWithUncertainty));
-    EXPECT_EQ(Expected("基準値以下"), Cell(5, Col::Decision));
-    EXPECT_NE(-1, Cell(5, Col::Low).indexOf(Expected("134Cs 満たす、137Cs 満たす")));
+    EXPECT_EQ(QStringLiteral("10.6"), Cell(5, Col::ActivityLimit));
+    EXPECT_EQ(Expected("スクリーニングレベル未満"), Cell(5, Col::Decision));
+    EXPECT_EQ(Expected("ウィンドウ法 (容器 1000 [ml] の参照スペクトルなし) / スクリーニングレベル 50 Bq/kg"),
+        Cell(5, kSumTextFirst));
+    EXPECT_EQ(kSumTextLast - kSumTextFirst + 1, dialog->Table()->columnSpan(5, kSumTextFirst));
 
-    // Slot 2 has no background: the peak over its continuum alone.
-    EXPECT_EQ(Expected("その2"), Cell(8, Col::MeasurementSlot));
+    // Slot 2 has no background: the peak over its continuum alone, a
+    // "peak" rather than a detection, and no verdict.
+    EXPECT_EQ(Expected("その2"), Cell(6, Col::MeasurementSlot));
     EXPECT_EQ(Expected("400.0 ± 68.5"), Cell(8, Col::NetWithUncertainty));
+    EXPECT_EQ(Expected("ピークあり (BG未補正)"), Cell(8, Col::Decision));
+    EXPECT_EQ(Expected("判定不可 (BG未補正)"), Cell(11, Col::Decision));
+    EXPECT_EQ(Expected("BG未補正"), Cell(11, Col::Note));
     EXPECT_NE(std::string::npos,
-        Notes().find("その2: BGの測定時間がないため、環境由来のピークは差し引かれていません。"));
+        Notes().find("その2: BGスペクトル (またはその測定時間) がないため、環境由来のピークは差し引かれていません。"));
     EXPECT_EQ(std::string::npos, Notes().find("その1: BG"));
+    // Its GEOMETRY is empty.
+    EXPECT_EQ(0, Cell(11, kSumTextFirst).indexOf(Expected("ウィンドウ法 (容器不明) /")));
+    for (const char* old : { "基準値以下", "基準値超過" }) {
+        for (int r = 0; r < dialog->Table()->rowCount(); ++r)
+            EXPECT_EQ(-1, Cell(r, Col::Decision).indexOf(Expected(old)));
+    }
 }
 
 TEST_F(NuclideWindowDlgTest, InvalidWindowsShowDashes)
 {
-    slot1->foreground.liveTime = 0;
     windows[4] = { 1100, 1200 }; // the table ends at 1022 keV: an empty window
     Open();
-    for (int column :
-        { Col::Gross, Col::NetWithUncertainty, Col::Limit, Col::ActivityWithUncertainty, Col::Decision })
-        EXPECT_EQ(Expected("—"), Cell(2, column)) << column; // no measuring time
-    EXPECT_EQ(QStringLiteral("0"), Cell(10, Col::Channels));
-    EXPECT_EQ(Expected("—"), Cell(10, Col::Decision));
+    for (const int row : { 4, 10 }) {
+        EXPECT_EQ(QStringLiteral("0"), Cell(row, Col::Channels));
+        for (int column : { Col::Gross, Col::NetWithUncertainty, Col::Limit, Col::Decision })
+            EXPECT_EQ(Expected("—"), Cell(row, column)) << column;
+    }
     EXPECT_EQ(Expected("—"), Cell(5, Col::Decision)); // no sum without activities
+}
+
+// A measurement without a live time (or its spectrum, calibration, or a
+// background's time) is left out of the table, named in the notes, and
+// calibrates nothing.
+TEST_F(NuclideWindowDlgTest, AMeasurementThatCannotBeAnalysedIsLeftOutAndNamed)
+{
+    slot1->foreground.liveTime = 0;
+    Open();
+    ASSERT_EQ(6, dialog->Table()->rowCount()); // slot 2 alone
+    EXPECT_EQ(Expected("その2"), Cell(0, Col::MeasurementSlot));
+    const std::string refusal = "「" + folder.filePath(QStringLiteral("rice.ats")).toStdString()
+        + "」にはライブタイム（TIME）がないため、解析できません。";
+    EXPECT_EQ(0u, Notes().find(refusal)) << Notes();
+
+    slot2->foreground.counts.clear();
+    dialog = nullptr;
+    Open();
+    EXPECT_EQ(0, dialog->Table()->rowCount());
+    EXPECT_NE(std::string::npos, Notes().find("には測定スペクトル（SPECTR）がないため")) << Notes();
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click(); // 効率の校正...
+    EXPECT_EQ(0, answerer.dialogsShown);
+    const std::vector<std::string> shown = answerer.MessageTexts();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(0u, shown[0].find(refusal)) << shown[0];
 }
 
 TEST_F(NuclideWindowDlgTest, NotesSayWhatTheResultsLack)
@@ -196,7 +248,7 @@ TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
     Open();
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
     EXPECT_EQ(Expected("—"), Cell(0, Col::ActivityWithUncertainty));
-    EXPECT_NE(std::string::npos, Notes().find("その1: DATE が「yyyy/mm/dd hh:mm:ss」の形でないため"));
+    EXPECT_NE(std::string::npos, Notes().find("その1: 測定の日時 (DATE) を読めないため"));
 }
 
 TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
@@ -236,7 +288,8 @@ TEST_F(NuclideWindowDlgTest, OpensWideEnoughForEveryColumnAndKeepsItsSize)
     EXPECT_TRUE(area.contains(outer)) << outer.width() << " x " << outer.height();
 
     const std::string sizeFile = std::string(workFolder) + "NuclideWindowSize.txt";
-    const QSize chosen = outer.size() + QSize(40, 60);
+    // Larger, as far as the screen's free area lets it grow.
+    const QSize chosen = (outer.size() + QSize(40, 60)).boundedTo(area.size());
     dialog->MoveWindow(platform::Rect::FromQRect(QRect(outer.topLeft(), chosen)));
     dialog->EndDialog(platform::IDCANCEL);
     const std::optional<DialogSize> kept = ReadDialogSize(sizeFile);
@@ -398,7 +451,7 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
     const QString path = folder.filePath(QStringLiteral("windows.csv"));
     answerer.savePaths.push_back(path.toStdString());
     Open(3);
-    EXPECT_EQ(Expected("その1 (rice.ats, シフト +3ch)"), Cell(2, Col::MeasurementSlot));
+    EXPECT_EQ(Expected("その1\nrice.ats\nシフト +3ch"), Cell(0, Col::MeasurementSlot));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1202))->click();
     ASSERT_EQ(1u, answerer.saveRequests.size()); // proposed beside slot 1's measurement
     EXPECT_EQ(folder.filePath(QStringLiteral("ATSWindowCount.csv")).toStdString(),
@@ -409,28 +462,40 @@ TEST_F(NuclideWindowDlgTest, CsvHoldsEveryNumberTheShiftAndTheSum)
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(14, lines.size()); // header, 2 x 6 rows, nothing after the last line end
     EXPECT_EQ(QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral(
-                u"測定,ファイル,シフト [ch],核種,E [keV],下限 [keV],上限 [keV],ch数,グロス,連続部,"
-                u"ピーク,ピーク 1σ,BGピーク,BGピーク 1σ,正味,正味 1σ,決定しきい値,検出限界,"
-                u"放射能濃度 [Bq/kg],放射能濃度 1σ [Bq/kg],決定しきい値 [Bq/kg],検出限界 [Bq/kg],判定\r")
+            + QStringLiteral(u"測定,ファイル,シフト [ch],解析法,ゲイン,χ2/ν,核種,E [keV],下限 [keV],上限 [keV],ch数,"
+                             u"グロス,連続部,ピーク,ピーク 1σ,BGピーク,BGピーク 1σ,正味,正味 1σ,決定しきい値,検出限界,"
+                             u"放射能濃度 [Bq/kg],放射能濃度 1σ [Bq/kg],決定しきい値 [Bq/kg],検出限界 [Bq/kg],判定,注記\r")
                   .toUtf8(),
         lines[0]);
+    const QString slot = QStringLiteral(u"その1,rice.ats,3,ウィンドウ法,,,");
     const PeakCount c = CountPeak(*slot1, 3, windows[2].low, windows[2].high);
     const ActivityResult a = ToActivity(c, 3600, { 0.02, 0.05, 0.851, 0.8, 1 });
-    QStringList expected { QStringLiteral(u"その1"), QStringLiteral("rice.ats"), QStringLiteral("3"),
-        QStringLiteral("137Cs"), QStringLiteral("662"), CsvNumber(windows[2].low), CsvNumber(windows[2].high),
-        QStringLiteral("33") };
+    QStringList expected { QStringLiteral("137Cs"), QStringLiteral("662"), CsvNumber(windows[2].low),
+        CsvNumber(windows[2].high), QStringLiteral("33") };
     for (double value : { c.gross, c.continuum, c.peak, c.peakUncertainty, c.backgroundPeak,
              c.backgroundPeakUncertainty, c.net, c.netUncertainty, c.decisionThreshold, c.detectionLimit,
              a.value, a.uncertainty, a.decisionThreshold, a.detectionLimit })
         expected << CsvNumber(value);
-    expected << QStringLiteral(u"検出");
-    EXPECT_EQ(expected.join(QLatin1Char(',')) + QLatin1Char('\r'), QString::fromUtf8(lines[3]));
-    EXPECT_TRUE(
-        QString::fromUtf8(lines[6]).startsWith(QStringLiteral(u"その1,rice.ats,3,134Cs+137Cs,796+662,")));
-    EXPECT_TRUE(QString::fromUtf8(lines[6]).endsWith(QStringLiteral(u",,基準値以下\r")));
-    // Slot 2 without a file, efficiency entries or background.
-    EXPECT_TRUE(QString::fromUtf8(lines[12]).startsWith(QStringLiteral(u"その2,,0,134Cs+137Cs,")));
+    expected << QStringLiteral(u"検出") << QString();
+    EXPECT_EQ(slot + expected.join(QLatin1Char(',')) + QLatin1Char('\r'), QString::fromUtf8(lines[3]));
+
+    // The 605 keV row keeps the limits that the table leaves out beside 137Cs.
+    const PeakCount c605 = CountPeak(*slot1, 3, windows[1].low, windows[1].high);
+    const QStringList row605 = QString::fromUtf8(lines[2]).chopped(1).split(QLatin1Char(','));
+    ASSERT_EQ(27, row605.size());
+    EXPECT_EQ(CsvNumber(c605.decisionThreshold), row605[19]);
+    EXPECT_EQ(CsvNumber(c605.detectionLimit), row605[20]);
+    EXPECT_EQ(QStringLiteral(u"137Cs干渉、効率なし"), row605[26]);
+
+    const QStringList sum = QString::fromUtf8(lines[6]).chopped(1).split(QLatin1Char(','));
+    ASSERT_EQ(27, sum.size());
+    EXPECT_TRUE(QString::fromUtf8(lines[6]).startsWith(slot + QStringLiteral("134Cs+137Cs,,,")));
+    EXPECT_EQ(Cell(5, Col::ActivityWithUncertainty).section(QLatin1Char(' '), 0, 0),
+        QString::number(sum[21].toDouble(), 'f', 1));
+    EXPECT_EQ(QStringLiteral(u"スクリーニングレベル未満"), sum[25]);
+    // Slot 2 without a file or background: no verdict.
+    EXPECT_TRUE(QString::fromUtf8(lines[12]).startsWith(QStringLiteral(u"その2,,0,ウィンドウ法,,,134Cs+137Cs,")));
+    EXPECT_TRUE(QString::fromUtf8(lines[12]).endsWith(QStringLiteral(u",判定不可 (BG未補正),BG未補正\r"))) << lines[12].toStdString();
 }
 
 TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
@@ -448,10 +513,10 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     };
     answerer.onDialog = [&](platform::CDialog& d) {
         auto& calibration = static_cast<CEfficiencyCalibrationDlg&>(d);
-        fill(calibration, 3, QStringLiteral("500"), QStringLiteral("3"), QString()); // 796 keV: no peak there
+        fill(calibration, 0, QStringLiteral("500"), QStringLiteral("3"), QString()); // 365 keV: no peak there
         qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
         refusals = answerer.MessageTexts();
-        calibration.Table()->item(3, CEfficiencyCalibrationDlg::ReferenceBq)->setText(QString());
+        calibration.Table()->item(0, CEfficiencyCalibrationDlg::ReferenceBq)->setText(QString());
         // 366 days before the measurement, typed with a Japanese input method.
         fill(calibration, 2, QStringLiteral(u"５０００"), QStringLiteral(u"３．０"),
             QStringLiteral(u"２０１１/１０/０３ ０９:４１:２７"));
@@ -461,7 +526,7 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click();
 
     ASSERT_EQ(1u, refusals.size());
-    EXPECT_NE(std::string::npos, refusals[0].find("134Cs 796 keV: ピークが検出されないため"));
+    EXPECT_NE(std::string::npos, refusals[0].find("131I 365 keV: ピークが検出されないため"));
     EfficiencyTable table;
     ASSERT_EQ(0, ReadEfficiencyDef(workFolder, table));
     ASSERT_NE(nullptr, FindEfficiency(table, 0, 2));
@@ -471,11 +536,62 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     EXPECT_NEAR(c.net * decay / (3600 * 0.851 * 5000), FindEfficiency(table, 0, 2)->value, 1e-12);
     EXPECT_NEAR(
         std::hypot(c.netUncertainty / c.net, 0.03), FindEfficiency(table, 0, 2)->relativeUncertainty, 1e-12);
-    EXPECT_EQ(nullptr, FindEfficiency(table, 0, 3)); // refused before, empty now
+    EXPECT_EQ(nullptr, FindEfficiency(table, 0, 0)); // refused before, empty now
     EXPECT_NE(nullptr, FindEfficiency(table, 1, 2)); // other containers and lines are kept
     EXPECT_NE(nullptr, FindEfficiency(table, 0, 4));
     // The dialog counts with the new efficiency at once.
     EXPECT_NE(Expected("—"), Cell(2, Col::ActivityWithUncertainty));
+}
+
+// The 662 keV window's side band lies on the 605 keV peak and the other way
+// round: a source of both caesium isotopes calibrates neither. Slot 1 shows
+// a 662 keV peak and no 796 keV one.
+TEST_F(NuclideWindowDlgTest, CalibrationRefusesAReferenceOfBothCaesiumIsotopes)
+{
+    Open();
+    struct Case {
+        const char* name;
+        std::vector<int> lines; // entered
+        std::vector<int> refused;
+    };
+    for (const Case& row : std::vector<Case> {
+             { "both entered", { 2, 3 }, { 2, 3 } },
+             { "134Cs entered beside a 137Cs peak", { 1 }, { 1 } },
+             { "137Cs alone", { 2 }, {} },
+         }) {
+        std::vector<std::string> messages;
+        std::vector<QString> results(kNuclideLineCount);
+        answerer.messages.clear();
+        answerer.onDialog = [&](platform::CDialog& d) {
+            auto& calibration = static_cast<CEfficiencyCalibrationDlg&>(d);
+            for (int line : row.lines) {
+                calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceBq)->setText(QStringLiteral("5000"));
+                calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceUncertainty)->setText(QStringLiteral("3"));
+            }
+            for (int line = 0; line < kNuclideLineCount; ++line)
+                results[line] = calibration.Table()->item(line, CEfficiencyCalibrationDlg::Result)->text();
+            qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
+            messages = answerer.MessageTexts();
+            return platform::IDCANCEL;
+        };
+        qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click();
+        const QString mixed = Expected("134Cs と 137Cs を両方含む線源からは効率を求められません");
+        for (int line : row.lines) {
+            const bool refused = std::find(row.refused.begin(), row.refused.end(), line) != row.refused.end();
+            EXPECT_EQ(refused, results[line].startsWith(mixed)) << row.name << " " << line;
+        }
+        EfficiencyTable table;
+        if (row.refused.empty()) {
+            EXPECT_TRUE(messages.empty()) << row.name;
+            ASSERT_EQ(0, ReadEfficiencyDef(workFolder, table));
+            EXPECT_NE(nullptr, FindEfficiency(table, 0, 2));
+        } else {
+            ASSERT_EQ(1u, messages.size()) << row.name;
+            EXPECT_NE(std::string::npos, messages[0].find("134Cs と 137Cs を両方含む線源")) << row.name;
+            EXPECT_NE(std::string::npos, messages[0].find("効率は保存されませんでした。")) << row.name;
+            EXPECT_EQ(1, ReadEfficiencyDef(workFolder, table)) << row.name; // nothing written
+        }
+    }
 }
 
 class AnalysisMenuTest : public MainWindowTestBase {
@@ -486,15 +602,43 @@ protected:
         MainWindowTestBase::TearDown();
     }
 
-    QAction* NuclideCommand() const
+    QAction* NuclideCommand() const { return Command("核種ウィンドウの計数(&N)..."); }
+
+    // The analysis menu's command of that text (CP932).
+    QAction* Command(const char* text) const
     {
         for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
-            if (menu->text() == platform::FromCP932("解析(&A)"))
-                return menu->menu()->actions().value(0);
+            if (menu->text() != platform::FromCP932("解析(&A)"))
+                continue;
+            for (QAction* command : menu->menu()->actions())
+                if (command->text() == platform::FromCP932(text))
+                    return command;
         }
         return nullptr;
     }
 };
+
+// A report of a measurement that its analysis refuses (here, one without a
+// live time) is not made: the box says what is missing, before any file is
+// asked for.
+TEST_F(AnalysisMenuTest, NoReportOfAMeasurementThatCannotBeAnalysed)
+{
+    Start();
+    AtsFile untimed;
+    untimed.time = 0;
+    const std::string path = MakeFile("untimed.ats", untimed);
+    ChooseFile(1, path);
+    ASSERT_TRUE(Window().m_slot1); // the viewer shows what it read
+    answerer.messages.clear();
+    answerer.savePaths.push_back(std::string(workFolder) + "report.pdf");
+    QAction* report = Command("報告書をPDFで保存...");
+    ASSERT_NE(nullptr, report);
+    report->trigger();
+    EXPECT_THAT(answerer.MessageTexts(),
+        ::testing::ElementsAre("「" + path + "」にはライブタイム（TIME）がないため、解析できません。"));
+    EXPECT_TRUE(answerer.saveRequests.empty());
+    EXPECT_FALSE(std::ifstream(std::string(workFolder) + "report.pdf").good());
+}
 
 struct DamagedFile {
     const char* name;

@@ -1,18 +1,21 @@
-// One of two programs loading at once from the same work folder: loads a
-// measurement file into slot 1 again and again, as the file button does, and
-// checks each time that the slot holds that file's own data.
+// One of several programs loading at once from the same work folder: loads
+// a measurement file into slot 1 again and again, as the file button does,
+// and checks each time that the slot holds that file's own data, as a
+// direct parse of the file gives it.
 //
-//     load_rounds FILE ROUNDS
+//     load_rounds FILE ROUNDS      (ROUNDS loads)
+//     load_rounds FILE SECONDSs    (as many loads as fit in SECONDS, e.g. "60s")
 //
 // Prints "ready" and waits for a line on standard input before the first
-// load, so that a test can start two of them together. Then prints
-// "own N of ROUNDS" and exits with 0 when every load gave the file's own data
+// load, so that a test can start several of them together. Then prints
+// "own N of M" and exits with 0 when every load gave the file's own data
 // and no message box was shown.
 #include "measurement/LoadMeasurement.h"
 #include "platform/ModalSeam.h"
 #include "ui/CTesseloDlg.h"
 
 #include <QApplication>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -48,11 +51,13 @@ bool SameMeasurement(const Measurement& a, const Measurement& b)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " FILE ROUNDS\n";
+        std::cerr << "usage: " << argv[0] << " FILE ROUNDS|SECONDSs\n";
         return 2;
     }
     const char* path = argv[1];
-    const int rounds = std::atoi(argv[2]);
+    const std::string amount = argv[2];
+    const bool timed = !amount.empty() && amount.back() == 's';
+    const int count = std::atoi(amount.c_str());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -76,7 +81,10 @@ int main(int argc, char* argv[])
     std::string go;
     std::getline(std::cin, go);
     int own = 0;
-    for (int round = 0; round < rounds; ++round) {
+    int rounds = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(count);
+    for (int round = 0; timed ? std::chrono::steady_clock::now() < end : round < count; ++round) {
+        ++rounds;
         dialog->m_slot1.reset();
         if (dialog->LoadATSFile(path, dialog->m_slot1) == 0
             && SameMeasurement(*dialog->m_slot1, *expected.measurement))

@@ -61,15 +61,14 @@ photograph() { # window, file
     import -window root -crop "$(frame_geometry "$1")" +repage "$2"
 }
 
-# Its standard output, a diagnostic listing of every load, is line-buffered
-# so that the loads can be counted as they finish.
-listing=$(mktemp)
-/usr/bin/time -v -o "$usage" stdbuf -oL "$program_folder/Vellumir" "$sample1" "$sample2" >"$listing" &
+/usr/bin/time -v -o "$usage" "$program_folder/Vellumir" "$sample1" "$sample2" &
 program=$!
-trap 'kill "$program" 2>/dev/null || true; rm -f "$listing"' EXIT
+trap 'kill "$program" 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name '^Vellumir' | head -n 1)
-until (($(grep -c ATOMTEXSPECTRUM "$listing") == 2)); do sleep 0.2; done
+# Both files load from the event loop once the window shows; the window
+# stands still once they have.
+sleep 2
 xdotool windowfocus --sync "$window"
 wait_until_still "$window"
 

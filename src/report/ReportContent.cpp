@@ -1,0 +1,472 @@
+#include "report/ReportContent.h"
+
+#include "fit/MeasurementTime.h"
+#include "measurement/TextEncoding.h"
+#include "report/ReportNotes.h"
+#include "report/ReportText.h"
+#include "spectrum/NuclideData.h"
+#include "spectrum/NumberText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr char kNone[] = u8"—";
+constexpr char kUnknownContainer[] = u8"容器不明";
+constexpr const char* kAtsContainers[] = { "1000 ml", "500 ml", "100 ml" };
+
+constexpr char kSampleId[] = u8"試料ID";
+constexpr char kSampleName[] = u8"試料名";
+constexpr char kCustomer[] = u8"依頼者";
+constexpr char kSampled[] = u8"採取日時";
+constexpr char kReceived[] = u8"受付日時";
+constexpr char kContainer[] = u8"容器";
+constexpr char kWeight[] = u8"重量";
+constexpr char kRemark[] = u8"備考";
+
+constexpr char kMethod[] = u8"測定方法";
+constexpr char kAnalysis[] = u8"解析方法";
+constexpr char kFitAnalysis[] = u8"全スペクトルの最小二乗当てはめ (この容器で測定した参照スペクトルによる)";
+constexpr char kWindowAnalysis[] = u8"核種ウィンドウ法 (この容器には参照スペクトルがありません)";
+constexpr char kFitQuality[] = u8"当てはめ";
+constexpr char kDetector[] = u8"検出器";
+constexpr char kStart[] = u8"測定開始日時";
+constexpr char kLiveTime[] = u8"測定時間";
+constexpr char kSeconds[] = u8" 秒";
+constexpr char kLiveTimeNote[] = u8" 秒 (ライブタイム)";
+constexpr char kBackground[] = u8"バックグラウンド測定";
+constexpr char kNoBackgroundMeasured[] = u8"なし";
+constexpr char kDateUnknown[] = u8"日時の記録なし";
+constexpr char kCalibration[] = u8"校正";
+constexpr char kDecayCorrection[] = u8"減衰補正";
+constexpr char kDecayCorrected[] = u8"採取日時に補正";
+constexpr char kNotDecayCorrected[] = u8"なし (測定開始時の値)";
+constexpr char kLimits[] = u8"決定しきい値・検出限界値";
+constexpr char kDefaultLimits[] = u8"ISO 11929 (k = 1.645)";
+constexpr char kUncertainty[] = u8"不確かさ";
+constexpr char kUncertaintyText[] = u8"拡張不確かさ U (包含係数 k = 2)";
+
+constexpr char kCesiumSum[] = u8"134Cs + 137Cs";
+constexpr char kSumLines[] = u8"796 + 662 keV";
+constexpr char kNoLimit[] = u8"不検出 (検出限界値なし)";
+constexpr char kPeakWithoutBackground[] = u8"ピークあり (BG未補正)";
+constexpr char kNotCounted[] = u8"ウィンドウを計数できません";
+constexpr char kNotAnalysed[] = u8"解析できません";
+constexpr char kNoVerdict[] = u8"判定できません";
+// The customer's page states the verdict without the operator's remedy
+// that VerdictText adds to it.
+constexpr char kInsufficientForCustomer[] = u8"判定不可 (測定下限値が 25 Bq/kg を超えています)";
+constexpr char kListSeparator[] = u8"、";
+
+constexpr char kMemoWindow[]
+    = u8"解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) "
+      u8"から求めています。";
+constexpr char kMemoFit[]
+    = u8"解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、χ²/ν = %s (ν = %d)、"
+      u8"BGの倍率 β0 = %.4f、傾き β1 = %.4f。";
+constexpr char kMemoShift[] = u8"計数のチャンネルシフト: %s (グラフも同じシフトで描いています)。";
+constexpr char kMemoNoShift[] = u8"なし";
+constexpr char kMemoVerdict[] = u8"判定: ";
+constexpr char kMemoScreening[] = u8" (スクリーニングレベル %d Bq/kg)";
+constexpr char kMemoNotes[] = u8"注記コード: ";
+
+constexpr const char* kWindowMemoHeader[] = { u8"核種", u8"E [keV]", u8"ウィンドウ [keV]", u8"グロス",
+    u8"連続部", u8"正味 ± 1σ", u8"決定しきい値", u8"検出限界", u8"判定" };
+constexpr const char* kFitMemoHeader[]
+    = { u8"核種", u8"放射能 ± 1σ [Bq]", u8"決定しきい値 [Bq]", u8"検出限界 [Bq]", u8"判定" };
+constexpr char kDetected[] = u8"検出";
+constexpr char kReference[] = u8"参照スペクトル ";
+constexpr char kCertified[] = u8" (線源の証明日 ";
+constexpr char kNotDetected[] = u8"不検出";
+
+// The nuclides of the window method's table, each by the line it is
+// reported with: 134Cs by the 796 keV line that the sum adds.
+constexpr int kReportedLines[] = { 0, kCesium134SumLine, kCesium137Line, 4 };
+
+// This file's own literals are UTF-8 (u8), as the content is; the texts of
+// the program's other modules are CP932 and are converted.
+std::string U(const char* cp932) { return CP932ToUtf8(cp932); }
+std::string U(const std::string& cp932) { return CP932ToUtf8(cp932); }
+
+template <typename... Values> std::string Formatted(const char* format, Values... values)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+std::string OrNone(const std::string& text) { return text.empty() ? kNone : text; }
+
+void AddNote(std::vector<std::string>& notes, const std::string& code)
+{
+    if (std::find(notes.begin(), notes.end(), code) == notes.end())
+        notes.push_back(code);
+}
+
+bool Has(const std::vector<std::string>& notes, const char* code)
+{
+    return std::find(notes.begin(), notes.end(), code) != notes.end();
+}
+
+std::string Joined(const std::vector<std::string>& texts, const std::string& separator)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : separator) + text;
+    return joined;
+}
+
+std::string Reasons(const std::vector<std::string>& codes)
+{
+    std::vector<std::string> reasons;
+    for (const std::string& code : codes)
+        reasons.push_back(NoteReason(code));
+    return Joined(reasons, kListSeparator);
+}
+
+std::string DateFromIso(const std::string& iso)
+{
+    std::string text;
+    return ReportDateFromIso(iso, text) ? U(text) : std::string();
+}
+
+std::string Counts(double value) { return Formatted("%.1f", value); }
+
+// The result of an estimate in Bq/kg as the customer reads it.
+std::string ResultText(bool detected, double value, double uncertainty, bool limitExists, double limit)
+{
+    if (detected)
+        return U(MeasuredValueText(value, uncertainty));
+    return limitExists ? U(NotDetectedText(limit)) : kNoLimit;
+}
+
+std::vector<ReportField> SampleBlock(const ReportInputs& inputs, const Measurement& measurement)
+{
+    const SampleDetails& s = inputs.sample;
+    std::vector<ReportField> block { { kSampleId, OrNone(s.sampleId) }, { kSampleName, OrNone(s.name) },
+        { kCustomer, OrNone(s.customer) }, { kSampled, s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
+        { kReceived, inputs.received ? U(ReportDateText(*inputs.received)) : kNone },
+        { kContainer, ContainerLabel(s.geometry, measurement.ats.has_value()) },
+        { kWeight, s.weightGrams > 0 ? ShortestNumber(s.weightGrams) + " g" : kNone } };
+    if (!s.remark.empty())
+        block.push_back({ kRemark, s.remark });
+    return block;
+}
+
+std::string DetectorText(const ReportInputs& inputs, const Measurement& measurement)
+{
+    if (!inputs.lab.detector.empty())
+        return inputs.lab.detector;
+    const std::string device = measurement.serial.empty() ? measurement.device
+        : measurement.device.empty()                      ? measurement.serial
+                                                          : measurement.device + " " + measurement.serial;
+    return OrNone(device);
+}
+
+std::string BackgroundText(const Measurement& measurement)
+{
+    if (!measurement.background || measurement.background->liveTime <= 0)
+        return kNoBackgroundMeasured;
+    const std::string date = DateFromIso(measurement.background->start);
+    return (date.empty() ? kDateUnknown : date) + kListSeparator
+        + ShortestNumber(measurement.background->liveTime) + kSeconds;
+}
+
+// The method block; quality is the fit's gain and chi^2/nu, empty for the
+// window method.
+std::vector<ReportField> MethodBlock(const ReportInputs& inputs, const Measurement& measurement,
+    ReportMethod method, const std::string& quality)
+{
+    std::vector<ReportField> block;
+    if (!inputs.lab.method.empty())
+        block.push_back({ kMethod, inputs.lab.method });
+    block.push_back({ kAnalysis, method == ReportMethod::Fit ? kFitAnalysis : kWindowAnalysis });
+    if (!quality.empty())
+        block.push_back({ kFitQuality, quality });
+    block.push_back({ kDetector, DetectorText(inputs, measurement) });
+    block.push_back({ kStart, OrNone(DateFromIso(measurement.foreground.start)) });
+    block.push_back({ kLiveTime, ShortestNumber(measurement.foreground.liveTime) + kLiveTimeNote });
+    block.push_back({ kBackground, BackgroundText(measurement) });
+    block.push_back({ kCalibration, OrNone(Joined(inputs.calibration, "; ")) });
+    block.push_back({ kDecayCorrection, inputs.sample.sampled ? kDecayCorrected : kNotDecayCorrected });
+    block.push_back({ kLimits, inputs.lab.limits.empty() ? kDefaultLimits : inputs.lab.limits });
+    block.push_back({ kUncertainty, kUncertaintyText });
+    return block;
+}
+
+// What every report shares: the lab, the number and date, the sample.
+ReportContent CommonContent(const ReportInputs& inputs, const Measurement& measurement, ReportMethod method)
+{
+    ReportContent content;
+    content.labName = inputs.lab.labName;
+    content.labAddress = inputs.lab.labAddress;
+    content.labPhone = inputs.lab.labPhone;
+    content.reportNumber = inputs.reportNumber;
+    content.issued = U(ReportDateText(inputs.issued));
+    content.sample = SampleBlock(inputs, measurement);
+    content.method = method;
+    content.screeningLevel = inputs.screeningLevel;
+    content.operatorName = inputs.lab.operatorName;
+    content.approver = inputs.lab.approver;
+    content.shift = inputs.shift;
+    content.sum.nuclide = kCesiumSum;
+    for (const std::string& note : inputs.fileNotes)
+        AddNote(content.notes, note);
+    return content;
+}
+
+// The verdict's line on the customer's page; withheld holds the reasons
+// when there is none.
+std::string VerdictLine(
+    const std::optional<ScreeningResult>& screening, const std::vector<std::string>& withheld)
+{
+    if (!screening) {
+        const std::string reasons = Reasons(withheld);
+        return kNoVerdict + (reasons.empty() ? "" : ": " + reasons);
+    }
+    if (screening->verdict == Verdict::Insufficient)
+        return kInsufficientForCustomer;
+    std::string text = U(VerdictText(screening->verdict));
+    if (screening->verdict == Verdict::Unreliable)
+        text += ": " + Reasons(screening->notes);
+    return text;
+}
+
+void SetVerdict(ReportContent& content, const std::optional<ScreeningResult>& screening,
+    const std::vector<std::string>& withheld)
+{
+    content.verdictCode = screening ? VerdictCode(screening->verdict) : "";
+    content.verdict = VerdictLine(screening, withheld);
+}
+
+// The memo's lines that every method shares: the shift, every note, the
+// verdict as the dialog states it.
+void AddCommonMemo(ReportContent& content, const std::optional<ScreeningResult>& screening)
+{
+    const std::string shift = content.shift == 0 ? kMemoNoShift : Formatted("%+d ch", content.shift);
+    content.memo.push_back(Formatted(kMemoShift, shift.c_str()));
+    for (const std::string& note : content.notes)
+        content.memo.push_back(NoteExplanation(note));
+    content.memo.push_back(kMemoVerdict + (screening ? U(VerdictText(screening->verdict)) : content.verdict)
+        + Formatted(kMemoScreening, content.screeningLevel));
+    if (!content.notes.empty())
+        content.memo.push_back(kMemoNotes + Joined(content.notes, ";"));
+}
+
+std::vector<std::string> Header(const char* const* begin, const char* const* end)
+{
+    std::vector<std::string> header;
+    for (const char* const* cell = begin; cell != end; ++cell)
+        header.push_back(*cell);
+    return header;
+}
+
+// Why a window line has no activity.
+std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
+{
+    switch (line.gap) {
+    case ActivityGap::NoEfficiencyFile:
+    case ActivityGap::NoEfficiency:
+        return NoteReason(kNoteNoEfficiency);
+    case ActivityGap::NoMeasurementDate:
+        return NoteReason(kNoteNoDate);
+    case ActivityGap::NoWeight:
+        return NoteReason(kNoteNoWeight);
+    case ActivityGap::None:
+        break;
+    }
+    if (!line.count.valid)
+        return kNotCounted;
+    return weightKnown ? kNotAnalysed : NoteReason(kNoteNoWeight);
+}
+
+std::vector<std::string> WindowMemoRow(
+    const SampleAnalysis& analysis, const EnergyWindow windows[], int line, bool hasBackground)
+{
+    const PeakCount& c = analysis.lines[line].count;
+    const std::string none = kNone;
+    std::vector<std::string> row { U(kNuclideLines[line].label), std::to_string(kNuclideLines[line].energy),
+        Formatted(u8"%.1f – %.1f", windows[line].low, windows[line].high) };
+    if (!c.valid) {
+        row.insert(row.end(), 6, none);
+        return row;
+    }
+    const bool limitsHidden = line == 1 && HidesCesium134LowLimits(analysis);
+    row.push_back(Counts(c.gross));
+    row.push_back(Counts(c.continuum));
+    row.push_back(Counts(c.net) + u8" ± " + Counts(c.netUncertainty));
+    row.push_back(limitsHidden ? none : Counts(c.decisionThreshold));
+    row.push_back(limitsHidden ? none : Counts(c.detectionLimit));
+    row.push_back(!c.detected ? kNotDetected : hasBackground ? kDetected : kPeakWithoutBackground);
+    return row;
+}
+
+} // namespace
+
+std::string ContainerLabel(const std::string& geometry, bool atsCode)
+{
+    if (geometry.empty())
+        return kUnknownContainer;
+    if (atsCode) {
+        for (int code = 0; code < static_cast<int>(std::size(kAtsContainers)); ++code) {
+            if (geometry == std::to_string(code))
+                return kAtsContainers[code];
+        }
+    }
+    return geometry;
+}
+
+ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement& measurement,
+    const SampleAnalysis& analysis, const WindowScreening& screening,
+    const EnergyWindow windows[kNuclideLineCount])
+{
+    ReportContent content = CommonContent(inputs, measurement, ReportMethod::Window);
+    const bool hasBackground = measurement.background && measurement.background->liveTime > 0;
+    const bool weightKnown = inputs.sample.weightGrams > 0;
+
+    for (int line = 0; line < kNuclideLineCount; ++line) {
+        for (const std::string& note : screening.lineNotes[line])
+            AddNote(content.notes, note);
+    }
+    for (const std::string& note : screening.sumNotes)
+        AddNote(content.notes, note);
+    if (!weightKnown)
+        AddNote(content.notes, kNoteNoWeight);
+
+    for (const int line : kReportedLines) {
+        const LineAnalysis& l = analysis.lines[line];
+        const ActivityResult& a = l.activity;
+        ReportResultRow row { U(kNuclideLines[line].label),
+            std::to_string(kNuclideLines[line].energy) + " keV", kNone, "" };
+        std::vector<std::string> remarks;
+        if (l.gap != ActivityGap::None || !a.valid) {
+            remarks.push_back(WindowGapReason(l, weightKnown));
+        } else {
+            row.result = ResultText(a.detected, a.value, a.uncertainty, a.limitValid, a.detectionLimit);
+            if (a.detected && !hasBackground)
+                remarks.push_back(kPeakWithoutBackground);
+        }
+        if (Has(screening.lineNotes[line], kNoteCesium134Interference))
+            remarks.push_back(NoteReason(kNoteCesium134Interference));
+        row.remark = Joined(remarks, kListSeparator);
+        content.results.push_back(row);
+    }
+
+    const CesiumSum& sum = analysis.cesium;
+    content.sum.line = kSumLines;
+    content.sum.result = kNone;
+    std::vector<std::string> withheld;
+    for (const std::string& note : screening.sumNotes) {
+        if (note != kNoteNoBackground && note != kNoteCesium134Interference)
+            withheld.push_back(note);
+    }
+    if (!weightKnown)
+        AddNote(withheld, kNoteNoWeight);
+    if (sum.valid) {
+        const bool detected = analysis.lines[kCesium134SumLine].activity.detected
+            || analysis.lines[kCesium137Line].activity.detected;
+        content.sum.result = ResultText(
+            detected, sum.value, sum.uncertainty, screening.sumLimitExists, screening.sumDetectionLimit);
+    } else {
+        content.sum.remark = Reasons(withheld);
+    }
+    SetVerdict(content, screening.screening, withheld);
+
+    content.methodBlock = MethodBlock(inputs, measurement, ReportMethod::Window, "");
+    content.memo.push_back(Formatted(kMemoWindow, kSideChannels));
+    AddCommonMemo(content, screening.screening);
+    content.memoTable.push_back(Header(std::begin(kWindowMemoHeader), std::end(kWindowMemoHeader)));
+    for (int line = 0; line < kNuclideLineCount; ++line)
+        content.memoTable.push_back(WindowMemoRow(analysis, windows, line, hasBackground));
+    return content;
+}
+
+ReportContent FitReportContent(
+    const ReportInputs& inputs, const Measurement& measurement, const FitAnalysis& analysis)
+{
+    ReportContent content = CommonContent(inputs, measurement, ReportMethod::Fit);
+    content.shift = 0; // the fit takes the spectrum as measured; its gain matches the energies
+    const SpectrumFit& fit = analysis.fit;
+    for (const std::string& note : analysis.notes)
+        AddNote(content.notes, note);
+    content.fitted = fit.valid && fit.degreesOfFreedom > 0;
+    content.gain = fit.gain;
+    if (content.fitted)
+        content.chiSquarePerDof = fit.chiSquare / fit.degreesOfFreedom;
+    const std::string chiSquare = content.fitted ? Formatted("%.2f", content.chiSquarePerDof) : kNone;
+    const std::string quality
+        = fit.valid ? Formatted(u8"g = %.4f、χ²/ν = %s", fit.gain, chiSquare.c_str()) : std::string();
+
+    // A concentration is missing for want of a weight or of a date.
+    std::vector<std::string> concentrationGaps;
+    for (const char* code : { kNoteNoWeight, kNoteNoDate }) {
+        if (Has(analysis.notes, code))
+            concentrationGaps.push_back(code);
+    }
+    for (const FitNuclideResult& nuclide : analysis.nuclides) {
+        ReportResultRow row { FitNuclideName(nuclide.nuclide), "", kNone, "" };
+        if (const std::optional<FitEstimate>& c = nuclide.concentration) {
+            row.result = ResultText(c->detected, c->value, c->uncertainty, c->limitExists, c->detectionLimit);
+            if (c->detected && !fit.hasBackground)
+                row.remark = kPeakWithoutBackground;
+        } else {
+            row.remark = Reasons(concentrationGaps);
+        }
+        content.results.push_back(row);
+    }
+
+    // Without a verdict the notes say only why the values are missing.
+    const std::vector<std::string>& withheld = analysis.notes;
+    content.sum.result = kNone;
+    if (const std::optional<FitEstimate>& s = analysis.sum)
+        content.sum.result
+            = ResultText(s->detected, s->value, s->uncertainty, s->limitExists, s->detectionLimit);
+    else
+        content.sum.remark = Reasons(withheld);
+    SetVerdict(content, analysis.screening, withheld);
+
+    content.methodBlock = MethodBlock(inputs, measurement, ReportMethod::Fit, quality);
+    if (fit.valid)
+        content.memo.push_back(Formatted(kMemoFit, fit.gain, chiSquare.c_str(), fit.degreesOfFreedom,
+            fit.backgroundLevel, fit.backgroundSlope));
+    AddCommonMemo(content, analysis.screening);
+    content.memoTable.push_back(Header(std::begin(kFitMemoHeader), std::end(kFitMemoHeader)));
+    for (const FitNuclideResult& nuclide : analysis.nuclides) {
+        const FitEstimate& b = nuclide.becquerel;
+        content.memoTable.push_back({ FitNuclideName(nuclide.nuclide),
+            Formatted(u8"%.3g ± %.2g", b.value, b.uncertainty), Formatted("%.3g", b.decisionThreshold),
+            b.limitExists ? Formatted("%.3g", b.detectionLimit) : kNone,
+            !b.detected             ? kNotDetected
+                : fit.hasBackground ? kDetected
+                                    : kPeakWithoutBackground });
+    }
+    return content;
+}
+
+ReportContent ReportContentFor(
+    const ReportInputs& inputs, const Measurement& measurement, const MeasurementAnalysis& analysis)
+{
+    ReportInputs used = inputs;
+    used.screeningLevel = analysis.screeningLevel;
+    used.fileNotes.insert(used.fileNotes.end(), analysis.fileNotes.begin(), analysis.fileNotes.end());
+    if (analysis.method == AnalysisMethod::Fit)
+        return FitReportContent(used, measurement, analysis.fit);
+    return WindowReportContent(used, measurement, analysis.window, analysis.windowScreening, analysis.windows);
+}
+
+std::vector<std::string> ReferenceCalibrationLines(
+    const std::vector<ReferenceEntry>& entries, const std::string& geometry)
+{
+    std::vector<std::string> lines;
+    for (const ReferenceEntry& entry : entries) {
+        if (entry.geometry != geometry)
+            continue;
+        SamplingDate certified;
+        std::string line = kReference + entry.fileName;
+        if (ParseSamplingDate(entry.certified, certified))
+            line += kCertified + U(ReportDateText(certified)) + ")";
+        lines.push_back(line);
+    }
+    return lines;
+}
