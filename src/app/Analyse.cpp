@@ -11,7 +11,6 @@
 #include "app/LocaleText.h"
 #include "app/ParallelJobs.h"
 #include "fit/AnalysisDefFile.h"
-#include "fit/MeasurementTime.h"
 #include "fit/ReferenceLibrary.h"
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
@@ -20,7 +19,7 @@
 #include "report/ReportNotes.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
-#include "sample/SampleDetails.h"
+#include "sample/SampleRegister.h"
 #include "sample/SampleSheet.h"
 #include "settings/OutputFile.h"
 #include "settings/PrefRecord.h"
@@ -155,7 +154,8 @@ struct Settings {
 };
 
 // The work folder's settings files and references, with the window's
-// messages where one is damaged (then the defaults, or no activities).
+// messages where one is damaged (then the defaults, or no activities). Each
+// file's decay correction comes with its sample details.
 void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
     AnalysisSettings& window = settings.analysis.window;
@@ -167,12 +167,25 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
         Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
                      .replace(QLatin1String("\n\n"), QLatin1String(" ")));
     window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
-    window.decayCorrection = options.hasSampled;
-    if (options.hasSampled)
-        window.samplingTime = LocalMoment(options.sampled);
     settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
     settings.analysis.references = &settings.references;
     settings.analysis.screeningLevel = ScreeningLevelFor(options);
+}
+
+// Complains of each sheet row that names no file of the run: its details
+// would otherwise be lost without a word. true when every row names one.
+bool SheetNamesOnlyFilesOfTheRun(
+    const AnalyseOptions& options, const SampleSheet& sheet, const std::vector<std::string>& paths)
+{
+    bool all = true;
+    for (const auto& row : sheet.rows) {
+        if (std::find(paths.begin(), paths.end(), row.first) == paths.end()) {
+            Complain(PathText(options.samples),
+                Text(BatchMessage::SheetNamesNoFileOfTheRun, { EscapeInvalidUtf8(row.first) }));
+            all = false;
+        }
+    }
+    return all;
 }
 
 // The table to --output or standard output; the exit status it calls for.
@@ -193,11 +206,11 @@ int WriteTable(const AnalyseOptions& options, const CsvTable& table, const std::
 }
 
 // The reports of the analysed files, each with the next report number: the
-// method its container calls for, the lab's texts, the file's own sample
-// details and the run's sampling date. Empty, with a line on standard error,
-// when the template or the counter cannot be used.
-std::optional<std::vector<MeasurementReport>> MakeReports(
-    const std::vector<AnalysedFile>& files, const AnalyseOptions& options)
+// method its container calls for, the lab's texts and the sample details the
+// file was analysed with (the sheet's over the register's over the file's,
+// the run's sampling date for a file neither dates). Empty, with a line on
+// standard error, when the template or the counter cannot be used.
+std::optional<std::vector<MeasurementReport>> MakeReports(const std::vector<AnalysedFile>& files)
 {
     ReportTemplate lab;
     std::string error;
@@ -219,9 +232,7 @@ std::optional<std::vector<MeasurementReport>> MakeReports(
             return std::nullopt;
         }
         inputs.issued = issued;
-        inputs.sample = EffectiveSampleDetails(m, nullptr, nullptr);
-        if (options.hasSampled)
-            inputs.sample.sampled = options.sampled;
+        inputs.sample = file.result->sample;
         if (file.result->analysis.method == AnalysisMethod::Fit)
             inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
         reports.push_back({ ReportContentFor(inputs, m, file.result->analysis), &m });
@@ -327,6 +338,18 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     }
     Settings settings;
     ReadSettings(options, settings);
+    // Without the register the entered weights and dates would be lost:
+    // no results on the files' own values.
+    SampleRegister sampleRegister;
+    std::string registerError;
+    if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged) {
+        Complain(
+            PathText(std::string(workFolder) + kSampleRegisterName), QString::fromStdString(registerError));
+        return kFailed;
+    }
+    std::optional<SamplingDate> runSampled;
+    if (options.hasSampled)
+        runSampled = options.sampled;
 
     for (const std::string& problem : inputs.problems)
         Complain(QString::fromStdString(problem));
@@ -347,7 +370,8 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
                 if (bytes.outcome.examined)
                     read[i] = FileIdentity { static_cast<dev_t>(bytes.outcome.device),
                         static_cast<ino_t>(bytes.outcome.inode) };
-                results[i] = AnalyseFile(paths[i], bytes, settings.analysis);
+                results[i] = AnalyseFile(
+                    paths[i], bytes, settings.analysis, { &sampleRegister, sheet.Find(paths[i]), runSampled });
             },
             [&](int done) { progress.Update(done); });
     }
@@ -356,7 +380,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         if (identity)
             identities.push_back(*identity);
 
-    bool allAnalysed = inputs.problems.empty();
+    bool allAnalysed = inputs.problems.empty() && SheetNamesOnlyFilesOfTheRun(options, sheet, paths);
     std::vector<AnalysedFile> analysed;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (results[i].analysed) {
@@ -369,7 +393,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     const int written = WriteTable(options, AnalyseTable(analysed), identities);
     int reported = 0;
     if (reports && !analysed.empty()) {
-        const std::optional<std::vector<MeasurementReport>> made = MakeReports(analysed, options);
+        const std::optional<std::vector<MeasurementReport>> made = MakeReports(analysed);
         // The batch's numbers are counted without a shift; so are its graphs.
         ReportOptions reportOptions = ReportOptionsFromPrefs();
         reportOptions.memo = options.pdfMemo;

@@ -4,23 +4,34 @@
 #include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
+#include "sample/FileDigest.h"
 
 namespace {
 
 // A sampling date after the measurement began would "correct" the activity
 // for decay that has not yet happened.
-bool SampledAfterTheMeasurement(const Measurement& measurement, const AnalysisSettings& settings)
+bool SampledAfterTheMeasurement(const SampleValues& values)
 {
-    if (!settings.decayCorrection)
+    if (!values.samplingTime)
         return false;
-    const std::optional<std::time_t> start = MeasurementStart(measurement);
-    return start && settings.samplingTime > *start;
+    const std::optional<std::time_t> start = MeasurementStart(values.measurement);
+    return start && *values.samplingTime > *start;
+}
+
+// The register's row for the file's bytes, as the worker read them: this
+// process never opens an input itself.
+const SampleEntry* RegisteredEntry(const std::string& bytes, const SampleRegister* sampleRegister)
+{
+    return sampleRegister != nullptr && !sampleRegister->samples.empty()
+        ? sampleRegister->Find(Sha256Hex(bytes))
+        : nullptr;
 }
 
 } // namespace
 
 FileAnalysis AnalyseFile(
-    const std::string& path, const FileBytes& read, const MeasurementAnalysisSettings& settings)
+    const std::string& path, const FileBytes& read, const MeasurementAnalysisSettings& settings,
+    const SampleSources& samples)
 {
     FileAnalysis result;
     if (read.outcome.status != FileReadStatus::Read) {
@@ -35,12 +46,15 @@ FileAnalysis AnalyseFile(
     result.failure = AnalysisRefusal(path, *loaded.measurement);
     if (!result.failure.empty())
         return result;
-    if (SampledAfterTheMeasurement(*loaded.measurement, settings.window)) {
+    SampleValues values = EffectiveSampleValues(*loaded.measurement,
+        RegisteredEntry(read.bytes, samples.sampleRegister), samples.sheet, samples.runSampled);
+    if (SampledAfterTheMeasurement(values)) {
         result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
         return result;
     }
-    result.measurement = std::move(*loaded.measurement);
-    result.analysis = AnalyseMeasurement(result.measurement, 0, settings);
+    result.analysis = AnalyseSampleValues(values, 0, settings);
+    result.measurement = std::move(values.measurement);
+    result.sample = std::move(values.details);
     result.analysed = true;
     return result;
 }

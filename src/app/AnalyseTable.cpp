@@ -10,21 +10,24 @@ QString Number(double value) { return QString::fromStdString(ShortestNumber(valu
 
 QString NumberIf(bool exists, double value) { return exists ? Number(value) : QString(); }
 
-// The columns that name the file and the measurement, the same in each of
-// its rows. An .ats file gives its GEOMETRY code and BGNDTIME as written;
-// other kinds their geometry and background time.
+// The columns that name the file, the sample and the measurement, the same
+// in each of its rows. An .ats file gives its GEOMETRY code and BGNDTIME as
+// written; other kinds, and an entered container that is no code, their
+// geometry and background time.
 QStringList FileCells(const AnalysedFile& file)
 {
     const Measurement& m = file.result->measurement;
+    const SampleDetails& sample = file.result->sample;
     const Spectrum* background = m.background ? &*m.background : nullptr;
     // The start as YYYY-MM-DDTHH:MM:SS, whatever fraction or zone the file gives.
     const QString date = QString::fromStdString(m.foreground.start.substr(0, 19));
-    const QString geometry
-        = m.ats ? QString::number(m.ats->geometryCode) : QString::fromStdString(m.geometry);
+    const QString geometry = m.ats && m.ats->geometryCode >= 0 ? QString::number(m.ats->geometryCode)
+                                                               : QString::fromStdString(m.geometry);
     const QString backgroundTime = m.ats
         ? QString::number(m.ats->bgndTime)
         : NumberIf(background != nullptr, background ? background->liveTime : 0);
-    return { QString::fromStdString(EscapeInvalidUtf8(file.path)), date, geometry, Number(m.weightGrams),
+    return { QString::fromStdString(EscapeInvalidUtf8(file.path)), QString::fromStdString(sample.sampleId),
+        QString::fromStdString(sample.name), date, geometry, Number(m.weightGrams),
         Number(m.foreground.liveTime), backgroundTime };
 }
 

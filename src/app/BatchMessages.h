@@ -53,8 +53,10 @@ enum class BatchMessage {
     SheetFileTwice,
     SheetBadWeight,
     SheetBadDate,
+    SheetNamesNoFileOfTheRun,
     // The reference commands.
     NoReferenceCommand,
+    StoredButNotLogged,
     IsDamaged,
     DamagedFixFirst,
     CannotCopyInto,

@@ -331,7 +331,9 @@ const char* UsageText()
            "  --analyse        analyse every FILE without a window: peak counts over the\n"
            "                   local continuum and activities in Bq/kg, as CSV on standard\n"
            "                   output (UTF-8, LF), one row per file and line, then one\n"
-           "                   row per file with the 134Cs+137Cs sum\n"
+           "                   row per file with the 134Cs+137Cs sum; each file with its\n"
+           "                   sample details (the sheet's, else SampleRegister.csv's in\n"
+           "                   the work folder, else the file's own)\n"
            "  --output FILE    write the CSV to FILE instead, UTF-8 with a byte-order mark\n"
            "                   and CRLF line ends, replaced only once complete\n"
            "  --pdf FOLDER     also write a one-page report per file for the customer,\n"
@@ -343,13 +345,14 @@ const char* UsageText()
            "  --pdf-memo       add to each report its analysis memo page (the operator's\n"
            "                   notes and the method's table)\n"
            "  --sampled DATE   correct activities for decay to the sampling date\n"
-           "                   \"YYYY-MM-DD HH:MM\" (local time)\n"
+           "                   \"YYYY-MM-DD HH:MM\" (local time) of every file whose sample\n"
+           "                   details give none\n"
            "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
            "  --samples SHEET  sample details per file from the CSV file SHEET (UTF-8 or\n"
-           "                   CP932) with the columns file (each FILE as given here) and\n"
-           "                   any of sample_id,name,geometry,weight_g,sampled,customer,\n"
-           "                   remark; they win over the sample register's and the file's\n"
-           "                   own values\n"
+           "                   CP932) with the columns file (each file as the table's file\n"
+           "                   column names it) and any of sample_id,name,geometry,\n"
+           "                   weight_g,sampled,customer,remark; they win over the sample\n"
+           "                   register's and the file's own values\n"
            "  --recursive      a FOLDER stands for its sub-folders' files too\n"
            "  --screening-level N\n"
            "                   the caesium sum's screening level in Bq/kg, 50 to 100, for\n"
@@ -387,8 +390,9 @@ const char* UsageText()
            "could not be, 2 on a usage error.\n"
            "\n"
            "The table's note column names, separated by ';', why a cell or the verdict\n"
-           "is missing: no_background, no_weight, no_reference, no_efficiency, no_date,\n"
-           "poor_fit, gain, cs134_interference, cs137_interference, unfamiliar_variant.\n";
+           "is missing: no_background, no_weight, no_reference, no_efficiency,\n"
+           "window_changed, no_date, poor_fit, gain, cs134_interference,\n"
+           "cs137_interference, unfamiliar_variant.\n";
 }
 
 const char* ProgramVersion() { return VELLUMIR_VERSION; }

@@ -41,6 +41,8 @@ int Add(const ReferenceOptions& options, const std::string& workFolder, const Me
     if (!change.done)
         return Refuse(err, options.file + ": " + change.error);
     std::fprintf(out, "%s\n", change.line.c_str());
+    if (!change.logError.empty())
+        return Refuse(err, BatchText(BatchMessage::StoredButNotLogged, { change.logError }));
     return 0;
 }
 

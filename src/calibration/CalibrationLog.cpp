@@ -1,5 +1,6 @@
 #include "calibration/CalibrationLog.h"
 
+#include "app/LocaleText.h"
 #include "ats/ConversionLock.h"
 #include "measurement/StrictNumber.h"
 #include "sample/CsvRecords.h"
@@ -21,7 +22,9 @@ namespace {
 constexpr char kLockName[] = ".CalibrationLog.lock";
 
 constexpr std::chrono::seconds kLockWait { 10 };
-constexpr std::size_t kColumns = 11;
+constexpr std::size_t kColumns = 15;
+constexpr char kEfficiencyKind[] = "efficiency";
+constexpr char kReferenceKind[] = "reference";
 
 std::string LineError(int line, const std::string& why)
 {
@@ -30,10 +33,15 @@ std::string LineError(int line, const std::string& why)
 
 std::vector<std::string> Cells(const CalibrationRecord& record)
 {
-    return { record.saved, record.login, record.nuclide, ShortestNumber(record.window.low),
-        ShortestNumber(record.window.high), ShortestNumber(record.efficiency), record.referenceSha256,
-        record.referenceFile, ShortestNumber(record.certificateActivity),
-        ShortestNumber(record.certificateUncertainty), SamplingDateText(record.certificateDate) };
+    const CalibratedEfficiency* made = record.efficiency ? &*record.efficiency : nullptr;
+    const auto ifMade = [made](double value) { return made ? ShortestNumber(value) : std::string(); };
+    return { record.saved, record.login, made ? kEfficiencyKind : kReferenceKind, record.geometry,
+        record.nuclide, made ? std::to_string(made->lineKeV) : std::string(),
+        ifMade(made ? made->window.low : 0), ifMade(made ? made->window.high : 0),
+        ifMade(made ? made->value : 0), ifMade(made ? made->relativeUncertainty : 0), record.referenceSha256,
+        record.referenceFile, ShortestNumber(record.certificateBq),
+        ShortestNumber(record.certificateRelativeUncertainty),
+        record.certified ? SamplingDateText(*record.certified) : std::string() };
 }
 
 bool WriteAll(int descriptor, const std::string& bytes)
@@ -60,52 +68,77 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
     }
     record.saved = cells[0];
     record.login = cells[1];
-    record.nuclide = cells[2];
-    record.referenceSha256 = cells[6];
-    record.referenceFile = cells[7];
+    record.geometry = cells[3];
+    record.nuclide = cells[4];
+    record.referenceSha256 = cells[10];
+    record.referenceFile = cells[11];
+    const bool efficiency = cells[2] == kEfficiencyKind;
+    if (!efficiency && cells[2] != kReferenceKind) {
+        error = LineError(row.line, "kind \"" + cells[2] + "\" is neither efficiency nor reference");
+        return false;
+    }
+    CalibratedEfficiency made;
+    double lineKeV = 0;
     const struct {
         const char* column;
         const std::string& cell;
         double& value;
+        bool needed; // false: an empty cell
     } numbers[] = {
-        { "window_low_kev", cells[3], record.window.low },
-        { "window_high_kev", cells[4], record.window.high },
-        { "efficiency", cells[5], record.efficiency },
-        { "certificate_bq", cells[8], record.certificateActivity },
-        { "certificate_uncertainty_bq", cells[9], record.certificateUncertainty },
+        { "line_kev", cells[5], lineKeV, efficiency },
+        { "window_low_kev", cells[6], made.window.low, efficiency },
+        { "window_high_kev", cells[7], made.window.high, efficiency },
+        { "efficiency", cells[8], made.value, efficiency },
+        { "efficiency_u", cells[9], made.relativeUncertainty, efficiency },
+        { "certificate_bq", cells[12], record.certificateBq, true },
+        { "certificate_u", cells[13], record.certificateRelativeUncertainty, true },
     };
     for (const auto& number : numbers) {
-        if (!ParseNumber(number.cell, number.value)) {
-            error = LineError(row.line, std::string(number.column) + " \"" + number.cell + "\" is no number");
+        if (number.needed ? !ParseNumber(number.cell, number.value) : !number.cell.empty()) {
+            error = LineError(row.line,
+                std::string(number.column) + " \"" + number.cell + "\" is "
+                    + (number.needed ? "no number" : "not empty for a reference"));
             return false;
         }
     }
-    if (!IsSha256Hex(record.referenceSha256)) {
+    if (efficiency) {
+        made.lineKeV = static_cast<int>(lineKeV);
+        record.efficiency = made;
+    }
+    if (!record.referenceSha256.empty() && !IsSha256Hex(record.referenceSha256)) {
         error = LineError(
             row.line, "\"" + record.referenceSha256 + "\" is no SHA-256 in lowercase hexadecimal");
         return false;
     }
-    if (!ParseSamplingDate(cells[10], record.certificateDate)) {
-        error = LineError(row.line, "certificate_date \"" + cells[10] + "\" is no date as YYYY-MM-DD HH:MM");
+    SamplingDate certified;
+    if (!cells[14].empty() && !ParseSamplingDate(cells[14], certified)) {
+        error = LineError(row.line, "certificate_date \"" + cells[14] + "\" is no date as YYYY-MM-DD HH:MM");
         return false;
     }
+    if (!cells[14].empty())
+        record.certified = certified;
     return true;
 }
 
 } // namespace
 
-bool AppendCalibration(const std::string& workFolder, const CalibrationRecord& record, std::string& error)
+bool AppendCalibrations(
+    const std::string& workFolder, const std::vector<CalibrationRecord>& records, std::string& error)
 {
+    if (workFolder.empty()) {
+        error = "cannot be kept without a work folder";
+        return false;
+    }
     const std::string path = workFolder + kCalibrationLogName;
     // A lock file of its own: the lock keeps its waiters' order in its file.
     ConversionLock lock;
     if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
-        error = "cannot be opened or is not free: " + std::string(std::strerror(errno));
+        error = "cannot be opened or is not free: " + LocaleTextToUtf8(std::strerror(errno));
         return false;
     }
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        error = "cannot be opened: " + std::string(std::strerror(errno));
+        error = "cannot be opened: " + LocaleTextToUtf8(std::strerror(errno));
         return false;
     }
     struct stat file;
@@ -115,10 +148,11 @@ bool AppendCalibration(const std::string& workFolder, const CalibrationRecord& r
         return false;
     }
     std::string bytes = file.st_size == 0 ? std::string(kCalibrationLogHeader) + "\n" : std::string();
-    bytes += CsvLine(Cells(record));
+    for (const CalibrationRecord& record : records)
+        bytes += CsvLine(Cells(record));
     const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (!written) {
-        error = "cannot be written: " + std::string(std::strerror(errno));
+        error = "cannot be written: " + LocaleTextToUtf8(std::strerror(errno));
         // Half a row would make the whole log unreadable.
         if (ftruncate(descriptor, file.st_size) != 0)
             error += " (and a part of the row is left at its end)";
@@ -157,7 +191,9 @@ LogState ReadCalibrationLog(
     const std::string& workFolder, std::vector<CalibrationRecord>& records, std::string& error)
 {
     std::string bytes;
-    const int read = ReadWholeSettingsFile(workFolder + kCalibrationLogName, bytes, kCalibrationLogLimit);
+    const int read = workFolder.empty()
+        ? 1
+        : ReadWholeSettingsFile(workFolder + kCalibrationLogName, bytes, kCalibrationLogLimit);
     if (read == 1) {
         records.clear();
         return LogState::Missing;

@@ -10,9 +10,9 @@
 
 // The batch table's columns, in order.
 inline constexpr const char* kAnalyseColumns[]
-    = { "file", "date", "geometry", "weight_g", "time_s", "bgnd_time_s", "method", "gain", "chi2_dof",
-          "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum", "net", "net_u",
-          "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
+    = { "file", "sample_id", "sample_name", "date", "geometry", "weight_g", "time_s", "bgnd_time_s", "method",
+          "gain", "chi2_dof", "nuclide", "line_keV", "low_keV", "high_keV", "channels", "gross", "continuum",
+          "net", "net_u", "decision_threshold", "detection_limit", "detected", "activity_bq_kg", "activity_u",
           "activity_decision_threshold", "activity_detection_limit", "verdict", "note" };
 
 // The index of column in kAnalyseColumns.

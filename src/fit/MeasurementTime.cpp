@@ -14,6 +14,13 @@ std::time_t LocalMoment(const SamplingDate& date)
     return std::mktime(&local);
 }
 
+SamplingDate LocalSamplingDate(std::time_t moment)
+{
+    std::tm local {};
+    localtime_r(&moment, &local);
+    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min };
+}
+
 std::optional<std::time_t> MeasurementStart(const Measurement& measurement)
 {
     std::time_t moment = 0;

@@ -1,7 +1,9 @@
 #include "fit/ReferenceRegistry.h"
 
 #include "app/ProgramOptions.h"
+#include "calibration/CalibrationRecords.h"
 #include "fit/MeasurementTime.h"
+#include "sample/FileDigest.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +102,12 @@ ReferenceChange AddReference(const std::string& workFolder, const std::string& s
     ReferenceChange change;
     change.done = true;
     change.line = FormatReferenceLine(entry);
+    std::string sha256;
+    if (!Sha256OfFile(copy.string(), sha256))
+        sha256.clear();
+    if (!AppendCalibrations(workFolder,
+            ReferenceRecords(entry, sha256, LoginName(), LocalTimeText(std::time(nullptr))), change.logError))
+        change.logError = std::string(kCalibrationLogName) + " " + change.logError;
     return change;
 }
 

@@ -16,6 +16,9 @@ struct ReferenceChange {
     std::string line; // the stored line, on success
     ReferenceIssue issue; // when refused or failed
     std::string error; // the issue as the command line says it (UTF-8)
+    // In English, when the reference was stored but could not be added to
+    // the calibration log.
+    std::string logError;
 };
 
 // Why measurement cannot be a reference with these activities certified at
@@ -32,7 +35,8 @@ std::string ChooseReferenceFileName(
     const std::string& sourcePath, const std::function<bool(const std::string&)>& taken);
 
 // Stores sourcePath (already loaded as measurement) as a reference in
-// workFolder (ending with a separator).
+// workFolder (ending with a separator), and adds it, with the copy's digest,
+// the user's login and the time, to the calibration log.
 ReferenceChange AddReference(const std::string& workFolder, const std::string& sourcePath,
     const Measurement& measurement, const std::vector<ReferenceActivity>& activities,
     const std::string& certified);

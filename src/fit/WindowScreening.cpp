@@ -34,6 +34,8 @@ WindowScreening ScreenWindowAnalysis(const SampleAnalysis& analysis, bool hasBac
         const ActivityGap gap = analysis.lines[line].gap;
         if (gap == ActivityGap::NoEfficiencyFile || gap == ActivityGap::NoEfficiency)
             result.lineNotes[line].emplace_back(kNoteNoEfficiency);
+        else if (gap == ActivityGap::WindowChanged)
+            result.lineNotes[line].emplace_back(kNoteWindowChanged);
         else if (gap == ActivityGap::NoMeasurementDate)
             result.lineNotes[line].emplace_back(kNoteNoDate);
         else if (gap == ActivityGap::NoWeight)

@@ -14,6 +14,7 @@
 
 inline constexpr char kNoteCesium137Interference[] = "cs137_interference";
 inline constexpr char kNoteNoEfficiency[] = "no_efficiency";
+inline constexpr char kNoteWindowChanged[] = "window_changed";
 
 struct WindowScreening {
     std::vector<std::string> lineNotes[kNuclideLineCount]; // by index into kNuclideLines

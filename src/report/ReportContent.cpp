@@ -269,6 +269,8 @@ std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
     case ActivityGap::NoEfficiencyFile:
     case ActivityGap::NoEfficiency:
         return NoteReason(kNoteNoEfficiency);
+    case ActivityGap::WindowChanged:
+        return NoteReason(kNoteWindowChanged);
     case ActivityGap::NoMeasurementDate:
         return NoteReason(kNoteNoDate);
     case ActivityGap::NoWeight:

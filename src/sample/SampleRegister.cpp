@@ -111,7 +111,9 @@ RegisterState ReadSampleRegister(
     const std::string& workFolder, SampleRegister& sampleRegister, std::string& error)
 {
     std::string bytes;
-    const int read = ReadWholeSettingsFile(workFolder + kSampleRegisterName, bytes, kSampleRegisterLimit);
+    const int read = workFolder.empty()
+        ? 1
+        : ReadWholeSettingsFile(workFolder + kSampleRegisterName, bytes, kSampleRegisterLimit);
     if (read == 1) {
         sampleRegister = SampleRegister();
         return RegisterState::Missing;
@@ -126,6 +128,10 @@ RegisterState ReadSampleRegister(
 bool SaveSampleEntry(
     const std::string& workFolder, const std::string& sha256, const SampleEntry& entry, std::string& error)
 {
+    if (workFolder.empty()) {
+        error = "there is no work folder";
+        return false;
+    }
     ConversionLock lock;
     if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
         error = "the register is not free to change";

@@ -42,13 +42,14 @@ std::string SampleRegisterText(const SampleRegister& sampleRegister);
 enum class RegisterState { Missing, Read, Damaged };
 
 // Reads workFolder's register (workFolder ends with a separator); a missing
-// one is an empty register. Damaged: error says why.
+// one, or none for want of a work folder (empty), is an empty register. Damaged: error says why.
 RegisterState ReadSampleRegister(
     const std::string& workFolder, SampleRegister& sampleRegister, std::string& error);
 
 // Puts entry under sha256 into workFolder's register and saves it through a
 // safe replace, under a lock so that two programs saving at once both keep
-// their rows. false with error when the register is damaged (it is then
-// left as it is) or cannot be locked or written.
+// their rows. false with error when there is no work folder, when the
+// register is damaged (it is then left as it is) or cannot be locked or
+// written.
 bool SaveSampleEntry(
     const std::string& workFolder, const std::string& sha256, const SampleEntry& entry, std::string& error);

@@ -16,16 +16,21 @@ bool ReadEntry(std::string_view line, EfficiencyTable& table)
     size_t position = 0;
     double geometry = 0, energy = 0, value = 0, uncertainty = 0;
     if (!NextNumber(line, position, geometry) || !NextNumber(line, position, energy)
-        || !NextNumber(line, position, value) || !NextNumber(line, position, uncertainty)
-        || !OnlyBlanksFrom(line, position))
+        || !NextNumber(line, position, value) || !NextNumber(line, position, uncertainty))
         return false;
+    std::optional<EfficiencyOrigin> origin;
+    if (!OnlyBlanksFrom(line, position)) {
+        // The origin's fields stand apart from the numbers.
+        if (!IsBlank(line[position]) || !ParseEfficiencyOrigin(line.substr(position), origin.emplace()))
+            return false;
+    }
     const int index = NuclideLineIndex(energy);
     if (geometry != std::trunc(geometry) || geometry < 0 || geometry >= kGeometryCount || index < 0)
         return false;
     Efficiency& entry = table.entries[static_cast<int>(geometry)][index];
     if (entry.present || !(value > 0) || !(uncertainty >= 0))
         return false;
-    entry = { true, value, uncertainty };
+    entry = { true, value, uncertainty, std::move(origin) };
     return true;
 }
 
@@ -37,6 +42,13 @@ const Efficiency* FindEfficiency(const EfficiencyTable& table, int geometry, int
         return nullptr;
     const Efficiency& entry = table.entries[geometry][line];
     return entry.present ? &entry : nullptr;
+}
+
+bool MadeWithOtherWindow(const Efficiency& efficiency, const EnergyWindow& window)
+{
+    // Windows are kept in their shortest exact form, so an unchanged one compares equal.
+    return efficiency.origin
+        && (efficiency.origin->window.low != window.low || efficiency.origin->window.high != window.high);
 }
 
 int ParseEfficiencyDef(std::string_view text, EfficiencyTable& table)
@@ -64,7 +76,8 @@ std::string FormatEfficiencyDef(const EfficiencyTable& table)
             const Efficiency& entry = table.entries[geometry][line];
             if (entry.present)
                 text += std::to_string(geometry) + ' ' + std::to_string(kNuclideLines[line].energy) + ' '
-                    + ShortestNumber(entry.value) + ' ' + ShortestNumber(entry.relativeUncertainty) + '\n';
+                    + ShortestNumber(entry.value) + ' ' + ShortestNumber(entry.relativeUncertainty)
+                    + (entry.origin ? ' ' + EfficiencyOriginText(*entry.origin) : std::string()) + '\n';
         }
     }
     return text;

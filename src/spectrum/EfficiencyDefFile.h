@@ -1,12 +1,15 @@
 // "ATSEfficiencyDef.txt" in the work folder: the detector's efficiency per
 // container code and gamma line, one entry a line,
-// "geometry line_keV efficiency relative_uncertainty". The efficiency is the
-// net count of the line's peak per emitted photon.
+// "geometry line_keV efficiency relative_uncertainty", followed, for an
+// efficiency saved by a calibration, by how it was made (EfficiencyOrigin.h).
+// The efficiency is the net count of the line's peak per emitted photon.
 #pragma once
 
+#include "spectrum/EfficiencyOrigin.h"
+#include "spectrum/NuclideWindow.h"
 #include "translation/TextLookup.h"
 
-#include "spectrum/NuclideWindow.h"
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -24,7 +27,12 @@ struct Efficiency {
     bool present;
     double value; // net counts per emitted photon
     double relativeUncertainty; // standard uncertainty / value
+    std::optional<EfficiencyOrigin> origin = {}; // none in files written before calibrations recorded it
 };
+
+// true when the efficiency was made with another window than window: its
+// counts then hold another part of the peak, and it must not be used.
+bool MadeWithOtherWindow(const Efficiency& efficiency, const EnergyWindow& window);
 
 struct EfficiencyTable {
     Efficiency entries[kGeometryCount][kNuclideLineCount]; // by container code, then index into kNuclideLines
@@ -35,7 +43,8 @@ struct EfficiencyTable {
 const Efficiency* FindEfficiency(const EfficiencyTable& table, int geometry, int line);
 
 // The file's text into table. 0 when it was read; -1 when it is damaged: a
-// line that is not four numbers, a container code or line energy that is not
+// line that is not four numbers (with an origin that reads, if any), a
+// container code or line energy that is not
 // one of the known ones, an entry that comes twice, an efficiency that is not
 // positive or an uncertainty that is negative. The table is empty then.
 int ParseEfficiencyDef(std::string_view text, EfficiencyTable& table);

@@ -41,6 +41,8 @@ SampleAnalysis AnalyseSample(const Measurement& measurement, int shift, const An
         else if ((efficiency = FindEfficiency(*settings.efficiencies, ContainerCode(measurement), line))
             == nullptr)
             result.gap = ActivityGap::NoEfficiency;
+        else if (MadeWithOtherWindow(*efficiency, window))
+            result.gap = ActivityGap::WindowChanged;
         else if (!dateKnown)
             result.gap = ActivityGap::NoMeasurementDate;
         else if (!(measurement.weightGrams > 0))

@@ -24,6 +24,7 @@ enum class ActivityGap {
     None,
     NoEfficiencyFile, // the efficiency file is damaged
     NoEfficiency, // no entry for the container code and line
+    WindowChanged, // the efficiency was made with another window than the line's
     NoMeasurementDate, // decay correction asked for, no readable start time
     NoWeight, // the measurement gives no weight of the sample
 };

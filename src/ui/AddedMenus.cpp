@@ -5,10 +5,12 @@
 #include "platform/Text.h"
 #include "platform/WindowMenu.h"
 #include "spectrum/WindowDefFile.h"
+#include "ui/CCalibrationHistoryDlg.h"
 #include "ui/CNuclideWindowDlg.h"
 #include "ui/CReferenceSpectraDlg.h"
-#include "ui/CTesseloDlg.h"
 #include "ui/CReportTemplateDlg.h"
+#include "ui/CSampleDetailsDlg.h"
+#include "ui/CTesseloDlg.h"
 #include "ui/ChannelCountsCsv.h"
 #include "ui/ExploreMenus.h"
 #include "ui/GraphExport.h"
@@ -35,6 +37,8 @@ constexpr char kSaveReport[] = "報告書をPDFで保存...";
 constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
 constexpr char kReportSettings[] = "報告書の設定(&T)...";
 constexpr char kReferences[] = "参照スペクトル(&R)...";
+constexpr char kSampleDetails[] = "試料情報(&S)...";
+constexpr char kCalibrationHistory[] = "校正の履歴(&H)...";
 constexpr char kQuit[] = "終了(&X)";
 // The window menu is titled with the program's name; its mnemonic follows,
 // as in the other menus' titles (V is the view menu's).
@@ -58,6 +62,16 @@ void EnableWithMeasurements(CTesseloDlg& window, const std::vector<QAction*>& it
     };
     refresh();
     QObject::connect(&window, &CTesseloDlg::GraphsUpdated, &window, refresh);
+}
+
+// The slots as the added dialogs count them: slot 1 or 2, with the display's shift.
+CNuclideWindowDlg::Slot SlotOf(CTesseloDlg& window, int slot)
+{
+    if (slot == 1)
+        return { &window.m_slot1, window.m_bShiftOn1 ? window.m_nShift1 : 0, window.m_slot1FileName,
+            window.m_slot1Sha256 };
+    return { &window.m_slot2, window.m_bShiftOn2 ? window.m_nShift2 : 0, window.m_slot2FileName,
+        window.m_slot2Sha256 };
 }
 
 } // namespace
@@ -93,6 +107,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 
     auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
+    needMeasurement.push_back(AddItem(*analysis, kSampleDetails, window, RunSampleDetailsDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
     needMeasurement.push_back(AddItem(*analysis, kSaveReportWithMemo, window, SaveReportWithMemoPdf));
     AddItem(*analysis, kReportSettings, window, [](CTesseloDlg& w) { RunReportTemplateDialog(&w); });
@@ -100,6 +115,10 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     AddItem(*analysis, kReferences, window, [](CTesseloDlg& w) {
         CReferenceSpectraDlg dialog(&w);
         dialog.DoModal();
+    });
+    AddItem(*analysis, kCalibrationHistory, window, [](CTesseloDlg& w) {
+        CCalibrationHistoryDlg history(&w);
+        history.DoModal();
     });
     bar->insertMenu(before, analysis);
 
@@ -120,13 +139,18 @@ void RunNuclideWindowDialog(CTesseloDlg& window)
     if (damaged)
         platform::ShowMessageBox(
             &window, kWindowDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-    const auto shiftOf = [](int on, int shift) { return on ? shift : 0; };
-    CNuclideWindowDlg dialog(
-        { &window.m_slot1, shiftOf(window.m_bShiftOn1, window.m_nShift1), window.m_slot1FileName },
-        { &window.m_slot2, shiftOf(window.m_bShiftOn2, window.m_nShift2), window.m_slot2FileName },
-        windows, &window);
+    CNuclideWindowDlg dialog(SlotOf(window, 1), SlotOf(window, 2), windows, &window);
     dialog.ShowWindowsOn({ window.m_pMainGraph, window.m_pLowZoom });
     if (damaged)
         dialog.SetWindowFileDamaged();
     dialog.DoModal();
+    window.ShowMeasurementInfo(); // the sample details may have changed
+}
+
+void RunSampleDetailsDialog(CTesseloDlg& window)
+{
+    CSampleDetailsDlg dialog(SlotOf(window, 1), SlotOf(window, 2), &window);
+    dialog.DoModal();
+    if (dialog.Saved())
+        window.ShowMeasurementInfo();
 }

@@ -1,9 +1,10 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
 // export, "終了(&X)") and "解析(&A)" (net counts in the nuclide windows, the
-// reports and their settings, the reference measurements) before the window
-// menu, which gets a mnemonic, the read-out under the cursor on the three
-// graphs, and the file names in the title.
+// sample details, the reports and their settings, the reference
+// measurements, the calibrations saved) before the window menu, which gets
+// a mnemonic, the read-out under the cursor on the three graphs, and the
+// file names in the title.
 #pragma once
 
 class CTesseloDlg;
@@ -14,3 +15,7 @@ void AddExportAndAnalysis(CTesseloDlg& window);
 // "ATSWindowDef.txt" (the defaults and a message when it is damaged), then
 // the dialog.
 void RunNuclideWindowDialog(CTesseloDlg& window);
+
+// The "試料情報(&S)..." command: the sample details dialog for both slots;
+// what is saved shows in the info panels.
+void RunSampleDetailsDialog(CTesseloDlg& window);

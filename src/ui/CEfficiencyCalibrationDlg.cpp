@@ -1,18 +1,22 @@
 #include "ui/CEfficiencyCalibrationDlg.h"
 
 #include "app/Folders.h"
+#include "calibration/CalibrationRecords.h"
+#include "fit/MeasurementTime.h"
+#include "measurement/TextEncoding.h"
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 #include "sample/FullWidthNumber.h"
+#include "settings/Utf8Bytes.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/NuclideData.h"
 #include "ui/GraphExport.h"
+#include "ui/TableOverFrame.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
@@ -42,6 +46,8 @@ constexpr char kMixedCesium[] = "134Cs と 137Cs を両方含む線源からは�
 constexpr char kUnknownGeometry[] = "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。";
 constexpr char kNothingEntered[] = "放射能が入力された線がありません。";
 constexpr char kNotSaved[] = "\n\n効率は保存されませんでした。";
+constexpr char kNotLogged[]
+    = "効率は保存しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
 constexpr char kReplaceDamaged[] = "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n"
                                    "この測定の効率だけを記したファイルに置き換えますか？";
 
@@ -90,16 +96,8 @@ CEfficiencyCalibrationDlg::CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Sl
 bool CEfficiencyCalibrationDlg::OnInitDialog()
 {
     platform::CDialog::OnInitDialog();
-    QWidget* frame = GetDlgItem(kTableFrameId);
-    m_table = new QTableWidget(kNuclideLineCount, ColumnCount, frame->parentWidget());
-    m_table->setGeometry(frame->geometry());
-    frame->hide();
-    QStringList headers;
-    for (const char* header : kHeaders)
-        headers << Text(header);
-    m_table->setHorizontalHeaderLabels(headers);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table = TableOverFrame(GetDlgItem(kTableFrameId), kNuclideLineCount,
+        std::vector<const char*>(std::begin(kHeaders), std::end(kHeaders)));
     for (int line = 0; line < kNuclideLineCount; ++line) {
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem;
@@ -191,7 +189,10 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
             return outcome;
         }
         decay = DecayFactor(kNuclideData[line].halfLife, ElapsedSeconds(reference, measured));
+        outcome.certified = LocalSamplingDate(reference);
     }
+    outcome.activity = activity;
+    outcome.relativeUncertainty = uncertainty / 100;
     const PeakCount count = Count(line);
     if (!count.detected) {
         outcome.refusal = kNotDetected;
@@ -260,13 +261,25 @@ void CEfficiencyCalibrationDlg::OnSave()
                this, kReplaceDamaged, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
             != platform::IDOK)
         return;
+    const std::string login = LoginName();
+    const std::string saved = LocalTimeText(std::time(nullptr));
+    std::vector<CalibrationRecord> records;
     for (int line = 0; line < kNuclideLineCount; ++line) {
-        if (outcomes[line].entered)
-            table.entries[geometry][line] = { true, outcomes[line].efficiency.efficiency,
-                outcomes[line].efficiency.relativeUncertainty };
+        const Outcome& outcome = outcomes[line];
+        if (!outcome.entered)
+            continue;
+        const EfficiencyOrigin origin { m_windows[line], Chosen().sha256, outcome.activity,
+            outcome.relativeUncertainty, outcome.certified, login, saved };
+        table.entries[geometry][line]
+            = { true, outcome.efficiency.efficiency, outcome.efficiency.relativeUncertainty, origin };
+        records.push_back(EfficiencyRecord(
+            geometry, line, table.entries[geometry][line], EscapeInvalidUtf8(Chosen().fileName)));
     }
     if (WriteEfficiencyDef(workFolder, table) != 0)
         return ShowWriteFailure(this, std::string(workFolder) + kEfficiencyDefFileName);
     m_saved = true;
+    std::string error;
+    if (!AppendCalibrations(workFolder, records, error))
+        stop(kNotLogged + Utf8ToCP932(error));
     EndDialog(platform::IDOK);
 }

@@ -1,15 +1,19 @@
 // Efficiencies from a reference measurement of known activity: pick the slot
 // holding it, enter each line's reference activity, its relative standard
 // uncertainty and its reference date; "保存" writes the efficiencies of that
-// slot's container code into "ATSEfficiencyDef.txt" and keeps all others. A
-// reference that holds both 134Cs and 137Cs gives neither's efficiency.
+// slot's container code into "ATSEfficiencyDef.txt", each with how it was
+// made (window, reference file's digest, certificate, login and time), keeps
+// all others, and adds them to the calibration log. A reference that holds
+// both 134Cs and 137Cs gives neither's efficiency.
 #pragma once
 
+#include "app/ProgramOptions.h"
 #include "platform/Dialog.h"
 #include "spectrum/EfficiencyCalibration.h"
 #include "ui/CNuclideWindowDlg.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QTableWidget;
@@ -45,6 +49,9 @@ private:
         bool entered = false;
         std::string refusal;
         EfficiencyResult efficiency {};
+        double activity = 0; // Bq, as entered
+        double relativeUncertainty = 0;
+        std::optional<SamplingDate> certified; // none: no reference date entered
     };
 
     const CNuclideWindowDlg::Slot& Chosen() const;

@@ -3,21 +3,24 @@
 #include "app/Folders.h"
 #include "fit/AnalysisDefFile.h"
 #include "fit/MeasurementAnalysis.h"
+#include "fit/MeasurementTime.h"
 #include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
+#include "measurement/TextEncoding.h"
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "sample/FullWidthNumber.h"
 #include "spectrum/ChannelCount.h"
-#include "spectrum/MeasurementDate.h"
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
 #include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
+#include "ui/CSampleDetailsDlg.h"
 #include "ui/GraphExport.h"
 #include "ui/KeptDialogSize.h"
+#include "ui/SamplingDateEdit.h"
 #include "ui/WindowBandOverlay.h"
 
 #include <QAbstractButton>
@@ -39,14 +42,20 @@ constexpr int kTableFrameId = 1200;
 constexpr int kNotesId = 1201;
 constexpr int kSaveCsvId = 1202;
 constexpr int kResetId = 1203;
-constexpr int kDecayCorrectionId = 1204;
-constexpr int kSamplingDateFrameId = 1205;
 constexpr int kShowOnGraphsId = 1206;
 constexpr int kCalibrateId = 1207;
 constexpr int kHintId = 1208;
-constexpr int kScreeningLevelFrameId = 1209;
-constexpr int kScreeningLevelLabelId = 1210;
-constexpr int kScreeningLevelUnitId = 1211;
+constexpr int kSampleDetailsId = 1211;
+// Per slot: the check box "その1 採取日時:" and the frame of its date's editor.
+constexpr int kSampledIds[2] = { 1204, 1209 };
+constexpr int kSamplingDateFrameIds[2] = { 1205, 1210 };
+constexpr int kScreeningLevelFrameId = 1212;
+constexpr int kScreeningLevelLabelId = 1213;
+constexpr int kScreeningLevelUnitId = 1214;
+
+constexpr char kRegisterDamaged[]
+    = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。\n\n";
+constexpr char kSampledNotSaved[] = "採取日時を SampleRegister.csv に保存できませんでした。\n\n";
 
 constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
 constexpr char kSideBandNote[]
@@ -103,10 +112,12 @@ CNuclideWindowDlg::CNuclideWindowDlg(const Slot& slot1, const Slot& slot2,
     MapClicked(kSaveCsvId, [this] { OnSaveCsv(); });
     MapClicked(kResetId, [this] { OnResetWindows(); });
     MapClicked(kCalibrateId, [this] { OnCalibrate(); });
-    MapClicked(kDecayCorrectionId, [this] {
-        Recount();
-        FillTable();
-    });
+    MapClicked(kSampleDetailsId, [this] { OnSampleDetails(); });
+    for (int slot = 0; slot < 2; ++slot)
+        MapClicked(kSampledIds[slot], [this, slot] {
+            OnSamplingDateChanged(slot);
+            SaveSamplingDate(slot);
+        });
     MapClicked(kShowOnGraphsId, [this] { ShowOverlays(); });
 }
 
@@ -128,27 +139,19 @@ bool CNuclideWindowDlg::OnInitDialog()
     connect(
         m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { OnWindowEdited(item); });
 
-    // The sampling date starts at slot 1's measurement date, or now.
-    QWidget* dateFrame = GetDlgItem(kSamplingDateFrameId);
-    m_samplingDate = new QDateTimeEdit(QDateTime::currentDateTime(), dateFrame->parentWidget());
-    m_samplingDate->setGeometry(dateFrame->geometry());
-    m_samplingDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm"));
-    m_samplingDate->setCalendarPopup(true);
-    dateFrame->hide();
-    for (const Slot& slot : m_slots) {
-        std::time_t measured = 0;
-        if (*slot.measurement && ParseStartTime((*slot.measurement)->foreground.start, measured)) {
-            m_samplingDate->setDateTime(QDateTime::fromSecsSinceEpoch(measured));
-            break;
-        }
+    // Each slot's sampling date, kept in the register when it is left.
+    ReadSamples();
+    for (int slot = 0; slot < 2; ++slot) {
+        m_samplingDates[slot]
+            = PlaceSamplingDateEdit(GetDlgItem(kSamplingDateFrameIds[slot]), nullptr, std::nullopt);
+        connect(m_samplingDates[slot], &QDateTimeEdit::dateTimeChanged, this, [this, slot] {
+            if (Button(*this, kSampledIds[slot])->isChecked())
+                OnSamplingDateChanged(slot);
+        });
+        connect(m_samplingDates[slot], &QDateTimeEdit::editingFinished, this,
+            [this, slot] { SaveSamplingDate(slot); });
     }
-    m_samplingDate->show();
-    connect(m_samplingDate, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (Button(*this, kDecayCorrectionId)->isChecked()) {
-            Recount();
-            FillTable();
-        }
-    });
+    ShowSamplingDates();
     Button(*this, kShowOnGraphsId)->setChecked(true);
 
     QWidget* levelFrame = GetDlgItem(kScreeningLevelFrameId);
@@ -169,11 +172,13 @@ bool CNuclideWindowDlg::OnInitDialog()
     m_layout = StretchLayout(ClientArea()->size());
     m_layout.Add(m_table, StretchLayout::Wider | StretchLayout::Taller);
     m_layout.Add(GetDlgItem(kNotesId), StretchLayout::Wider | StretchLayout::FollowBottom);
-    for (QWidget* control : { GetDlgItem(kDecayCorrectionId), static_cast<QWidget*>(m_samplingDate),
-             GetDlgItem(kShowOnGraphsId), GetDlgItem(kScreeningLevelLabelId),
-             static_cast<QWidget*>(m_screeningLevel), GetDlgItem(kScreeningLevelUnitId), GetDlgItem(kHintId) })
+    for (QWidget* control :
+        { GetDlgItem(kSampledIds[0]), static_cast<QWidget*>(m_samplingDates[0]), GetDlgItem(kSampledIds[1]),
+            static_cast<QWidget*>(m_samplingDates[1]), GetDlgItem(kShowOnGraphsId),
+            GetDlgItem(kScreeningLevelLabelId), static_cast<QWidget*>(m_screeningLevel),
+            GetDlgItem(kScreeningLevelUnitId), GetDlgItem(kHintId) })
         m_layout.Add(control, StretchLayout::FollowBottom);
-    for (int id : { kCalibrateId, kSaveCsvId, static_cast<int>(platform::IDCANCEL) })
+    for (int id : { kSampleDetailsId, kCalibrateId, kSaveCsvId, static_cast<int>(platform::IDCANCEL) })
         m_layout.Add(GetDlgItem(id), StretchLayout::FollowRight | StretchLayout::FollowBottom);
 
     ReadEfficiencies();
@@ -187,6 +192,8 @@ bool CNuclideWindowDlg::OnInitDialog()
 void CNuclideWindowDlg::OnDestroy()
 {
     KeepDialogSize(*this, SizeFilePath());
+    for (int slot = 0; slot < 2; ++slot)
+        SaveSamplingDate(slot);
     m_overlays.clear();
     platform::CDialog::OnDestroy();
 }
@@ -199,6 +206,94 @@ void CNuclideWindowDlg::ReadEfficiencies()
     if (m_efficienciesDamaged)
         platform::ShowMessageBox(
             this, kEfficiencyDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+}
+
+// The register's details of each loaded slot; a damaged register is told
+// of and the files' own values are used.
+void CNuclideWindowDlg::ReadSamples()
+{
+    std::string error;
+    m_register = SampleRegister();
+    if (ReadSampleRegister(workFolder, m_register, error) == RegisterState::Damaged)
+        platform::ShowMessageBox(this, (std::string(kRegisterDamaged) + Utf8ToCP932(error)).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    for (int slot = 0; slot < 2; ++slot) {
+        const Slot& s = m_slots[slot];
+        m_values[slot].reset();
+        if (*s.measurement)
+            m_values[slot] = EffectiveSampleValues(**s.measurement, m_register.Find(s.sha256), nullptr);
+    }
+}
+
+void CNuclideWindowDlg::ShowSamplingDates()
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        const QSignalBlocker quiet(m_samplingDates[slot]);
+        const std::optional<SampleValues>& values = m_values[slot];
+        QAbstractButton* sampled = Button(*this, kSampledIds[slot]);
+        sampled->setEnabled(values.has_value());
+        sampled->setChecked(values && values->details.sampled);
+        m_samplingDates[slot]->setEnabled(values && values->details.sampled);
+        ShowSamplingDate(m_samplingDates[slot], values ? &values->measurement : nullptr,
+            values ? values->details.sampled : std::nullopt);
+    }
+}
+
+// The slot's sampling date as its check box and editor show it.
+void CNuclideWindowDlg::OnSamplingDateChanged(int slot)
+{
+    std::optional<SampleValues>& values = m_values[slot];
+    const bool dated = Button(*this, kSampledIds[slot])->isChecked();
+    m_samplingDates[slot]->setEnabled(dated);
+    if (!values)
+        return;
+    values->details.sampled.reset();
+    values->samplingTime.reset();
+    if (dated) {
+        values->details.sampled = SamplingDateOf(m_samplingDates[slot]->dateTime());
+        values->samplingTime = LocalMoment(*values->details.sampled);
+    }
+    Recount();
+    FillTable();
+}
+
+// Keeps the slot's sampling date in the register when it differs from the
+// one kept there.
+void CNuclideWindowDlg::SaveSamplingDate(int slot)
+{
+    const std::optional<SampleValues>& values = m_values[slot];
+    const std::string& sha256 = m_slots[slot].sha256;
+    if (!values || sha256.empty())
+        return;
+    const SampleEntry* registered = m_register.Find(sha256);
+    SampleEntry entry = registered ? *registered : SampleEntry();
+    const auto text = [](const std::optional<::SamplingDate>& date) {
+        return date ? SamplingDateText(*date) : std::string();
+    };
+    if (text(entry.sampled) == text(values->details.sampled))
+        return;
+    entry.sampled = values->details.sampled;
+    std::string error;
+    if (!SaveSampleEntry(workFolder, sha256, entry, error)) {
+        platform::ShowMessageBox(this, (std::string(kSampledNotSaved) + Utf8ToCP932(error)).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        return;
+    }
+    m_register.Put(sha256, entry);
+}
+
+void CNuclideWindowDlg::OnSampleDetails()
+{
+    for (int slot = 0; slot < 2; ++slot)
+        SaveSamplingDate(slot);
+    CSampleDetailsDlg details(m_slots[0], m_slots[1], this);
+    details.DoModal();
+    if (!details.Saved())
+        return;
+    ReadSamples();
+    ShowSamplingDates();
+    Recount();
+    FillTable();
 }
 
 // A damaged file keeps the default level until the user sets one.
@@ -235,8 +330,6 @@ void CNuclideWindowDlg::Recount()
     AnalysisSettings& window = settings.window;
     std::copy(m_windows, m_windows + kNuclideLineCount, window.windows);
     window.efficiencies = m_efficienciesDamaged ? nullptr : &m_efficiencies;
-    window.decayCorrection = m_samplingDate != nullptr && Button(*this, kDecayCorrectionId)->isChecked();
-    window.samplingTime = m_samplingDate == nullptr ? 0 : m_samplingDate->dateTime().toSecsSinceEpoch();
     settings.references = &m_references;
     if (m_screeningLevel != nullptr)
         settings.screeningLevel = m_screeningLevel->value();
@@ -246,15 +339,16 @@ void CNuclideWindowDlg::Recount()
     m_refusals.clear();
     for (int slot = 1; slot <= 2; ++slot) {
         const Slot& s = m_slots[slot - 1];
-        if (!*s.measurement)
+        const std::optional<SampleValues>& values = m_values[slot - 1];
+        if (!values)
             continue;
-        const std::string refusal = AnalysisRefusal(s.fileName, **s.measurement);
+        const std::string refusal = AnalysisRefusal(s.fileName, values->measurement);
         if (!refusal.empty()) {
             m_refusals += refusal + '\n';
             continue;
         }
-        m_results.push_back({ slot, s.fileName, s.shift, &**s.measurement,
-            AnalyseMeasurement(**s.measurement, s.shift, settings) });
+        m_results.push_back({ slot, s.fileName, s.shift, &values->measurement,
+            AnalyseSampleValues(*values, s.shift, settings) });
         const int index = static_cast<int>(m_results.size()) - 1;
         for (const ResultRow& row : ResultRows(m_results.back()))
             m_rows.push_back({ index, row });
@@ -456,21 +550,23 @@ void CNuclideWindowDlg::OnSaveCsv()
     SaveCsvAs(this, ProposedCsvPath(measurement), TableAsCsv());
 }
 
+// The reference is calibrated in the container its details give.
 void CNuclideWindowDlg::OnCalibrate()
 {
     // Only a measurement that can be analysed calibrates.
-    static const std::optional<Measurement> kNone;
-    Slot analysable[2] = { m_slots[0], m_slots[1] };
-    for (Slot& slot : analysable) {
-        if (*slot.measurement && !AnalysisRefusal(slot.fileName, **slot.measurement).empty())
-            slot.measurement = &kNone;
+    std::optional<Measurement> measurements[2];
+    Slot references[2] = { m_slots[0], m_slots[1] };
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_values[slot] && AnalysisRefusal(m_slots[slot].fileName, m_values[slot]->measurement).empty())
+            measurements[slot] = m_values[slot]->measurement;
+        references[slot].measurement = &measurements[slot];
     }
-    if (!*analysable[0].measurement && !*analysable[1].measurement) {
+    if (!measurements[0] && !measurements[1]) {
         platform::ShowMessageBox(
             this, m_refusals.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         return;
     }
-    CEfficiencyCalibrationDlg calibration(analysable[0], analysable[1], m_windows, this);
+    CEfficiencyCalibrationDlg calibration(references[0], references[1], m_windows, this);
     calibration.DoModal();
     if (!calibration.Saved())
         return;

@@ -4,18 +4,22 @@
 // chi^2/nu), else the window method (one row per marker line with its
 // window, gross, continuum, net, decision threshold, detection limit and
 // activity per mass); per slot a row of the caesium sum with the screening
-// verdict against the screening level, and under the table every note. The
-// windows can be edited in the table (a doubtful edit asked about, a wrong
-// one refused) or put back to their defaults, and are kept in
-// "ATSWindowDef.txt"; the screening level is kept in "ATSAnalysisDef.txt";
-// efficiencies come from "ATSEfficiencyDef.txt" and can be calibrated here;
-// the table can be saved as CSV, and the windows shown on the graphs while
-// the dialog is open.
+// verdict against the screening level, and under the table every note. Each
+// slot is analysed with its effective sample details (SampleValues.h); its
+// sampling date can be set here and is kept in the sample register, the
+// other details through "試料情報(&S)...". The windows can be edited in the
+// table (a doubtful edit asked about, a wrong one refused) or put back to
+// their defaults, and are kept in "ATSWindowDef.txt"; the screening level is
+// kept in "ATSAnalysisDef.txt"; efficiencies come from "ATSEfficiencyDef.txt"
+// and can be calibrated here; the table can be saved as CSV, and the windows
+// shown on the graphs while the dialog is open.
 #pragma once
 
 #include "fit/ReferenceLibrary.h"
 #include "measurement/Measurement.h"
 #include "platform/Dialog.h"
+#include "sample/SampleRegister.h"
+#include "sample/SampleValues.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/NuclideWindow.h"
 #include "ui/CsvFile.h"
@@ -42,6 +46,7 @@ public:
         const std::optional<Measurement>* measurement; // empty: no measurement
         int shift; // channels, as the display shifts the measured spectrum
         std::string fileName = {}; // the measurement's path, file-system bytes
+        std::string sha256 = {}; // the file's digest as loaded; empty: its details cannot be kept
     };
 
     using Column = ResultColumn;
@@ -60,7 +65,8 @@ public:
 
     QTableWidget* Table() const { return m_table; }
     const EnergyWindow* Windows() const { return m_windows; }
-    QDateTimeEdit* SamplingDate() const { return m_samplingDate; }
+    // slot: 0 for slot 1, 1 for slot 2.
+    QDateTimeEdit* SamplingDate(int slot) const { return m_samplingDates[slot]; }
     QSpinBox* ScreeningLevel() const { return m_screeningLevel; }
     const std::vector<std::unique_ptr<WindowBandOverlay>>& Overlays() const { return m_overlays; }
     // The table as the CSV button writes it.
@@ -82,6 +88,11 @@ private:
     enum class FileSaving { Saves, AsksFirst, Declined };
 
     void ReadEfficiencies();
+    void ReadSamples();
+    void ShowSamplingDates();
+    void OnSamplingDateChanged(int slot);
+    void SaveSamplingDate(int slot);
+    void OnSampleDetails();
     void ReadAnalysisSettings();
     void OnScreeningLevelChanged(int level);
     void Recount();
@@ -100,6 +111,9 @@ private:
     bool m_efficienciesDamaged = false;
     ReferenceLibrary m_references;
     FileSaving m_analysisDefSaving = FileSaving::Saves;
+    SampleRegister m_register;
+    std::optional<SampleValues> m_values[2]; // per loaded slot
+    QDateTimeEdit* m_samplingDates[2] = {};
     std::vector<SlotResults> m_results; // the slots that can be analysed
     std::string m_refusals; // why the others cannot, a line each (CP932)
     std::vector<Row> m_rows;
@@ -107,7 +121,6 @@ private:
     std::vector<std::unique_ptr<WindowBandOverlay>> m_overlays;
     QTableWidget* m_table = nullptr;
     FileSaving m_fileSaving = FileSaving::Saves;
-    QDateTimeEdit* m_samplingDate = nullptr;
     QSpinBox* m_screeningLevel = nullptr;
     StretchLayout m_layout;
 };

@@ -14,6 +14,7 @@
 #include "settings/LastFolder.h"
 #include "spectrum/NumberText.h"
 #include "ui/MeasurementFileFilter.h"
+#include "ui/TableOverFrame.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,11 +46,12 @@ constexpr char kNoReferences[] = "参照スペクトルは登録されていま�
 constexpr char kDamaged[] = "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われません。";
 constexpr char kNoFileChosen[] = "追加するファイルを「選択...」で選んでください。";
 constexpr char kCannotAdd[] = "」を参照スペクトルとして追加できません。\n\n";
+constexpr char kNotLogged[]
+    = "参照スペクトルは追加しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
 constexpr char kNothingSelected[] = "削除する参照スペクトルを一覧で選んでください。";
 constexpr char kRemoveQuestion[] = "」を参照スペクトルから削除しますか？";
 constexpr char kCannotRemove[] = "」を削除できません。\n\n";
 
-QString Text(const char* cp932) { return platform::FromCP932(cp932); }
 QString Text(const std::string& cp932) { return platform::FromCP932(cp932.c_str()); }
 
 // The geometry as written, for a table or a message (CP932).
@@ -104,16 +106,8 @@ QString CellText(const QTableWidget& table, int row, int column)
 
 QTableWidget* TableOver(QWidget* frame, int rows, const std::vector<const char*>& headers)
 {
-    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()), frame->parentWidget());
-    table->setGeometry(frame->geometry());
-    frame->hide();
-    QStringList labels;
-    for (const char* header : headers)
-        labels << Text(header);
-    table->setHorizontalHeaderLabels(labels);
-    table->verticalHeader()->hide();
+    QTableWidget* table = TableOverFrame(frame, rows, headers);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->show();
     return table;
 }
@@ -242,6 +236,8 @@ void CReferenceSpectraDlg::OnAdd()
         m_activities->item(row, RelativeUncertainty)->setText(QString());
     }
     ShowReferences();
+    if (!change.logError.empty())
+        ShowStop(kNotLogged + Utf8ToCP932(change.logError));
 }
 
 void CReferenceSpectraDlg::OnRemove()

@@ -72,6 +72,11 @@ public:
     // and headers and for stepping through their folders; empty while a slot is.
     std::string m_slot1FileName;
     std::string m_slot2FileName;
+    // The SHA-256 of each slot's file as it was loaded, the key of its
+    // sample details (SampleRegister.h); empty while a slot is, or when the
+    // file could not be read again for it.
+    std::string m_slot1Sha256;
+    std::string m_slot2Sha256;
     CGraphView* m_pMainGraph = nullptr;
     CGraphView* m_pLowZoom = nullptr;
     CGraphView* m_pPotassiumZoom = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/OpenFileDialog.h"
 #include "platform/WaitCursor.h"
 #include "readers/AtsReader.h"
+#include "sample/FileDigest.h"
 #include "settings/LastFolder.h"
 #include "translation/TextLookup.h"
 #include "ui/ExploreMenus.h"
@@ -100,12 +101,18 @@ int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& desti
     if (!loaded.measurement->foreground.calibration.Present())
         return fail(NoCalibrationMessage(path));
 
+    std::string sha256;
+    if (!Sha256OfFile(path, sha256))
+        sha256.clear();
     WarnUnknownVariant(*loaded.measurement, path);
     destination = std::move(loaded.measurement);
-    if (&destination == &m_slot1)
+    if (&destination == &m_slot1) {
         m_slot1FileName = path;
-    else if (&destination == &m_slot2)
+        m_slot1Sha256 = sha256;
+    } else if (&destination == &m_slot2) {
         m_slot2FileName = path;
+        m_slot2Sha256 = sha256;
+    }
     AfterFileLoaded(*this, path);
     RememberFolderOf(workFolder, path);
     return 0;

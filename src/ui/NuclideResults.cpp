@@ -34,6 +34,8 @@ constexpr char kNoReferences[] = " の参照スペクトルなし";
 constexpr char kInseparable[] = " の参照では分離できない核種: ";
 constexpr char kScreeningLevel[] = "スクリーニングレベル ";
 constexpr char kListSeparator[] = "、";
+// In place of the activity whose efficiency was made with another window.
+constexpr char kWindowChanged[] = "校正時と異なるウィンドウ";
 
 // Two lines each where that keeps the columns narrow.
 constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "解析法", "E\n[keV]", "下限\n[keV]",
@@ -201,6 +203,8 @@ void WindowLineCells(const SlotResults& results, const ResultRow& row, QString c
         cells[Limit] = hidden ? QString() : Counts(c.detectionLimit);
         cells[Decision] = DetectionText(results, c.detected);
     }
+    if (analysis.gap == ActivityGap::WindowChanged)
+        cells[ActivityWithUncertainty] = Text(kWindowChanged);
     if (HasActivity(analysis)) {
         cells[ActivityWithUncertainty] = WithUncertainty(a.value, a.uncertainty);
         cells[ActivityThreshold] = hidden ? QString() : Counts(a.decisionThreshold);

@@ -43,7 +43,7 @@ struct SlotResults {
     int slot; // 1 or 2
     std::string fileName; // the measurement's path, file-system bytes; may be empty
     int shift; // channels, as counted
-    const Measurement* measurement;
+    const Measurement* measurement; // as analysed: with its effective sample details
     MeasurementAnalysis analysis;
 };
 

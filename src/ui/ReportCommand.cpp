@@ -7,15 +7,14 @@
 #include "fit/ReferenceLibrary.h"
 #include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
-#include "measurement/StrictNumber.h"
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "report/ReportContent.h"
 #include "report/ReportNotes.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
-#include "sample/FileDigest.h"
 #include "sample/SampleRegister.h"
+#include "sample/SampleValues.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CTesseloDlg.h"
@@ -24,7 +23,6 @@
 
 #include <QFile>
 
-#include <climits>
 #include <ctime>
 #include <deque>
 
@@ -32,6 +30,8 @@ namespace {
 
 constexpr char kPdfFilter[] = "PDFファイル(*.pdf)|*.pdf||";
 constexpr char kNothingLoaded[] = "報告する測定がありません。ファイルを読み込んでください。";
+constexpr char kRegisterDamaged[]
+    = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。";
 constexpr char kTemplateDamaged[] = "ReportTemplate.txt の記述に間違いがあります。"
                                     "「報告書の設定...」で直してください。\n\n報告書は保存されませんでした。";
 constexpr char kNoNumber[] = "報告書番号を取れませんでした。ReportTemplate.txt の report_number と "
@@ -40,16 +40,6 @@ constexpr char kNoNumber[] = "報告書番号を取れませんでした。Repor
 void ShowStop(CTesseloDlg& window, const char* message)
 {
     platform::ShowMessageBox(&window, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-}
-
-// The sample details of a slot's file: the sample register's row, found by
-// the digest of the file's bytes, over the file's own values.
-SampleDetails SlotDetails(
-    const Measurement& measurement, const std::string& path, const SampleRegister& samples)
-{
-    std::string digest;
-    const SampleEntry* entry = Sha256OfFile(path, digest) ? samples.Find(digest) : nullptr;
-    return EffectiveSampleDetails(measurement, entry, nullptr);
 }
 
 // Why a loaded slot cannot be reported, a line each; empty when both can.
@@ -63,22 +53,6 @@ std::string Refusals(const CTesseloDlg& window)
         refusals += (refusals.empty() || refusal.empty() ? "" : "\n") + refusal;
     }
     return refusals;
-}
-
-// The measurement with the weight and the container of its details, as the
-// analysis takes them. An .ats container that is no code has no efficiency.
-Measurement Described(const Measurement& measurement, const SampleDetails& details)
-{
-    Measurement described = measurement;
-    described.weightGrams = details.weightGrams;
-    described.geometry = details.geometry;
-    if (described.ats && details.geometry != measurement.geometry) {
-        long long code = 0;
-        described.ats->geometryCode = ParseInteger(details.geometry, code) && code >= 0 && code <= INT_MAX
-            ? static_cast<int>(code)
-            : -1;
-    }
-    return described;
 }
 
 void SaveReport(CTesseloDlg& window, bool memo)
@@ -103,7 +77,8 @@ void SaveReport(CTesseloDlg& window, bool memo)
         ShowStop(window, kTemplateDamaged);
         return;
     }
-    AnalysisSettings analysis {};
+    MeasurementAnalysisSettings settings;
+    AnalysisSettings& analysis = settings.window;
     if (ReadWindowDef(workFolder, analysis.windows) == -1)
         ShowStop(window, kWindowDefErrorMessage);
     EfficiencyTable efficiencies {};
@@ -113,20 +88,26 @@ void SaveReport(CTesseloDlg& window, bool memo)
         analysis.efficiencies = &efficiencies;
     AnalysisDef analysisDef;
     ReadAnalysisDef(workFolder, analysisDef);
-    SampleRegister samples;
-    ReadSampleRegister(workFolder, samples, error);
+    settings.screeningLevel = analysisDef.screeningLevel;
     std::vector<ReferenceEntry> entries;
     ReadReferenceDef(workFolder, entries);
     const ReferenceLibrary references = LoadReferenceLibrary(workFolder, LoadMeasurement);
+    settings.references = &references;
     const SamplingDate issued = LocalDate(std::time(nullptr));
 
+    // Each slot as the nuclide dialog counts it: with its effective sample
+    // details and its own sampling date.
+    SampleRegister sampleRegister;
+    std::string registerError;
+    if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged)
+        ShowStop(window, kRegisterDamaged);
     const struct {
         const std::optional<Measurement>& measurement;
-        const std::string& file;
+        const std::string& sha256;
         int shift;
-    } slotsShown[] = { { window.m_slot1, window.m_slot1FileName, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
-        { window.m_slot2, window.m_slot2FileName, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
-    std::deque<Measurement> described; // the reports point into it
+    } slotsShown[] = { { window.m_slot1, window.m_slot1Sha256, window.m_bShiftOn1 ? window.m_nShift1 : 0 },
+        { window.m_slot2, window.m_slot2Sha256, window.m_bShiftOn2 ? window.m_nShift2 : 0 } };
+    std::deque<SampleValues> values; // the reports point into it
     std::vector<MeasurementReport> reports;
     for (const auto& slot : slotsShown) {
         if (!slot.measurement)
@@ -139,15 +120,14 @@ void SaveReport(CTesseloDlg& window, bool memo)
             return;
         }
         inputs.issued = issued;
-        inputs.sample = SlotDetails(*slot.measurement, slot.file, samples);
         inputs.shift = slot.shift;
-        const Measurement& m = described.emplace_back(Described(*slot.measurement, inputs.sample));
-        if (references.ResponsesFor(m.geometry) != nullptr)
-            inputs.calibration = ReferenceCalibrationLines(entries, m.geometry);
-        analysis.decayCorrection = inputs.sample.sampled.has_value();
-        analysis.samplingTime = inputs.sample.sampled ? LocalMoment(*inputs.sample.sampled) : 0;
-        const MeasurementAnalysisSettings methods { analysis, &references, analysisDef.screeningLevel };
-        reports.push_back({ ReportContentFor(inputs, m, AnalyseMeasurement(m, slot.shift, methods)), &m });
+        const SampleValues& sample = values.emplace_back(
+            EffectiveSampleValues(*slot.measurement, sampleRegister.Find(slot.sha256), nullptr));
+        inputs.sample = sample.details;
+        const MeasurementAnalysis result = AnalyseSampleValues(sample, slot.shift, settings);
+        if (result.method == AnalysisMethod::Fit)
+            inputs.calibration = ReferenceCalibrationLines(entries, sample.measurement.geometry);
+        reports.push_back({ ReportContentFor(inputs, sample.measurement, result), &sample.measurement });
     }
     ReportOptions options;
     options.display = window.CurrentDisplayOptions();

@@ -9,6 +9,8 @@
 #include "fit/AnalyseTableRows.h"
 #include "fit/MeasurementAnalysis.h"
 #include "measurement/LoadMeasurement.h"
+#include "sample/FileDigest.h"
+#include "sample/SampleRegister.h"
 #include "spectrum/Activity.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/PeakCount.h"
@@ -59,7 +61,8 @@ struct ProgramRun {
 };
 
 const char* const kHeader
-    = "file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
+    = "file,sample_id,sample_name,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,"
+      "line_keV,low_keV,"
       "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
       "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note";
 
@@ -84,6 +87,7 @@ protected:
         fs::create_directories(m_data);
         fs::remove(s_root / "program" / "work" / "ATSEfficiencyDef.txt");
         fs::remove(s_root / "program" / "work" / kWindowDefFileName);
+        fs::remove(s_root / "program" / "work" / kSampleRegisterName);
         fs::remove(s_root / "program" / "work" / kReportTemplateName);
         fs::remove(s_root / "program" / "work" / kReportCounterName);
         fs::remove(s_root / "program" / "work" / kReferenceDefFileName);
@@ -220,12 +224,14 @@ TEST_F(AnalyseCommandTest, CsvHoldsEveryLineOfEachFileInOrderWithTheCountsAndAct
             SCOPED_TRACE(std::string(files[f]) + " line " + std::to_string(kNuclideLines[line].energy));
             const QStringList& row = rows[1 + f * (kNuclideLineCount + 1) + line];
             ASSERT_EQ(columns, row.size());
-            EXPECT_EQ(Data(files[f]), row[0]);
-            EXPECT_EQ(QString::fromStdString(record.foreground.start.substr(0, 19)), row[1]);
-            EXPECT_EQ(record.ats->geometryCode, row[2].toInt());
-            EXPECT_EQ(record.weightGrams, Value(row[3]));
-            EXPECT_EQ(record.foreground.liveTime, row[4].toInt());
-            EXPECT_EQ(record.ats->bgndTime, row[5].toInt());
+            EXPECT_EQ(Data(files[f]), row[Col("file")]);
+            EXPECT_TRUE(row[Col("sample_id")].isEmpty()); // nothing entered for it
+            EXPECT_EQ(QString::fromStdString(record.sample), row[Col("sample_name")]);
+            EXPECT_EQ(QString::fromStdString(record.foreground.start.substr(0, 19)), row[Col("date")]);
+            EXPECT_EQ(record.ats->geometryCode, row[Col("geometry")].toInt());
+            EXPECT_EQ(record.weightGrams, Value(row[Col("weight_g")]));
+            EXPECT_EQ(record.foreground.liveTime, row[Col("time_s")].toInt());
+            EXPECT_EQ(record.ats->bgndTime, row[Col("bgnd_time_s")].toInt());
             EXPECT_EQ(QStringLiteral("window"), row[Col("method")]); // no references stored
             EXPECT_EQ(QString::fromLatin1(kNuclideLines[line].label), row[Col("nuclide")]);
             EXPECT_EQ(kNuclideLines[line].energy, row[Col("line_keV")].toInt());
@@ -778,6 +784,143 @@ TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLin
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
+}
+
+// The 137Cs row's activity of a file's rows in a run's table.
+double Cesium137Activity(const std::vector<QStringList>& rows, const QString& file)
+{
+    for (const QStringList& row : rows) {
+        if (row[Col("file")] == file && row[Col("line_keV")] == QStringLiteral("662"))
+            return Value(row[Col("activity_bq_kg")]);
+    }
+    ADD_FAILURE() << "no 662 keV row for " << file.toStdString();
+    return 0;
+}
+
+QStringList FirstRowOf(const std::vector<QStringList>& rows, const QString& file)
+{
+    for (const QStringList& row : rows) {
+        if (row[Col("file")] == file)
+            return row;
+    }
+    ADD_FAILURE() << "no row for " << file.toStdString();
+    return QStringList();
+}
+
+// A renamed copy finds the details entered for the original's bytes; the
+// sheet's row wins over them for the file it names (a weight typed in
+// full-width digits), and each file is corrected for decay to its own
+// sampling date: the register's, else --sampled.
+TEST_F(AnalyseCommandTest, SheetOverRegisterOverFileAndEachFilesOwnSamplingDate)
+{
+    AtsFile m;
+    m.date = "2024/05/01 10:00:00";
+    m.geometry = 2;
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    fs::copy_file(m_data / "m.ats", m_data / "copy.ats");
+    m.id = "VLM-0002"; // other bytes: no register row
+    ASSERT_TRUE(WriteMeasurement((m_data / "other.ats").string(), m));
+    WriteWorkFile("ATSEfficiencyDef.txt", "2 662 0.035 0.02\n");
+    const ProgramRun plain = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, plain.exitCode) << plain.err.toStdString();
+    const double asMeasured = Cesium137Activity(CsvRows(plain.out), Data("m.ats"));
+
+    std::string digest;
+    ASSERT_TRUE(Sha256OfFile((m_data / "m.ats").string(), digest));
+    // The register in UTF-8 (玄米); the sheet as a spreadsheet program on a
+    // Japanese system saves it, in CP932 (this literal's bytes).
+    WriteWorkFile(kSampleRegisterName,
+        std::string(kSampleRegisterHeader) + "\n" + digest
+            + ",R-1,\xE7\x8E\x84\xE7\xB1\xB3,,500,2023-03-01 16:30,,\n");
+    std::ofstream(m_data / "sheet.csv") << "file,sample_id,weight_g\n"
+                                        << Data("copy.ats").toStdString() << ",S-1,１０００\n";
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--samples"),
+        Data("sheet.csv"), QStringLiteral("--sampled"), QStringLiteral("2024-04-01 00:00"), Data("m.ats"),
+        Data("copy.ats"), Data("other.ats") });
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(run.out);
+
+    const QStringList original = FirstRowOf(rows, Data("m.ats"));
+    const QStringList copy = FirstRowOf(rows, Data("copy.ats"));
+    const QStringList other = FirstRowOf(rows, Data("other.ats"));
+    ASSERT_FALSE(original.isEmpty() || copy.isEmpty() || other.isEmpty());
+    EXPECT_EQ(QStringLiteral("R-1"), original[Col("sample_id")]);
+    EXPECT_EQ(QStringLiteral("玄米"), original[Col("sample_name")]);
+    EXPECT_EQ(QStringLiteral("500"), original[Col("weight_g")]);
+    EXPECT_EQ(QStringLiteral("S-1"), copy[Col("sample_id")]);
+    EXPECT_EQ(QStringLiteral("玄米"), copy[Col("sample_name")]); // the register's, the sheet names none
+    EXPECT_EQ(QStringLiteral("1000"), copy[Col("weight_g")]);
+    EXPECT_TRUE(other[Col("sample_id")].isEmpty());
+    EXPECT_EQ(QStringLiteral("235.5"), other[Col("weight_g")]);
+
+    const auto decay
+        = [](double seconds) { return std::exp2(seconds / kNuclideData[kCesium137Line].halfLife); };
+    const double fromRegister = decay(((366 + 31 + 30) * 24 - 6.5) * 3600);
+    const double fromRun = decay((30 * 24 + 10) * 3600.0);
+    const struct {
+        QString file;
+        double expected;
+    } cases[] = {
+        { Data("m.ats"), asMeasured * 235.5 / 500 * fromRegister },
+        { Data("copy.ats"), asMeasured * 235.5 / 1000 * fromRegister },
+        { Data("other.ats"), asMeasured * fromRun },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.expected, Cesium137Activity(rows, c.file), 1e-9 * c.expected) << c.file.toStdString();
+}
+
+// A sheet row for a file the run does not analyse would lose its details
+// without a word; a damaged register would lose every file's.
+TEST_F(AnalyseCommandTest, DetailsThatWouldBeLostFailTheRun)
+{
+    WriteTwoMeasurements();
+    std::ofstream(m_data / "sheet.csv") << "file,weight_g\n" << Data("typo.ats").toStdString() << ",250\n";
+    const ProgramRun stray = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") });
+    EXPECT_EQ(1, stray.exitCode);
+    EXPECT_EQ(1u + kNuclideLineCount + 1, CsvRows(stray.out).size()); // a.ats is analysed all the same
+    EXPECT_TRUE(stray.err.contains("typo.ats")) << stray.err.toStdString();
+
+    WriteWorkFile(kSampleRegisterName, "sha256,weight\n");
+    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
+    EXPECT_EQ(1, damaged.exitCode);
+    EXPECT_TRUE(damaged.out.isEmpty());
+    EXPECT_TRUE(damaged.err.contains("SampleRegister.csv: line 1: ")) << damaged.err.toStdString();
+}
+
+// An efficiency made with another window than the line's has no activity
+// and says why; one made with the line's window, and one of a file written
+// before efficiencies recorded their window, are used.
+TEST_F(AnalyseCommandTest, AnEfficiencyOfAnotherWindowIsNotUsed)
+{
+    AtsFile m;
+    m.date = "2024/05/01 10:00:00";
+    m.geometry = 2;
+    ASSERT_TRUE(WriteMeasurement((m_data / "m.ats").string(), m));
+    WriteWorkFile("ATSEfficiencyDef.txt",
+        "2 365 0.05 0.03\n2 796 0.03 0.03\n"
+        "2 662 0.035 0.02 window=628:700 certificate=1520:0.03 by=sato saved=2026-01-05T09:30:00\n");
+    WriteWorkFile(kWindowDefFileName, "662 640 684\n");
+    const ProgramRun moved = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, moved.exitCode) << moved.err.toStdString();
+    const std::vector<QStringList> rows = CsvRows(moved.out);
+    ASSERT_EQ(2u + kNuclideLineCount, rows.size());
+    const QStringList& cesium137 = rows[1 + kCesium137Line];
+    EXPECT_TRUE(cesium137[Col("activity_bq_kg")].isEmpty());
+    EXPECT_TRUE(cesium137[Col("note")].split(QLatin1Char(';')).contains(QStringLiteral("window_changed")))
+        << cesium137[Col("note")].toStdString();
+    EXPECT_FALSE(rows[1][Col("activity_bq_kg")].isEmpty()); // 365 keV, an entry of the old form
+    const QStringList& sum = rows.back();
+    EXPECT_TRUE(sum[Col("verdict")].isEmpty());
+    EXPECT_TRUE(sum[Col("note")].contains(QStringLiteral("window_changed")))
+        << sum[Col("note")].toStdString();
+
+    WriteWorkFile(kWindowDefFileName, "662 628 700\n");
+    const ProgramRun kept = RunProgram({ QStringLiteral("--analyse"), Data("m.ats") });
+    ASSERT_EQ(0, kept.exitCode) << kept.err.toStdString();
+    const QStringList used = CsvRows(kept.out)[1 + kCesium137Line];
+    EXPECT_FALSE(used[Col("activity_bq_kg")].isEmpty());
+    EXPECT_FALSE(used[Col("note")].contains(QStringLiteral("window_changed")));
 }
 
 std::string ReadAll(const fs::path& path)

@@ -1,9 +1,10 @@
-// The calibration log: rows only ever added, read back as they were saved,
-// and a log that will not take a row left as it was.
+// The calibration log: rows of both kinds only ever added, read back as they
+// were saved, and a log that will not take a row left as it was.
 #include "calibration/CalibrationLog.h"
 
 #include "TemporaryWorkFolder.h"
 #include "sample/FileDigest.h"
+#include "sample/SampleEntry.h"
 #include "settings/FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,52 @@ CalibrationRecord Record(const std::string& nuclide, double low)
     CalibrationRecord record;
     record.saved = LocalTimeText(1700000000);
     record.login = LoginName();
+    record.geometry = "0";
     record.nuclide = nuclide;
-    record.window = { low, 720.25 };
-    record.efficiency = 0.0123456789;
+    record.efficiency = CalibratedEfficiency { 662, { low, 720.25 }, 0.0123456789, 0.031 };
     record.referenceSha256 = Sha256Hex(nuclide);
     record.referenceFile = "/data/ref \"std\", 2026.ats";
-    record.certificateActivity = 1520;
-    record.certificateUncertainty = 45.6;
-    record.certificateDate = { 2025, 4, 1, 12, 0 };
+    record.certificateBq = 1520;
+    record.certificateRelativeUncertainty = 0.03;
+    record.certified = SamplingDate { 2025, 4, 1, 12, 0 };
     return record;
+}
+
+// A reference of the fit: no line, window or efficiency; a container as
+// the file writes it, and no digest known.
+CalibrationRecord ReferenceRecord()
+{
+    CalibrationRecord record = Record("40K", 0);
+    record.geometry = "U8, 100 ml";
+    record.efficiency.reset();
+    record.referenceSha256.clear();
+    record.referenceFile = "kcl.spe";
+    record.certified.reset();
+    return record;
+}
+
+void ExpectSame(const CalibrationRecord& read, const CalibrationRecord& expected)
+{
+    EXPECT_EQ(read.saved, expected.saved);
+    EXPECT_EQ(read.login, expected.login);
+    EXPECT_EQ(read.geometry, expected.geometry);
+    EXPECT_EQ(read.nuclide, expected.nuclide);
+    ASSERT_EQ(read.efficiency.has_value(), expected.efficiency.has_value());
+    if (expected.efficiency) {
+        EXPECT_EQ(read.efficiency->lineKeV, expected.efficiency->lineKeV);
+        EXPECT_EQ(read.efficiency->window.low, expected.efficiency->window.low);
+        EXPECT_EQ(read.efficiency->window.high, expected.efficiency->window.high);
+        EXPECT_EQ(read.efficiency->value, expected.efficiency->value);
+        EXPECT_EQ(read.efficiency->relativeUncertainty, expected.efficiency->relativeUncertainty);
+    }
+    EXPECT_EQ(read.referenceSha256, expected.referenceSha256);
+    EXPECT_EQ(read.referenceFile, expected.referenceFile);
+    EXPECT_EQ(read.certificateBq, expected.certificateBq);
+    EXPECT_EQ(read.certificateRelativeUncertainty, expected.certificateRelativeUncertainty);
+    ASSERT_EQ(read.certified.has_value(), expected.certified.has_value());
+    if (expected.certified) {
+        EXPECT_EQ(SamplingDateText(*read.certified), SamplingDateText(*expected.certified));
+    }
 }
 
 std::string Text(const std::string& path)
@@ -47,41 +85,29 @@ TEST_F(CalibrationLogFolder, AppendsRowsThatReadBackAsSaved)
     std::vector<CalibrationRecord> records;
     std::string error;
     EXPECT_EQ(ReadCalibrationLog(folder, records, error), LogState::Missing);
-    ASSERT_TRUE(AppendCalibration(folder, Record("137Cs", 628), error)) << error;
+    ASSERT_TRUE(AppendCalibrations(folder, { Record("137Cs", 628) }, error)) << error;
     const std::string afterOne = Text(folder + kCalibrationLogName);
-    ASSERT_TRUE(AppendCalibration(folder, Record("134Cs", 560.5), error)) << error;
+    ASSERT_TRUE(AppendCalibrations(folder, { Record("134Cs", 560.5), ReferenceRecord() }, error)) << error;
     const std::string afterTwo = Text(folder + kCalibrationLogName);
     EXPECT_EQ(afterTwo.compare(0, afterOne.size(), afterOne), 0); // the first row untouched
     EXPECT_EQ(afterOne.rfind(std::string(kCalibrationLogHeader) + "\n", 0), 0u);
 
     ASSERT_EQ(ReadCalibrationLog(folder, records, error), LogState::Read) << error;
-    ASSERT_EQ(records.size(), 2u);
-    const CalibrationRecord expected = Record("134Cs", 560.5);
-    const CalibrationRecord& read = records[1];
-    EXPECT_EQ(read.saved, expected.saved);
-    EXPECT_EQ(read.login, expected.login);
-    EXPECT_EQ(read.nuclide, "134Cs");
-    EXPECT_EQ(read.window.low, 560.5);
-    EXPECT_EQ(read.window.high, 720.25);
-    EXPECT_EQ(read.efficiency, expected.efficiency);
-    EXPECT_EQ(read.referenceSha256, expected.referenceSha256);
-    EXPECT_EQ(read.referenceFile, expected.referenceFile);
-    EXPECT_EQ(read.certificateActivity, 1520);
-    EXPECT_EQ(read.certificateUncertainty, 45.6);
-    EXPECT_EQ(read.certificateDate.year, 2025);
-    EXPECT_EQ(read.certificateDate.hour, 12);
-    EXPECT_EQ(records[0].nuclide, "137Cs");
+    ASSERT_EQ(records.size(), 3u);
+    ExpectSame(records[0], Record("137Cs", 628));
+    ExpectSame(records[1], Record("134Cs", 560.5));
+    ExpectSame(records[2], ReferenceRecord());
 }
 
 TEST_F(CalibrationLogFolder, ALogThatIsNoFileOrCannotTakeAWholeRowIsLeftAsItWas)
 {
     std::string error;
     std::filesystem::create_directory(folder + kCalibrationLogName);
-    EXPECT_FALSE(AppendCalibration(folder, Record("137Cs", 628), error));
+    EXPECT_FALSE(AppendCalibrations(folder, { Record("137Cs", 628) }, error));
     EXPECT_TRUE(std::filesystem::is_directory(folder + kCalibrationLogName));
     std::filesystem::remove(folder + kCalibrationLogName);
 
-    ASSERT_TRUE(AppendCalibration(folder, Record("137Cs", 628), error)) << error;
+    ASSERT_TRUE(AppendCalibrations(folder, { Record("137Cs", 628) }, error)) << error;
     const std::string before = Text(folder + kCalibrationLogName);
     // A program whose files may grow by only ten more bytes writes a part of
     // the row and must take it back.
@@ -93,7 +119,7 @@ TEST_F(CalibrationLogFolder, ALogThatIsNoFileOrCannotTakeAWholeRowIsLeftAsItWas)
             static_cast<rlim_t>(before.size() + 10) };
         setrlimit(RLIMIT_FSIZE, &limit);
         std::string childError;
-        _exit(AppendCalibration(folder, Record("134Cs", 560), childError) ? 1 : 0);
+        _exit(AppendCalibrations(folder, { Record("134Cs", 560) }, childError) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -105,20 +131,28 @@ TEST(CalibrationLogText, NamesTheLineOfAFault)
 {
     const std::string header = std::string(kCalibrationLogHeader) + "\n";
     const std::string digest = Sha256Hex("x");
-    const std::string good
-        = "2026-01-01 10:00:00,sato,137Cs,628,720,0.01," + digest + ",/r.ats,1520,45,2025-04-01 12:00\n";
+    const std::string saved = "2026-01-01 10:00:00,sato,";
+    const std::string good = saved + "efficiency,0,137Cs,662,628,720,0.01,0.03," + digest
+        + ",/r.ats,1520,0.03,2025-04-01 12:00\n";
+    const std::string reference = saved + "reference,U8,40K,,,,,,,kcl.spe,200,0.02,\n";
     const struct {
         std::string text;
         std::string error;
     } cases[] = {
         { "saved,login\n", std::string("line 1: the header is not ") + kCalibrationLogHeader },
-        { header + good + "2026-01-01,sato\n", "line 3: 2 cells instead of 11" },
-        { header + "2026-01-01 10:00:00,sato,137Cs,628,720,eff," + digest
-                + ",/r.ats,1520,45,2025-04-01 12:00\n",
+        { header + good + "2026-01-01,sato\n", "line 3: 2 cells instead of 15" },
+        { header + saved + "window,0,137Cs,662,628,720,0.01,0.03,,/r.ats,1520,0.03,\n",
+            "line 2: kind \"window\" is neither efficiency nor reference" },
+        { header + saved + "efficiency,0,137Cs,662,628,720,eff,0.03," + digest + ",/r.ats,1520,0.03,\n",
             "line 2: efficiency \"eff\" is no number" },
-        { header + "2026-01-01 10:00:00,sato,137Cs,628,720,0.01,abc,/r.ats,1520,45,2025-04-01 12:00\n",
+        { header + saved + "efficiency,0,137Cs,662,,720,0.01,0.03," + digest + ",/r.ats,1520,0.03,\n",
+            "line 2: window_low_kev \"\" is no number" },
+        { header + saved + "reference,U8,40K,1460,,,,,,kcl.spe,200,0.02,\n",
+            "line 2: line_kev \"1460\" is not empty for a reference" },
+        { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03,abc,/r.ats,1520,0.03,\n",
             "line 2: \"abc\" is no SHA-256 in lowercase hexadecimal" },
-        { header + "2026-01-01 10:00:00,sato,137Cs,628,720,0.01," + digest + ",/r.ats,1520,45,2025-04-01\n",
+        { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03," + digest
+                + ",/r.ats,1520,0.03,2025-04-01\n",
             "line 2: certificate_date \"2025-04-01\" is no date as YYYY-MM-DD HH:MM" },
     };
     for (const auto& c : cases) {
@@ -129,8 +163,11 @@ TEST(CalibrationLogText, NamesTheLineOfAFault)
     }
     std::vector<CalibrationRecord> records;
     std::string error;
-    ASSERT_TRUE(ParseCalibrationLog(header + good, records, error)) << error;
-    EXPECT_EQ(records.size(), 1u);
+    ASSERT_TRUE(ParseCalibrationLog(header + good + reference, records, error)) << error;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].efficiency.has_value());
+    EXPECT_FALSE(records[1].efficiency.has_value());
+    EXPECT_FALSE(records[1].certified.has_value());
 }
 
 TEST(CalibrationLogText, NamesTheUserAndTheLocalTime)
@@ -160,7 +197,7 @@ TEST_F(CalibrationLogFolder, RowsOfProgramsSavingAtOnceStayWhole)
         if (children[p] == 0) {
             for (int i = 0; i < kEach; ++i) {
                 std::string error;
-                if (!AppendCalibration(folder, Record(std::to_string(p), i), error))
+                if (!AppendCalibrations(folder, { Record(std::to_string(p), i) }, error))
                     _exit(1);
             }
             _exit(0);

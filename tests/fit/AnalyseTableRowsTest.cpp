@@ -19,8 +19,9 @@ TEST(FitTableRows, HeaderIsTheBatchTablesColumns)
     std::string header;
     for (const char* column : kAnalyseColumns)
         header += (header.empty() ? "" : ",") + std::string(column);
-    EXPECT_EQ("file,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,nuclide,line_keV,low_keV,"
-              "high_keV,channels,gross,continuum,net,net_u,decision_threshold,detection_limit,detected,"
+    EXPECT_EQ("file,sample_id,sample_name,date,geometry,weight_g,time_s,bgnd_time_s,method,gain,chi2_dof,"
+              "nuclide,line_keV,low_keV,high_keV,channels,gross,continuum,net,net_u,decision_threshold,"
+              "detection_limit,detected,"
               "activity_bq_kg,activity_u,activity_decision_threshold,activity_detection_limit,verdict,note",
         header);
 }

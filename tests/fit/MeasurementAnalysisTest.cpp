@@ -24,15 +24,10 @@ ReferenceLibrary Library()
 {
     ReferenceLibrary library;
     library.state = 0;
-    GeometryResponses solved;
-    solved.geometry = "1000";
-    solved.solved = true;
-    solved.responses = synthetic::LabResponses();
-    solved.separability.nuclides = solved.separability.resolved = solved.responses.nuclides;
     GeometryResponses mixed;
     mixed.geometry = "1";
     mixed.separability.nuclides = mixed.separability.inseparable = { FitNuclide::Cs134, FitNuclide::Cs137 };
-    library.geometries = { solved, mixed };
+    library.geometries = { synthetic::LabGeometry("1000"), mixed };
     return library;
 }
 

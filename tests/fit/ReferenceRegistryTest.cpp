@@ -1,6 +1,8 @@
 #include "fit/ReferenceRegistry.h"
 
 #include "SyntheticMeasurement.h"
+#include "calibration/CalibrationLog.h"
+#include "sample/FileDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,47 @@ TEST_F(ReferenceRegistry, StoresACopyAndALineThenRemovesBoth)
     EXPECT_FALSE(fs::exists(folder + "references/source_file__1_.ats"));
     EXPECT_TRUE(fs::exists(folder + "references/source_file__1_-2.ats"));
     EXPECT_FALSE(RemoveReference(folder, "source_file__1_.ats").done);
+}
+
+// Who stored which file's bytes, certified how, stays in the calibration
+// log, one row per nuclide; the reference's own line keeps its prescribed
+// fields only.
+TEST_F(ReferenceRegistry, EveryStoredReferenceIsLogged)
+{
+    const std::vector<ReferenceActivity> mixed
+        = { { FitNuclide::Cs137, 2000, 0.03 }, { FitNuclide::K40, 150, 0.05 } };
+    const ReferenceChange added = AddReference(folder, source, measurement, mixed, "2026-04-01 12:00");
+    ASSERT_TRUE(added.done) << added.error;
+    EXPECT_TRUE(added.logError.empty()) << added.logError;
+    std::vector<CalibrationRecord> records;
+    std::string error;
+    ASSERT_EQ(LogState::Read, ReadCalibrationLog(folder, records, error)) << error;
+    ASSERT_EQ(2u, records.size());
+    const struct {
+        const char* nuclide;
+        double becquerel, uncertainty;
+    } expected[] = { { "137Cs", 2000, 0.03 }, { "40K", 150, 0.05 } };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CalibrationRecord& record = records[i];
+        EXPECT_FALSE(record.efficiency.has_value());
+        EXPECT_EQ("1000", record.geometry);
+        EXPECT_EQ(expected[i].nuclide, record.nuclide);
+        EXPECT_EQ(Sha256Hex(Contents(source)), record.referenceSha256);
+        EXPECT_EQ("source_file__1_.ats", record.referenceFile);
+        EXPECT_EQ(expected[i].becquerel, record.certificateBq);
+        EXPECT_EQ(expected[i].uncertainty, record.certificateRelativeUncertainty);
+        ASSERT_TRUE(record.certified.has_value());
+        EXPECT_EQ(4, record.certified->month);
+        EXPECT_EQ(LoginName(), record.login);
+        EXPECT_EQ(19u, record.saved.size());
+    }
+    EXPECT_EQ("1000\tsource_file__1_.ats\t2026-04-01 12:00\t137Cs=2000:0.03\t40K=150:0.05\n",
+        Contents(folder + kReferenceDefFileName));
+
+    // A refusal logs nothing.
+    EXPECT_FALSE(AddReference(folder, source, measurement, mixed, "2026-06-01 12:00").done);
+    ASSERT_EQ(LogState::Read, ReadCalibrationLog(folder, records, error)) << error;
+    EXPECT_EQ(2u, records.size());
 }
 
 TEST_F(ReferenceRegistry, RefusalsLeaveTheFileByteEqualAndCopyNothing)

@@ -1,7 +1,7 @@
 // libFuzzer entry point: any bytes as the efficiency file. A damaged file
 // gives an empty table; a table that was read holds positive finite
 // efficiencies and uncertainties of at least 0, and once written reads back
-// the same.
+// the same, how each efficiency was made included.
 #include "FuzzWorkFolder.h"
 #include "spectrum/EfficiencyDefFile.h"
 
@@ -17,7 +17,10 @@ bool Same(const EfficiencyTable& a, const EfficiencyTable& b)
             const Efficiency& x = a.entries[geometry][line];
             const Efficiency& y = b.entries[geometry][line];
             if (x.present != y.present
-                || (x.present && (x.value != y.value || x.relativeUncertainty != y.relativeUncertainty)))
+                || (x.present
+                    && (x.value != y.value || x.relativeUncertainty != y.relativeUncertainty
+                        || x.origin.has_value() != y.origin.has_value()
+                        || (x.origin && !(*x.origin == *y.origin)))))
                 return false;
         }
     }

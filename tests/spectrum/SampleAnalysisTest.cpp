@@ -95,6 +95,38 @@ TEST(AnalyseSample, SaysWhyALineHasNoActivity)
     }
 }
 
+// An efficiency that records the window it was made with is used only
+// while the line's window is that one; one of an older file records none.
+TEST(AnalyseSample, AnEfficiencyOfAnotherWindowIsNotUsed)
+{
+    EfficiencyOrigin origin;
+    origin.window = { 100, 110 };
+    origin.certificateBq = 1520;
+    origin.login = "sato";
+    origin.saved = "2026-01-05 09:30:00";
+    const struct {
+        const char* name;
+        std::optional<EfficiencyOrigin> origin;
+        EnergyWindow window;
+        ActivityGap gap;
+    } cases[] = {
+        { "the window it was made with", origin, { 100, 110 }, ActivityGap::None },
+        { "its low edge moved", origin, { 101, 110 }, ActivityGap::WindowChanged },
+        { "its high edge moved", origin, { 100, 110.5 }, ActivityGap::WindowChanged },
+        { "no window recorded", std::nullopt, { 101, 110 }, ActivityGap::None },
+    };
+    for (const auto& c : cases) {
+        EfficiencyTable table {};
+        table.entries[0][kCesium137Line] = { true, 0.02, 0.05, c.origin };
+        AnalysisSettings settings = Settings(&table, false, 0);
+        settings.windows[kCesium137Line] = c.window;
+        const LineAnalysis line
+            = AnalyseSample(Sample("2012-10-03T09:41:27", 0), 0, settings).lines[kCesium137Line];
+        EXPECT_EQ(c.gap, line.gap) << c.name;
+        EXPECT_EQ(c.gap == ActivityGap::None, line.activity.valid) << c.name;
+    }
+}
+
 TEST(AnalyseSample, CorrectsToTheSamplingDate)
 {
     const EfficiencyTable table = Cesium137Only();

@@ -5,7 +5,9 @@
 
 #include "UiAnswerer.h"
 #include "app/Folders.h"
+#include "calibration/CalibrationLog.h"
 #include "platform/Text.h"
+#include "sample/SampleRegister.h"
 #include "settings/DialogSizeFile.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -13,6 +15,7 @@
 #include "spectrum/WindowEdit.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CNuclideWindowDlg.h"
+#include "ui/CSampleDetailsDlg.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -20,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -84,16 +88,37 @@ protected:
         std::ofstream(std::string(workFolder) + kEfficiencyDefFileName, std::ios::binary) << text;
     }
 
-    void Open(int shift1 = 0, bool damagedWindowFile = false)
+    // With keyed, each slot's file has a digest, under which its details
+    // are kept.
+    void Open(int shift1 = 0, bool damagedWindowFile = false, bool keyed = false)
     {
         dialog = std::make_unique<CNuclideWindowDlg>(
-            CNuclideWindowDlg::Slot { &slot1, shift1, folder.filePath(slot1Name).toStdString() },
-            CNuclideWindowDlg::Slot { &slot2, 0 }, windows);
+            CNuclideWindowDlg::Slot {
+                &slot1, shift1, folder.filePath(slot1Name).toStdString(), keyed ? kDigest1 : std::string() },
+            CNuclideWindowDlg::Slot { &slot2, 0, {}, keyed ? kDigest2 : std::string() }, windows);
         if (damagedWindowFile)
             dialog->SetWindowFileDamaged();
         ASSERT_TRUE(dialog->Create());
     }
 
+    // The register's row of a digest; an empty entry when there is none.
+    SampleEntry Registered(const std::string& sha256) const
+    {
+        SampleRegister sampleRegister;
+        std::string error;
+        EXPECT_NE(RegisterState::Damaged, ReadSampleRegister(workFolder, sampleRegister, error)) << error;
+        const SampleEntry* entry = sampleRegister.Find(sha256);
+        return entry ? *entry : SampleEntry();
+    }
+
+    // The number before " ± " in a cell.
+    double Value(int row, int column) const
+    {
+        return Cell(row, column).section(QLatin1Char(' '), 0, 0).toDouble();
+    }
+
+    const std::string kDigest1 = std::string(64, '1');
+    const std::string kDigest2 = std::string(64, '2');
     UiAnswerer answerer;
     platform::ScopedModalAnswerer scopedAnswerer { answerer };
     QTemporaryDir folder;
@@ -237,7 +262,7 @@ TEST_F(NuclideWindowDlgTest, DecayCorrectionToTheSamplingDate)
     slot1->foreground.counts[182] += 1000; // a 364 keV peak
     Open();
     const QString atMeasurement = Cell(0, Col::ActivityWithUncertainty);
-    dialog->SamplingDate()->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
+    dialog->SamplingDate(0)->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
     qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->click();
     // 8.0252 days before the measurement the iodine was twice as active.
     const double before = atMeasurement.section(QLatin1Char(' '), 0, 0).toDouble();
@@ -541,6 +566,134 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     EXPECT_NE(nullptr, FindEfficiency(table, 0, 4));
     // The dialog counts with the new efficiency at once.
     EXPECT_NE(Expected("—"), Cell(2, Col::ActivityWithUncertainty));
+}
+
+// A saved efficiency keeps how it was made, in the file and in the log;
+// once its line's window is moved it is not used, and the row says why.
+TEST_F(NuclideWindowDlgTest, CalibrationRecordsItsWindowAndAMovedWindowStopsIt)
+{
+    Open(0, false, true);
+    answerer.onDialog = [&](platform::CDialog& d) {
+        auto& calibration = static_cast<CEfficiencyCalibrationDlg&>(d);
+        const auto set = [&](int column, const char* text) {
+            calibration.Table()->item(2, column)->setText(QString::fromLatin1(text));
+        };
+        set(CEfficiencyCalibrationDlg::ReferenceBq, "5000");
+        set(CEfficiencyCalibrationDlg::ReferenceUncertainty, "3");
+        set(CEfficiencyCalibrationDlg::ReferenceDate, "2011/10/03 09:41:27");
+        qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
+        return calibration.GetModalResult();
+    };
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1207))->click();
+
+    EfficiencyTable table {};
+    ASSERT_EQ(0, ReadEfficiencyDef(workFolder, table));
+    const Efficiency* made = FindEfficiency(table, 0, 2);
+    ASSERT_NE(nullptr, made);
+    ASSERT_TRUE(made->origin.has_value());
+    const EfficiencyOrigin& origin = *made->origin;
+    EXPECT_EQ(windows[2].low, origin.window.low);
+    EXPECT_EQ(windows[2].high, origin.window.high);
+    EXPECT_EQ(kDigest1, origin.referenceSha256);
+    EXPECT_EQ(5000, origin.certificateBq);
+    EXPECT_DOUBLE_EQ(0.03, origin.certificateRelativeUncertainty);
+    ASSERT_TRUE(origin.certified.has_value());
+    EXPECT_EQ("2011-10-03 09:41", SamplingDateText(*origin.certified));
+    EXPECT_EQ(LoginName(), origin.login);
+
+    std::vector<CalibrationRecord> log;
+    std::string error;
+    ASSERT_EQ(LogState::Read, ReadCalibrationLog(workFolder, log, error)) << error;
+    ASSERT_EQ(1u, log.size());
+    ASSERT_TRUE(log[0].efficiency.has_value());
+    EXPECT_EQ(662, log[0].efficiency->lineKeV);
+    EXPECT_EQ(made->value, log[0].efficiency->value);
+    EXPECT_EQ("0", log[0].geometry);
+    EXPECT_EQ(origin.saved, log[0].saved);
+    EXPECT_EQ(folder.filePath(QStringLiteral("rice.ats")).toStdString(), log[0].referenceFile);
+
+    EXPECT_NE(Expected("—"), Cell(2, Col::ActivityWithUncertainty));
+    answerer.messageAnswer = platform::IDOK; // whatever the edit asks
+    dialog->Table()->item(2, Col::Low)->setText(QStringLiteral("640"));
+    EXPECT_EQ(640, dialog->Windows()[2].low);
+    EXPECT_EQ(Expected("校正時と異なるウィンドウ"), Cell(2, Col::ActivityWithUncertainty));
+    EXPECT_EQ(Expected("—"), Cell(2, Col::ActivityThreshold));
+    EXPECT_NE(
+        std::string::npos, Notes().find("その1: 「校正時と異なるウィンドウ」の線の効率は使っていません。"));
+}
+
+// Each slot's sampling date is its own, kept in the register under its
+// file's digest and found there when the dialog opens again; cleared, the
+// slot is counted at its measurement again.
+TEST_F(NuclideWindowDlgTest, EachSlotsSamplingDateIsKeptInTheRegister)
+{
+    WriteEfficiencies("0 365 0.05 0\n");
+    slot1->foreground.counts[182] += 1000; // a 364 keV peak in both
+    slot2->foreground.counts[182] += 1000;
+    Open(0, false, true);
+    const double slot1AtMeasurement = Value(0, Col::ActivityWithUncertainty);
+    const double slot2AtMeasurement = Value(6, Col::ActivityWithUncertainty);
+    dialog->SamplingDate(1)->setDateTime(QDateTime(QDate(2012, 9, 25), QTime(9, 41)));
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->click(); // "その2 採取日時:"
+    // 8.0252 days before the measurement the iodine was twice as active.
+    EXPECT_NEAR(
+        slot2AtMeasurement * std::pow(2.0, 8.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
+    EXPECT_EQ(slot1AtMeasurement, Value(0, Col::ActivityWithUncertainty));
+    ASSERT_TRUE(Registered(kDigest2).sampled.has_value());
+    EXPECT_EQ("2012-09-25 09:41", SamplingDateText(*Registered(kDigest2).sampled));
+    EXPECT_TRUE(Registered(kDigest1).Empty());
+
+    dialog->SamplingDate(1)->setDateTime(QDateTime(QDate(2012, 9, 26), QTime(9, 41)));
+    dialog->EndDialog(platform::IDCANCEL); // the changed date is kept on closing too
+    EXPECT_EQ("2012-09-26 09:41", SamplingDateText(Registered(kDigest2).sampled.value_or(SamplingDate {})));
+
+    Open(0, false, true);
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1204))->isChecked());
+    EXPECT_EQ(QDateTime(QDate(2012, 9, 26), QTime(9, 41)), dialog->SamplingDate(1)->dateTime());
+    EXPECT_NEAR(
+        slot2AtMeasurement * std::pow(2.0, 7.0 / 8.0252), Value(6, Col::ActivityWithUncertainty), 0.2);
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1209))->click();
+    EXPECT_EQ(slot2AtMeasurement, Value(6, Col::ActivityWithUncertainty));
+    EXPECT_TRUE(Registered(kDigest2).Empty());
+}
+
+// "試料情報(&S)...": a weight typed in full-width digits is kept for the
+// slot's file and counted with at once; one that is no weight is refused
+// and nothing is kept.
+TEST_F(NuclideWindowDlgTest, SampleDetailsAreKeptAndCountedWith)
+{
+    WriteEfficiencies("0 662 0.02 0.05\n");
+    Open(0, false, true);
+    const double at800Grams = Value(2, Col::ActivityWithUncertainty);
+    std::vector<std::string> refusals;
+    QString placeholder;
+    answerer.onDialog = [&](platform::CDialog& d) {
+        auto& details = static_cast<CSampleDetailsDlg&>(d);
+        placeholder = details.Edit(0, CSampleDetailsDlg::Weight)->placeholderText();
+        details.Edit(0, CSampleDetailsDlg::SampleId)->setText(QStringLiteral("R-2026-001"));
+        details.Edit(0, CSampleDetailsDlg::Weight)->setText(QStringLiteral("重い"));
+        qobject_cast<QAbstractButton*>(details.GetDlgItem(platform::IDOK))->click();
+        refusals = answerer.MessageTexts();
+        EXPECT_TRUE(Registered(kDigest1).Empty());
+        details.Edit(0, CSampleDetailsDlg::Weight)->setText(QStringLiteral(u"４００"));
+        qobject_cast<QAbstractButton*>(details.GetDlgItem(platform::IDOK))->click();
+        return details.GetModalResult();
+    };
+    qobject_cast<QAbstractButton*>(dialog->GetDlgItem(1211))->click();
+
+    EXPECT_EQ(QStringLiteral("800"), placeholder); // the file's own weight, greyed
+    ASSERT_EQ(1u, refusals.size());
+    EXPECT_NE(std::string::npos, refusals[0].find("その1の「重量 [g]」")) << refusals[0];
+    const SampleEntry kept = Registered(kDigest1);
+    EXPECT_EQ(400, kept.weightGrams.value_or(0));
+    EXPECT_EQ("R-2026-001", kept.sampleId.value_or(""));
+    EXPECT_FALSE(kept.name.has_value()); // left empty: still the file's
+    EXPECT_TRUE(Registered(kDigest2).Empty()); // slot 2 unchanged
+    // 400 net counts over 3600 s, 0.02 per photon, 0.851 photons per decay:
+    // 8.2 Bq/kg in 800 g, twice that in 400 g (as shown, to 0.1).
+    EXPECT_NEAR(400 / (3600 * 0.02 * 0.851 * 0.8), at800Grams, 0.05);
+    EXPECT_NEAR(400 / (3600 * 0.02 * 0.851 * 0.4), Value(2, Col::ActivityWithUncertainty), 0.05);
 }
 
 // The 662 keV window's side band lies on the 605 keV peak and the other way

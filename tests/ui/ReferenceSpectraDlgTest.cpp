@@ -1,11 +1,13 @@
 // "参照スペクトル(&R)...": the lab's references added, listed and removed
 // from the window through the registry the command line uses, its refusals
-// told in Japanese with the file's name, nothing written when refused.
+// told in Japanese with the file's name, nothing written when refused; each
+// reference added goes into the calibration log.
 #include "MainWindowTestBase.h"
 #include "SyntheticMeasurementFiles.h"
 #include "UiAnswerer.h"
 
 #include "app/Folders.h"
+#include "calibration/CalibrationLog.h"
 #include "fit/ReferenceDefFile.h"
 #include "platform/Text.h"
 #include "ui/CReferenceSpectraDlg.h"
@@ -137,6 +139,29 @@ TEST_F(ReferenceSpectraDlgTest, FullWidthEntriesAreReadAsTheirNumbers)
     Click(1407);
     EXPECT_TRUE(answerer.messages.empty()) << answerer.MessageTexts().front();
     EXPECT_EQ("1000\tref_cs137.n42\t2026-04-10 10:00\t137Cs=2000:0.03\n", Stored());
+}
+
+// The reference is kept in the log of calibrations; a log that cannot be
+// written is told of, and the reference stays stored.
+TEST_F(ReferenceSpectraDlgTest, AddedReferencesGoIntoTheCalibrationLog)
+{
+    Add("ref_cs137.n42", { { FitNuclide::Cs137, "2000", "0.03" } });
+    std::vector<CalibrationRecord> log;
+    std::string error;
+    ASSERT_EQ(LogState::Read, ReadCalibrationLog(Work(), log, error)) << error;
+    ASSERT_EQ(1u, log.size());
+    EXPECT_EQ("1000", log[0].geometry);
+
+    fs::remove(Work() + kCalibrationLogName);
+    fs::create_directory(Work() + kCalibrationLogName);
+    Add("ref_cs134.n42", { { FitNuclide::Cs134, "1500", "0.03" }, { FitNuclide::Cs137, "400", "0.03" } });
+    const std::vector<std::string> messages = answerer.MessageTexts();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(0u,
+        messages[0].find(
+            "参照スペクトルは追加しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。"))
+        << messages[0];
+    EXPECT_NE(std::string::npos, Stored().find("\tref_cs134.n42\t"));
 }
 
 TEST_F(ReferenceSpectraDlgTest, RefusalsNameTheFileAndWriteNothing)

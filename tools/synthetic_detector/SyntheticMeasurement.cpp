@@ -16,6 +16,16 @@ const ResponseSet& LabResponses()
     return responses;
 }
 
+GeometryResponses LabGeometry(const std::string& geometry)
+{
+    GeometryResponses solved;
+    solved.geometry = geometry;
+    solved.solved = true;
+    solved.responses = LabResponses();
+    solved.separability.nuclides = solved.separability.resolved = solved.responses.nuclides;
+    return solved;
+}
+
 Measurement MeasurementOf(const SampleSpectra& spectra, double weightGrams, const std::string& start)
 {
     Measurement measurement;

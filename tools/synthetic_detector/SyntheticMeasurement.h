@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SyntheticDetector.h"
+#include "fit/ReferenceLibrary.h"
 #include "fit/ReferenceResponses.h"
 #include "measurement/Measurement.h"
 
@@ -10,6 +11,9 @@ namespace synthetic {
 
 // The responses of LabReferences drawn from a fixed seed.
 const ResponseSet& LabResponses();
+
+// LabResponses as the solved references of geometry, every nuclide resolved.
+GeometryResponses LabGeometry(const std::string& geometry = "1000");
 
 // A measurement holding spectra, weightGrams of sample, started on start
 // ("YYYY-MM-DDThh:mm:ss").
