@@ -16,7 +16,6 @@
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 #include "report/ReportContent.h"
-#include "report/ReportNotes.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
 #include "sample/SampleRegister.h"

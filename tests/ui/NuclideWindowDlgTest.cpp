@@ -183,7 +183,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     EXPECT_EQ(Expected("判定不可 (BG未補正)"), Cell(11, Col::Decision));
     EXPECT_EQ(Expected("BG未補正"), Cell(11, Col::Note));
     EXPECT_NE(std::string::npos,
-        Notes().find("その2: BGスペクトル (またはその測定時間) がないため、環境由来のピークは差し引かれていません。"));
+        Notes().find("その2: BGスペクトルがないため (またはその測定時間がないため)、環境由来のピークは差し引かれていません。"));
     EXPECT_EQ(std::string::npos, Notes().find("その1: BG"));
     // Its GEOMETRY is empty.
     EXPECT_EQ(0, Cell(11, kSumTextFirst).indexOf(Expected("ウィンドウ法 (容器不明) /")));
