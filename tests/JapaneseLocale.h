@@ -10,6 +10,17 @@
 #include <filesystem>
 #include <string>
 
+// Compiles the ja_JP sources with charmap into folder/name, for processes
+// that name folder in LOCPATH.
+inline void CompileJapaneseLocale(
+    const std::string& folder, const std::string& name, const std::string& charmap)
+{
+    // -c: the EUC-JP charmap lacks a few characters the sources name.
+    const std::string command
+        = "localedef -c -i ja_JP -f " + charmap + " " + folder + "/" + name + " >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(command.c_str());
+}
+
 class JapaneseLocale : public ::testing::Test {
 protected:
     void TearDown() override
@@ -33,10 +44,7 @@ protected:
                 return false;
             m_folder = pattern;
         }
-        // -c: the EUC-JP charmap lacks a few characters the sources name.
-        const std::string command
-            = "localedef -c -i ja_JP -f " + charmap + " " + m_folder + "/" + name + " >/dev/null 2>&1";
-        [[maybe_unused]] const int status = std::system(command.c_str());
+        CompileJapaneseLocale(m_folder, name, charmap);
         setenv("LOCPATH", m_folder.c_str(), 1);
         return std::setlocale(LC_ALL, name.c_str()) != nullptr;
     }

@@ -4,8 +4,11 @@
 #include "app/AnalyseInputs.h"
 #include "app/AnalyseProgress.h"
 #include "app/AnalyseTable.h"
+#include "app/BatchMessages.h"
 #include "app/EndOnSignals.h"
+#include "app/FolderFallback.h"
 #include "app/Folders.h"
+#include "app/LocaleText.h"
 #include "app/ParallelJobs.h"
 #include "fit/AnalysisDefFile.h"
 #include "fit/ReferenceLibrary.h"
@@ -13,7 +16,6 @@
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 #include "report/ReportContent.h"
-#include "report/ReportNotes.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
 #include "sample/SampleRegister.h"
@@ -22,6 +24,7 @@
 #include "settings/PrefRecord.h"
 #include "settings/Utf8Bytes.h"
 #include "spectrum/WindowDefFile.h"
+#include "ui/FolderNotices.h"
 #include "ui/ReportPdf.h"
 #include "workers/ReadWorkerPool.h"
 
@@ -46,22 +49,22 @@
 
 namespace {
 
-constexpr char kCannotWrite[] = "cannot be written";
-constexpr char kIsInput[] = "is one of the files to analyse; not overwritten";
-constexpr char kIsMeasurement[] = "is a measurement file; not overwritten";
-constexpr char kSameReportName[] = "another file of this run has the same name; no report";
-
 // The exit statuses beside 0.
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-// "Vellumir: subject: reason" on standard error, in UTF-8.
+// "Vellumir: subject: reason" on standard error.
 void Complain(const QString& subject, const QString& reason)
 {
-    std::fprintf(stderr, "Vellumir: %s: %s\n", subject.toUtf8().constData(), reason.toUtf8().constData());
+    PrintBatchMessage(stderr, (subject + QLatin1String(": ") + reason).toStdString());
 }
 
-void Complain(const QString& reason) { std::fprintf(stderr, "Vellumir: %s\n", reason.toUtf8().constData()); }
+void Complain(const QString& reason) { PrintBatchMessage(stderr, reason.toStdString()); }
+
+QString Text(BatchMessage message, std::initializer_list<std::string_view> arguments = {})
+{
+    return QString::fromStdString(BatchText(message, arguments));
+}
 
 // A file name for messages, reports and the table: bytes that are no UTF-8
 // as "\xNN", so that no two names look the same.
@@ -74,17 +77,15 @@ QString OutputProblem(const OutputResult& result)
     case OutputStatus::Written:
         return {};
     case OutputStatus::IsInput:
-        return QLatin1String(kIsInput);
+        return Text(BatchMessage::IsInput);
     case OutputStatus::IsMeasurement:
-        return QLatin1String(kIsMeasurement);
+        return Text(BatchMessage::IsMeasurement);
     case OutputStatus::Failed:
         break;
     }
-    QString problem = QLatin1String(kCannotWrite);
-    if (result.error != 0)
-        problem
-            += QLatin1String(" (") + QString::fromLocal8Bit(std::strerror(result.error)) + QLatin1Char(')');
-    return problem;
+    if (result.error == 0)
+        return Text(BatchMessage::CannotBeWritten);
+    return Text(BatchMessage::CannotBeWrittenBecause, { LocaleTextToUtf8(std::strerror(result.error)) });
 }
 
 // The exit status an output's result calls for: 0 when it was written.
@@ -179,7 +180,7 @@ bool SheetNamesOnlyFilesOfTheRun(
     for (const auto& row : sheet.rows) {
         if (std::find(paths.begin(), paths.end(), row.first) == paths.end()) {
             Complain(PathText(options.samples),
-                QStringLiteral("\"%1\" is none of the files analysed").arg(PathText(row.first)));
+                Text(BatchMessage::SheetNamesNoFileOfTheRun, { EscapeInvalidUtf8(row.first) }));
             all = false;
         }
     }
@@ -247,7 +248,7 @@ int WriteReports(const AnalyseOptions& options, const std::vector<AnalysedFile>&
 {
     const QString folder = QFile::decodeName(QByteArray::fromStdString(options.pdfFolder));
     if (!QDir().mkpath(folder)) {
-        Complain(PathText(options.pdfFolder), QLatin1String(kCannotWrite));
+        Complain(PathText(options.pdfFolder), Text(BatchMessage::CannotBeWritten));
         return kFailed;
     }
     int code = 0;
@@ -255,7 +256,7 @@ int WriteReports(const AnalyseOptions& options, const std::vector<AnalysedFile>&
     for (size_t i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(PathText(files[i].path)).completeBaseName() + QLatin1String(".pdf");
         if (!names.insert(name).second) {
-            Complain(PathText(files[i].path), QLatin1String(kSameReportName));
+            Complain(PathText(files[i].path), Text(BatchMessage::SameReportName));
             code = std::max(code, kFailed);
             continue;
         }
@@ -283,10 +284,8 @@ int ThreadsFor(const AnalyseOptions& options)
     const int cpus = AvailableCpus();
     const int threads = JobThreads(options.jobs, cpus);
     if (threads < options.jobs)
-        Complain(QStringLiteral("--jobs %1 is more than %2 per CPU; analysing %3 files at once")
-                     .arg(options.jobs)
-                     .arg(kMaxJobsPerCpu)
-                     .arg(threads));
+        Complain(Text(BatchMessage::TooManyJobs,
+            { std::to_string(options.jobs), std::to_string(kMaxJobsPerCpu), std::to_string(threads) }));
     return threads;
 }
 
@@ -298,7 +297,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     SampleSheet sheet;
     std::string sheetError;
     if (!options.samples.empty() && !ReadSampleSheet(options.samples, sheet, sheetError)) {
-        std::fprintf(stderr, "Vellumir: %s: %s\n", options.samples.c_str(), sheetError.c_str());
+        Complain(PathText(options.samples), QString::fromStdString(sheetError));
         return 2;
     }
     // The workers are forked while this process has one thread.
@@ -316,9 +315,11 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     // no results on defaults.
     SetPrefDefaults();
     if (PrepareFolders() != 0) {
-        Complain(platform::FromCP932(kPrepareFoldersFailedMessage));
+        Complain(QString::fromStdString(FolderFailureLine(LastFolderPreparation())));
         return kFailed;
     }
+    if (ReportFallbackOf(LastFolderPreparation(), stderr))
+        return kFailed;
     if (reports)
         ReadPrefFile(workFolder);
 
@@ -350,7 +351,7 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
         runSampled = options.sampled;
 
     for (const std::string& problem : inputs.problems)
-        Complain(QString::fromLocal8Bit(problem.c_str()));
+        Complain(QString::fromStdString(problem));
     const int count = static_cast<int>(paths.size());
     std::vector<FileAnalysis> results(paths.size());
     std::vector<std::optional<FileIdentity>> read(paths.size());

@@ -1,7 +1,10 @@
 #include "app/AnalyseInputs.h"
 
+#include "app/BatchMessages.h"
+#include "app/LocaleText.h"
 #include "app/ParallelJobs.h"
 #include "ats/NaturalOrder.h"
+#include "settings/Utf8Bytes.h"
 #include "workers/ReadWorkerPool.h"
 
 #include <algorithm>
@@ -21,19 +24,21 @@ struct Expanded {
 
 std::string ListingProblem(const std::string& folder, const FolderListing& listing)
 {
+    const std::string named = EscapeInvalidUtf8(folder) + ": ";
     switch (listing.status) {
     case ListingStatus::TimedOut:
-        return folder + ": not listed within " + std::to_string(kReadTimeLimitSeconds) + " s (timed out)";
+        return named
+            + BatchText(BatchMessage::FolderNotListedInTime, { std::to_string(kReadTimeLimitSeconds) });
     case ListingStatus::ReaderEnded:
-        return folder + ": the process listing it ended";
+        return named + BatchText(BatchMessage::FolderListerEnded);
     case ListingStatus::NotAFolder:
-        return folder + ": " + std::strerror(ENOTDIR);
+        return named + LocaleTextToUtf8(std::strerror(ENOTDIR));
     case ListingStatus::Listed:
     case ListingStatus::CannotList:
     case ListingStatus::ReaderNotStarted:
         break;
     }
-    return folder + ": " + std::strerror(listing.error);
+    return named + LocaleTextToUtf8(std::strerror(listing.error));
 }
 
 // Adds the measurement files of folder, as listing lists it, to expanded;
@@ -85,7 +90,8 @@ Expanded ExpandArgument(ReadWorkerPool& readers, const std::string& argument, bo
     }
     AddFolder(readers, argument, listing, recursive, expanded);
     if (expanded.files.empty() && expanded.problems.empty())
-        expanded.problems.push_back(argument + ": no measurement files (.ats .spe .n42 .xml .cnf .tka)");
+        expanded.problems.push_back(
+            EscapeInvalidUtf8(argument) + ": " + BatchText(BatchMessage::NoMeasurementFiles));
     return expanded;
 }
 

@@ -13,8 +13,8 @@ class ReadWorkerPool;
 
 struct AnalyseInputs {
     std::vector<std::string> files; // file-system bytes
-    // "FOLDER: why" (in English, the system's reason in the locale's
-    // encoding) for a folder that could not be listed (its other files are
+    // "FOLDER: why" (UTF-8, in the messages' language, with the system's
+    // reason) for a folder that could not be listed (its other files are
     // still taken) or that held no measurement file.
     std::vector<std::string> problems;
     // Indices into files of the arguments that the file system did not

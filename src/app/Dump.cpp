@@ -1,5 +1,6 @@
 #include "app/Dump.h"
 
+#include "app/BatchMessages.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/MeasurementDump.h"
 #include "measurement/TextEncoding.h"
@@ -10,7 +11,7 @@ int RunDump(const std::string& path)
 {
     const LoadResult loaded = LoadMeasurement(path);
     if (!loaded.measurement) {
-        std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(loaded.message).c_str());
+        PrintBatchMessage(stderr, CP932ToUtf8(loaded.message));
         return 1;
     }
     const std::string text = MeasurementDump(*loaded.measurement);

@@ -1,5 +1,6 @@
 #include "app/ExportN42.h"
 
+#include "app/BatchMessages.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
 #include "readers/N42Writer.h"
@@ -10,11 +11,11 @@ int RunExportN42(const ExportOptions& options)
 {
     const LoadResult loaded = LoadMeasurement(options.file);
     if (!loaded.measurement) {
-        std::fprintf(stderr, "Vellumir: %s\n", CP932ToUtf8(loaded.message).c_str());
+        PrintBatchMessage(stderr, CP932ToUtf8(loaded.message));
         return 1;
     }
     if (!WriteN42File(options.output, *loaded.measurement)) {
-        std::fprintf(stderr, "Vellumir: %s: cannot be written\n", options.output.c_str());
+        PrintBatchMessage(stderr, options.output + ": " + BatchText(BatchMessage::CannotBeWritten));
         return 1;
     }
     return 0;

@@ -3,7 +3,9 @@
 // folder, and what the user is told about it.
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 // What the last preparation of the folders met, for the user's messages.
 // Paths without a trailing separator, reasons as the system words them.
@@ -24,3 +26,15 @@ bool UsableFolder(const std::string& folder, bool withParents, std::string& reas
 // is replaced by the per-user workFolderPath (which then remembers it), so
 // that the user is told once.
 bool FirstFallbackFor(const std::string& workFolderPath, const std::string& besideProgram);
+
+// The lab's calibration and analysis files (ATSEfficiencyDef.txt,
+// ATSWindowDef.txt, ATSReferenceDef.txt, ATSAnalysisDef.txt) that the work
+// folder beside the executable holds and the per-user one standing in for it
+// lacks; none when no fallback took place.
+std::vector<std::string> CalibrationsLeftBehind(const FolderPreparation& preparation);
+
+// For the runs without a window: says on stream that the per-user work
+// folder stands in, naming the folders and the system's reason, and names
+// each calibration left behind. true when one is: results without it would
+// silently be another lab's defaults, so the run analyses nothing.
+bool ReportFallbackOf(const FolderPreparation& preparation, std::FILE* stream);

@@ -1,5 +1,6 @@
 #include "app/ReferenceCommand.h"
 
+#include "app/BatchMessages.h"
 #include "fit/ReferenceLibrary.h"
 #include "fit/ReferenceRegistry.h"
 #include "measurement/TextEncoding.h"
@@ -11,7 +12,7 @@ namespace {
 
 int Refuse(std::FILE* err, const std::string& message)
 {
-    std::fprintf(err, "Vellumir: %s\n", message.c_str());
+    PrintBatchMessage(err, message);
     return 1;
 }
 
@@ -41,7 +42,7 @@ int Add(const ReferenceOptions& options, const std::string& workFolder, const Me
         return Refuse(err, options.file + ": " + change.error);
     std::fprintf(out, "%s\n", change.line.c_str());
     if (!change.logError.empty())
-        return Refuse(err, "the reference is stored, but " + change.logError);
+        return Refuse(err, BatchText(BatchMessage::StoredButNotLogged, { change.logError }));
     return 0;
 }
 
@@ -51,7 +52,7 @@ int List(const std::string& workFolder, const MeasurementLoader& load, std::FILE
     const ReferenceLibrary library = LoadReferenceLibrary(workFolder, load);
     std::string bytes;
     if (library.state == -1 || ReadWholeSettingsFile(path, bytes) == -1)
-        return Refuse(err, path + " is damaged");
+        return Refuse(err, BatchText(BatchMessage::IsDamaged, { path }));
     // The stored lines as they stand, then what they resolve per container.
     for (std::string_view text = bytes; !text.empty();) {
         const std::size_t end = text.find('\n');
@@ -64,7 +65,7 @@ int List(const std::string& workFolder, const MeasurementLoader& load, std::FILE
     }
     for (const GeometryResponses& responses : library.geometries) {
         for (const std::string& problem : responses.problems)
-            std::fprintf(err, "Vellumir: %s\n", CP932ToUtf8(problem).c_str());
+            PrintBatchMessage(err, CP932ToUtf8(problem));
         std::fprintf(out, "# GEOMETRY \"%s\": resolved %s; cannot be separated: %s%s\n",
             responses.geometry.c_str(), Names(responses.separability.resolved).c_str(),
             Names(responses.separability.inseparable).c_str(),
@@ -88,7 +89,7 @@ int RunReferenceCommand(const ProgramOptions& options, const std::string& workFo
     const MeasurementLoader& load, std::FILE* out, std::FILE* err)
 {
     if (workFolder.empty())
-        return Refuse(err, "no work folder");
+        return Refuse(err, BatchText(BatchMessage::NoWorkFolder));
     switch (options.mode) {
     case ProgramMode::AddReference:
         return Add(options.reference, workFolder, load, out, err);
@@ -97,6 +98,6 @@ int RunReferenceCommand(const ProgramOptions& options, const std::string& workFo
     case ProgramMode::RemoveReference:
         return Remove(options.reference, workFolder, out, err);
     default:
-        return Refuse(err, "no reference command");
+        return Refuse(err, BatchText(BatchMessage::NoReferenceCommand));
     }
 }

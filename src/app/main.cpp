@@ -1,16 +1,17 @@
 #include "app/Analyse.h"
+#include "app/BatchMessages.h"
 #include "app/CTesseloApp.h"
 #include "app/CommandLine.h"
 #include "app/Dump.h"
 #include "app/ExportN42.h"
+#include "app/FolderFallback.h"
 #include "app/Folders.h"
 #include "app/ProgramOptions.h"
 #include "app/ReferenceCommand.h"
-#include "measurement/TextEncoding.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
-#include "translation/TextLookup.h"
 #include "translation/UiLanguage.h"
+#include "ui/FolderNotices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -55,12 +56,13 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
     case ProgramMode::RemoveReference: {
+        // Without the lab's work folder there are no references to read or change.
         if (PrepareFolders() != 0) {
-            // Without the work folder there are no references to read or change.
-            std::fprintf(stderr, "Vellumir: %s\n",
-                CP932ToUtf8(Translated("Folders", kPrepareFoldersFailedMessage)).c_str());
+            PrintBatchMessage(stderr, FolderFailureLine(LastFolderPreparation()));
             return 1;
         }
+        if (ReportFallbackOf(LastFolderPreparation(), stderr))
+            return 1;
         const int status = RunReferenceCommand(options, workFolder, LoadMeasurement, stdout, stderr);
         return std::fflush(stdout) == 0 ? status : 1;
     }
@@ -79,6 +81,11 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
 
 int main(int argc, char* argv[])
 {
+    // The messages without a window follow the locale: their language and
+    // encoding, and the system's reasons in them.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    SetMessageLanguage(MessageLanguageOfEnvironment());
     const ProgramOptions options = ParseProgramOptions(argc, argv);
     switch (options.mode) {
     case ProgramMode::Window:

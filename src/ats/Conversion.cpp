@@ -3,6 +3,7 @@
 #include "ats/ScriptProcessGroup.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -49,27 +50,37 @@ bool CanOpen(const std::string& path)
 
 } // namespace
 
-int RunConversion(
-    const char* source, const ConversionFiles& files, std::chrono::steady_clock::time_point deadline)
+int RunConversion(const char* source, const ConversionFiles& files,
+    std::chrono::steady_clock::time_point deadline, ConversionFailure* failure)
 {
+    const auto fail = [failure](ConversionFailure why) {
+        if (failure != nullptr)
+            *failure = why;
+        return -1;
+    };
+    if (failure != nullptr)
+        *failure = ConversionFailure::None;
     ReapEndedScriptGroups();
     // A marker left by a conversion that timed out would pass an old or
     // partial output off as this conversion's.
     if (DeleteIfExists(files.marker.c_str()) != 0)
         return kLaunchNKFMarkerKept;
     if (!WriteScript(files, source))
-        return -1;
+        return fail(ConversionFailure::ScriptNotWritten);
     // The script runs as a process group of its own that is ended on every
     // way out, so no conversion outlives its call and writes into a later
     // one's output. Once the script has ended, its marker is there or never
     // will be: it is looked for once.
     ScriptProcessGroup script;
     if (!script.Start(files.script.c_str()))
-        return -1;
+        return fail(ConversionFailure::ScriptNotStarted);
     const bool ended = script.WaitForExit(deadline);
     script.End();
-    if (!ended || !CanOpen(files.marker))
-        return -1;
+    if (!ended)
+        return fail(ConversionFailure::TimedOut);
+    if (!CanOpen(files.marker))
+        return fail(access(files.converter.c_str(), X_OK) == 0 ? ConversionFailure::ConverterFailed
+                                                               : ConversionFailure::ConverterMissing);
     return DeleteIfExists(files.marker.c_str()) == 0 ? 0 : kLaunchNKFMarkerKept;
 }
 

@@ -22,14 +22,26 @@ constexpr std::chrono::milliseconds kConversionTimeLimit { 5000 };
 // nothing was converted; the caller tells the user which file is in the way.
 constexpr int kLaunchNKFMarkerKept = 1;
 
+// Why a conversion gave -1, for the user's message.
+enum class ConversionFailure {
+    None,
+    NoWorkFolder,
+    ScriptNotWritten,
+    ScriptNotStarted,
+    ConverterMissing, // the converter is not there or cannot be run
+    ConverterFailed, // it ran and failed
+    TimedOut,
+};
+
 // Converts source into files.output, waiting for the script to end until
 // deadline. 0 when the converted text is complete; -1 when the script could
 // not be written or started, or ended without its marker or not by the
-// deadline; kLaunchNKFMarkerKept as above. Neither the script nor the
+// deadline (failure, when given, then says which); kLaunchNKFMarkerKept as
+// above. Neither the script nor the
 // converter it starts outlives the call, except a converter stuck in the
 // kernel, which is reaped by a later call (see ReapEndedScriptGroups).
-int RunConversion(
-    const char* source, const ConversionFiles& files, std::chrono::steady_clock::time_point deadline);
+int RunConversion(const char* source, const ConversionFiles& files,
+    std::chrono::steady_clock::time_point deadline, ConversionFailure* failure = nullptr);
 
 // Removes path if it can be opened for reading. 0 when the file is gone
 // afterwards (or never was there), -1 when it exists but could not be removed.

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -121,10 +120,4 @@ bool ConversionLock::Acquire(const std::string& path, Clock::time_point deadline
     }
     m_descriptor = descriptor;
     return true;
-}
-
-std::string LockErrorText(int error)
-{
-    return error == ConversionLock::kNotRegularFile ? std::string("not a regular file")
-                                                    : std::strerror(error);
 }

@@ -32,6 +32,3 @@ private:
     int m_descriptor = -1;
     int m_error = 0;
 };
-
-// The reason for an Error() in the system's words, for a message.
-std::string LockErrorText(int error);

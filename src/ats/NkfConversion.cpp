@@ -2,8 +2,6 @@
 
 #include "app/Folders.h"
 #include "ats/ConversionLock.h"
-#include "ats/LoadMessages.h"
-#include "platform/Text.h"
 #include "platform/WaitCursor.h"
 
 #include <QDesktopServices>
@@ -17,9 +15,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds kAfterLaunch { 500 };
-constexpr char kLockUnusableBefore[] = "作業ファイル「";
-constexpr char kLockUnusableMiddle[] = "」を使えないため、読み込みを中止しました。(";
-constexpr char kLockUnusableAfter[] = ")[LaunchNKF]";
 
 bool IsWebAddress(const QUrl& url)
 {
@@ -28,15 +23,18 @@ bool IsWebAddress(const QUrl& url)
 
 } // namespace
 
-int LaunchNKF(const char* source, const char* output)
+int LaunchNKF(const char* source, const char* output, ConversionFailure* failure)
 {
     platform::ScopedWaitCursor waitCursor;
     // No prepared work folder: no converter, and nowhere to put the script.
-    if (workFolder[0] == '\0')
+    if (workFolder[0] == '\0') {
+        if (failure != nullptr)
+            *failure = ConversionFailure::NoWorkFolder;
         return -1;
+    }
     const std::string work = workFolder;
     const ConversionFiles files { work + "nkf", work + "_do_nkf.sh", output, NkfMarkerPath() };
-    return RunConversion(source, files, std::chrono::steady_clock::now() + kConversionTimeLimit);
+    return RunConversion(source, files, std::chrono::steady_clock::now() + kConversionTimeLimit, failure);
 }
 
 std::string NkfMarkerPath() { return std::string(workFolder) + "_do_nkf.ok"; }
@@ -47,15 +45,6 @@ bool LockNkfFiles(ConversionLock& lock)
 {
     return workFolder[0] != '\0'
         && lock.Acquire(NkfLockPath(), std::chrono::steady_clock::now() + kConversionTimeLimit);
-}
-
-std::string LockFailedMessage(const ConversionLock& lock)
-{
-    if (lock.Error() == 0)
-        return kLaunchFailedMessage;
-    const std::string file = platform::ToCP932(QFile::decodeName(NkfLockPath().c_str()));
-    const std::string reason = platform::ToCP932(QString::fromLocal8Bit(LockErrorText(lock.Error()).c_str()));
-    return kLockUnusableBefore + file + kLockUnusableMiddle + reason + kLockUnusableAfter;
 }
 
 int ShellOpen(const char* target)

@@ -12,9 +12,9 @@ class ConversionLock;
 // with the work folder's converter, script and marker, waiting at most
 // kConversionTimeLimit. 0 when the converted text is complete in output; -1
 // when there is no work folder, the conversion failed to start or did not
-// finish in time; kLaunchNKFMarkerKept when the marker (NkfMarkerPath) could
-// not be removed.
-int LaunchNKF(const char* source, const char* output);
+// finish in time (failure, when given, then says which);
+// kLaunchNKFMarkerKept when the marker (NkfMarkerPath) could not be removed.
+int LaunchNKF(const char* source, const char* output, ConversionFailure* failure = nullptr);
 
 // The marker that the conversion script writes when the output is complete.
 std::string NkfMarkerPath();
@@ -27,11 +27,6 @@ bool LockNkfFiles(ConversionLock& lock);
 
 // The work folder's conversion lock file.
 std::string NkfLockPath();
-
-// What a load tells the user when LockNkfFiles failed (CP932): a lock file
-// that cannot be used is named, with the system's reason; a wait that ran
-// out gives kLaunchFailedMessage.
-std::string LockFailedMessage(const ConversionLock& lock);
 
 // Opens an http/https address in the desktop's browser without waiting for
 // it. 0 when the launch was accepted, -1 otherwise (any other target is

@@ -1,5 +1,6 @@
 #include "calibration/CalibrationLog.h"
 
+#include "app/LocaleText.h"
 #include "ats/ConversionLock.h"
 #include "measurement/StrictNumber.h"
 #include "sample/CsvRecords.h"
@@ -132,12 +133,12 @@ bool AppendCalibrations(
     // A lock file of its own: the lock keeps its waiters' order in its file.
     ConversionLock lock;
     if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
-        error = "cannot be opened or is not free: " + std::string(std::strerror(errno));
+        error = "cannot be opened or is not free: " + LocaleTextToUtf8(std::strerror(errno));
         return false;
     }
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        error = "cannot be opened: " + std::string(std::strerror(errno));
+        error = "cannot be opened: " + LocaleTextToUtf8(std::strerror(errno));
         return false;
     }
     struct stat file;
@@ -151,7 +152,7 @@ bool AppendCalibrations(
         bytes += CsvLine(Cells(record));
     const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (!written) {
-        error = "cannot be written: " + std::string(std::strerror(errno));
+        error = "cannot be written: " + LocaleTextToUtf8(std::strerror(errno));
         // Half a row would make the whole log unreadable.
         if (ftruncate(descriptor, file.st_size) != 0)
             error += " (and a part of the row is left at its end)";

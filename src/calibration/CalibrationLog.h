@@ -45,8 +45,9 @@ struct CalibrationRecord {
 // Adds the rows of one calibration at the end of workFolder's log
 // (workFolder ends with a separator), with the header first when the log is
 // new, under a lock so that rows of two programs never interleave. A write
-// that fails is taken back. false with error (in English) when the log
-// cannot be opened, is no regular file, or cannot be written.
+// that fails is taken back. false with error (UTF-8, in English with the
+// system's reason) when the log cannot be opened, is no regular file, or
+// cannot be written.
 bool AppendCalibrations(
     const std::string& workFolder, const std::vector<CalibrationRecord>& records, std::string& error);
 

@@ -44,7 +44,7 @@ bool ParseActivity(std::string_view field, ReferenceActivity& activity, std::str
     } else {
         issue = { ReferenceProblem::UnknownNuclide, std::string(field.substr(0, equals)), {} };
     }
-    error = EnglishText(issue);
+    error = CommandLineText(issue);
     return !issue;
 }
 
@@ -117,7 +117,7 @@ bool ParseReferenceActivities(
             return false;
         for (const ReferenceActivity& earlier : read) {
             if (earlier.nuclide == activity.nuclide) {
-                error = EnglishText({ ReferenceProblem::NuclideTwice, FitNuclideName(activity.nuclide), {} });
+                error = CommandLineText({ ReferenceProblem::NuclideTwice, FitNuclideName(activity.nuclide), {} });
                 return false;
             }
         }

@@ -39,8 +39,8 @@ ReferenceIssue ParseReferenceActivity(
     FitNuclide nuclide, std::string_view becquerel, std::string_view relative, ReferenceActivity& activity);
 
 // One line's fields "NUCLIDE=ACTIVITY_BQ:RELATIVE_U", comma-separated as the
-// command line gives them, into activities; false (with the reason in
-// English in error) for an unknown nuclide, one named twice, or what
+// command line gives them, into activities; false (with the reason as the
+// command line says it in error) for an unknown nuclide, one named twice, or what
 // ParseReferenceActivity refuses.
 bool ParseReferenceActivities(
     std::string_view text, char separator, std::vector<ReferenceActivity>& activities, std::string& error);

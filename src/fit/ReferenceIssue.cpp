@@ -1,45 +1,47 @@
 #include "fit/ReferenceIssue.h"
 
+#include "app/BatchMessages.h"
 #include "app/LocaleText.h"
 #include "fit/ReferenceDefFile.h"
 #include "measurement/TextEncoding.h"
 
-std::string EnglishText(const ReferenceIssue& issue)
+std::string CommandLineText(const ReferenceIssue& issue)
 {
     const std::string& s = issue.subject;
+    using M = BatchMessage;
     switch (issue.problem) {
     case ReferenceProblem::None:
         return {};
     case ReferenceProblem::NotAnActivityField:
-        return "\"" + s + "\" is not NUCLIDE=ACTIVITY_BQ:RELATIVE_U";
+        return BatchText(M::ActivityFieldForm, { s });
     case ReferenceProblem::UnknownNuclide:
-        return "unknown nuclide \"" + s + "\" (known: 131I, 134Cs, 137Cs, 40K, 226Ra, 232Th)";
+        return BatchText(M::UnknownNuclide, { s });
     case ReferenceProblem::NuclideTwice:
-        return s + " is named twice";
+        return BatchText(M::NuclideTwice, { s });
     case ReferenceProblem::ActivityNotAboveZero:
-        return "the activity of " + s + " must be a number above 0";
+        return BatchText(M::ActivityNotPositive, { s });
     case ReferenceProblem::UncertaintyOutsideRange:
-        return "the relative uncertainty of " + s + " must lie in [0, 1)";
+        return BatchText(M::UncertaintyOutOfRange, { s });
     case ReferenceProblem::NoBackground:
-        return "the file has no background spectrum";
+        return BatchText(M::NoBackground);
     case ReferenceProblem::NoActivities:
-        return "no activities given";
+        return BatchText(M::NoActivities);
     case ReferenceProblem::GeometryWithControl:
-        return "the file's GEOMETRY holds a tab or a line end";
+        return BatchText(M::GeometryWithControl);
     case ReferenceProblem::CertificateDateForm:
-        return "the certificate date must be \"YYYY-MM-DD HH:MM\", not \"" + s + "\"";
+        return BatchText(M::CertifiedNotADate, { s });
     case ReferenceProblem::NoMeasurementDate:
-        return "the file has no readable DATE";
+        return BatchText(M::NoReadableDate);
     case ReferenceProblem::CertifiedAfterMeasurement:
-        return "the certificate date " + s + " lies after the file's DATE";
+        return BatchText(M::CertifiedAfterStart, { s });
     case ReferenceProblem::DefinitionsDamaged:
-        return std::string(kReferenceDefFileName) + " is damaged; fix or remove it first";
+        return BatchText(M::DamagedFixFirst, { kReferenceDefFileName });
     case ReferenceProblem::CannotCopy:
-        return "cannot copy the file into " + s + ": " + issue.reason;
+        return BatchText(M::CannotCopyInto, { s, LocaleTextToUtf8(issue.reason) });
     case ReferenceProblem::CannotWrite:
-        return std::string("cannot write ") + kReferenceDefFileName;
+        return BatchText(M::CannotWrite, { kReferenceDefFileName });
     case ReferenceProblem::NotStored:
-        return "no reference is stored as \"" + s + "\"";
+        return BatchText(M::NoSuchReference, { s });
     }
     return {};
 }

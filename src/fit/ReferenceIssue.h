@@ -1,6 +1,6 @@
 // Why a reference measurement, its activities or a change of the stored
-// references is refused, with the text the command line prints (English)
-// and the one the window shows (Japanese).
+// references is refused, with the text the command line prints (in the
+// batch messages' language) and the one the window shows (Japanese).
 #pragma once
 
 #include <string>
@@ -32,8 +32,9 @@ struct ReferenceIssue {
     explicit operator bool() const { return problem != ReferenceProblem::None; }
 };
 
-// The command line's text, e.g. "the file has no background spectrum".
-std::string EnglishText(const ReferenceIssue& issue);
+// The command line's text (UTF-8) as BatchText gives it, e.g. "the file has
+// no background spectrum".
+std::string CommandLineText(const ReferenceIssue& issue);
 
 // The window's text (CP932), e.g. "BGスペクトルがありません。".
 std::string JapaneseText(const ReferenceIssue& issue);

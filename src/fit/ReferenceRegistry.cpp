@@ -25,7 +25,7 @@ bool SafeCharacter(char c)
 ReferenceChange Refused(ReferenceIssue issue)
 {
     ReferenceChange change;
-    change.error = EnglishText(issue);
+    change.error = CommandLineText(issue);
     change.issue = std::move(issue);
     return change;
 }

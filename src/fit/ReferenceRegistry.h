@@ -15,7 +15,7 @@ struct ReferenceChange {
     bool done = false;
     std::string line; // the stored line, on success
     ReferenceIssue issue; // when refused or failed
-    std::string error; // the issue in English
+    std::string error; // the issue as the command line says it (UTF-8)
     // In English, when the reference was stored but could not be added to
     // the calibration log.
     std::string logError;

@@ -1,5 +1,7 @@
 #include "measurement/LoadMeasurement.h"
 
+#include "app/LocaleText.h"
+#include "measurement/FileContent.h"
 #include "measurement/TextEncoding.h"
 #include "readers/AtsReader.h"
 #include "readers/CnfReader.h"
@@ -39,11 +41,9 @@ const FormatReader kReaders[] = {
     { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
 };
 
-// The file named in a message: its path, in the program's text encoding.
-std::string Named(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
-
-// The system's reason for a failed call, in the program's text encoding.
-std::string SystemReason(int error) { return "（" + Utf8ToCP932(std::strerror(error)) + "）"; }
+// The system's reason for a failed call (in the locale's encoding), in the
+// program's text encoding.
+std::string SystemReason(int error) { return "（" + LocaleTextToCP932(std::strerror(error)) + "）"; }
 
 LoadResult Refused(std::string message)
 {
@@ -79,7 +79,20 @@ const FormatReader& ReaderOf(MeasurementFormat format)
     return kReaders[0];
 }
 
+// A file no reader recognised.
+std::string UnrecognisedMessage(const std::string& path, std::string_view bytes)
+{
+    const std::string problem = ContentProblem(bytes);
+    if (!problem.empty())
+        return MessageFileName(path) + "は" + problem;
+    return MessageFileName(path)
+        + "は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode "
+          "XML、CNF、TKAとCSVのファイルです。";
+}
+
 } // namespace
+
+std::string MessageFileName(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
 
 std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::string_view fileName)
 {
@@ -89,9 +102,21 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
     return std::nullopt;
 }
 
-std::string ReadFailureMessage(const std::string& path, MeasurementFormat format, const ReadResult& read)
+std::string ReadFailureMessage(
+    const std::string& path, MeasurementFormat format, const ReadResult& read, std::string_view bytes)
 {
-    std::string message = Named(path) + "を" + ReaderOf(format).name + "として読めませんでした。";
+    const std::string problem = ContentProblem(bytes);
+    if (!problem.empty())
+        return MessageFileName(path) + "は" + problem;
+    // Taken for an .ats file by its name alone: what its content is instead.
+    if (format == MeasurementFormat::Ats) {
+        const std::optional<MeasurementFormat> content = RecogniseFormat(bytes, {});
+        if (content && *content != MeasurementFormat::Ats)
+            return MessageFileName(path) + "は名前はatsファイルですが、中身は" + ReaderOf(*content).name
+                + "の形式です。";
+    }
+    std::string message = MessageFileName(path) + "を" + ReaderOf(format).name
+        + (HasUtf16Mark(bytes) ? "（UTF-16）" : "") + "として読めませんでした。";
     if (read.line > 0)
         message += std::to_string(read.line) + "行目：";
     return message + read.reason;
@@ -99,7 +124,7 @@ std::string ReadFailureMessage(const std::string& path, MeasurementFormat format
 
 std::string NoCalibrationMessage(const std::string& path)
 {
-    return Named(path)
+    return MessageFileName(path)
         + "にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。";
 }
 
@@ -107,14 +132,14 @@ LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
 {
     const std::optional<MeasurementFormat> format = RecogniseFormat(bytes, path);
     if (!format)
-        return Refused(Named(path) + "は読める形式の測定ファイルではありません。");
+        return Refused(UnrecognisedMessage(path, bytes));
     ReadResult read = ReaderOf(*format).read(bytes);
     LoadResult result;
     result.recognised = format;
     if (read.measurement)
         result.measurement = std::move(read.measurement);
     else
-        result.message = ReadFailureMessage(path, *format, read);
+        result.message = ReadFailureMessage(path, *format, read, bytes);
     return result;
 }
 
@@ -137,6 +162,8 @@ FileReadOutcome ReadRegularFile(const char* path, ByteSink& sink)
     outcome.examined = true;
     outcome.device = status.st_dev;
     outcome.inode = status.st_ino;
+    if (S_ISDIR(status.st_mode))
+        return failed(FileReadStatus::Folder);
     if (!S_ISREG(status.st_mode))
         return failed(FileReadStatus::NotRegular);
     if (status.st_size > static_cast<off_t>(kMaxMeasurementFileBytes))
@@ -165,22 +192,25 @@ std::string FileReadMessage(const std::string& path, const FileReadOutcome& outc
     case FileReadStatus::Read:
         break;
     case FileReadStatus::CannotOpen:
-        return Named(path) + "を開けませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + "を開けませんでした" + SystemReason(outcome.error) + "。";
     case FileReadStatus::CannotExamine:
-        return Named(path) + "を調べられませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + "を調べられませんでした" + SystemReason(outcome.error) + "。";
+    case FileReadStatus::Folder:
+        return MessageFileName(path) + "はフォルダです。フォルダの中の測定ファイルを選んでください。";
     case FileReadStatus::NotRegular:
-        return Named(path) + "は通常のファイルではないため読めません。";
+        return MessageFileName(path) + "は通常のファイルではないため読めません。";
     case FileReadStatus::TooLarge:
-        return Named(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
+        return MessageFileName(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
     case FileReadStatus::CannotRead:
-        return Named(path) + "を読めませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + "を読めませんでした" + SystemReason(outcome.error) + "。";
     case FileReadStatus::TimedOut:
-        return Named(path) + "の読み込みが" + std::to_string(kReadTimeLimitSeconds)
+        return MessageFileName(path) + "の読み込みが" + std::to_string(kReadTimeLimitSeconds)
             + "秒で時間切れになりました。";
     case FileReadStatus::ReaderEnded:
-        return Named(path) + "を読むプロセスが途中で終了しました。";
+        return MessageFileName(path) + "を読むプロセスが途中で終了しました。";
     case FileReadStatus::ReaderNotStarted:
-        return Named(path) + "を読むプロセスを起動できませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + "を読むプロセスを起動できませんでした" + SystemReason(outcome.error)
+            + "。";
     }
     return {};
 }

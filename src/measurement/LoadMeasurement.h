@@ -26,9 +26,17 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
 // Reads a file already in memory; path names it in the message.
 LoadResult ReadMeasurement(const std::string& path, std::string_view bytes);
 
-// The message for a file of the given format that its reader refused:
-// names the file, the format and, when known, the line.
-std::string ReadFailureMessage(const std::string& path, MeasurementFormat format, const ReadResult& read);
+// "「path」": a file as every load message names it (CP932).
+std::string MessageFileName(const std::string& path);
+
+// The message for a file of the given format that its reader refused. bytes
+// are the file's own (before any conversion): when they are empty, in an
+// encoding no reader takes, another kind of document, or (for a file named
+// as an .ats file) a measurement of another format, the message says so;
+// otherwise it names the format, UTF-16 when the file is, and, when known,
+// the line.
+std::string ReadFailureMessage(
+    const std::string& path, MeasurementFormat format, const ReadResult& read, std::string_view bytes);
 
 // The message for a measurement without an energy calibration, which can be
 // neither drawn over energy nor analysed.
@@ -46,7 +54,8 @@ enum class FileReadStatus : std::int32_t {
     Read,
     CannotOpen,
     CannotExamine,
-    NotRegular,
+    Folder,
+    NotRegular, // neither a regular file nor a folder
     TooLarge,
     CannotRead,
     // Read in a process of its own:

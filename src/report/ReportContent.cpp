@@ -1,8 +1,8 @@
 #include "report/ReportContent.h"
 
+#include "fit/AnalysisNotes.h"
 #include "fit/MeasurementTime.h"
 #include "measurement/TextEncoding.h"
-#include "report/ReportNotes.h"
 #include "report/ReportText.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/NumberText.h"
@@ -121,7 +121,7 @@ std::string Reasons(const std::vector<std::string>& codes)
 {
     std::vector<std::string> reasons;
     for (const std::string& code : codes)
-        reasons.push_back(NoteReason(code));
+        reasons.push_back(U(NoteReason(code)));
     return Joined(reasons, kListSeparator);
 }
 
@@ -247,7 +247,7 @@ void AddCommonMemo(ReportContent& content, const std::optional<ScreeningResult>&
     const std::string shift = content.shift == 0 ? kMemoNoShift : Formatted("%+d ch", content.shift);
     content.memo.push_back(Formatted(kMemoShift, shift.c_str()));
     for (const std::string& note : content.notes)
-        content.memo.push_back(NoteExplanation(note));
+        content.memo.push_back(U(NoteSentence(note)));
     content.memo.push_back(kMemoVerdict + (screening ? U(VerdictText(screening->verdict)) : content.verdict)
         + Formatted(kMemoScreening, content.screeningLevel));
     if (!content.notes.empty())
@@ -268,19 +268,19 @@ std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
     switch (line.gap) {
     case ActivityGap::NoEfficiencyFile:
     case ActivityGap::NoEfficiency:
-        return NoteReason(kNoteNoEfficiency);
+        return U(NoteReason(kNoteNoEfficiency));
     case ActivityGap::WindowChanged:
-        return NoteReason(kNoteWindowChanged);
+        return U(NoteReason(kNoteWindowChanged));
     case ActivityGap::NoMeasurementDate:
-        return NoteReason(kNoteNoDate);
+        return U(NoteReason(kNoteNoDate));
     case ActivityGap::NoWeight:
-        return NoteReason(kNoteNoWeight);
+        return U(NoteReason(kNoteNoWeight));
     case ActivityGap::None:
         break;
     }
     if (!line.count.valid)
         return kNotCounted;
-    return weightKnown ? kNotAnalysed : NoteReason(kNoteNoWeight);
+    return weightKnown ? kNotAnalysed : U(NoteReason(kNoteNoWeight));
 }
 
 std::vector<std::string> WindowMemoRow(
@@ -350,7 +350,7 @@ ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement&
                 remarks.push_back(kPeakWithoutBackground);
         }
         if (Has(screening.lineNotes[line], kNoteCesium134Interference))
-            remarks.push_back(NoteReason(kNoteCesium134Interference));
+            remarks.push_back(U(NoteReason(kNoteCesium134Interference)));
         row.remark = Joined(remarks, kListSeparator);
         content.results.push_back(row);
     }

@@ -1,5 +1,6 @@
 #include "sample/SampleEntry.h"
 
+#include "app/BatchMessages.h"
 #include "measurement/StrictNumber.h"
 #include "sample/FullWidthNumber.h"
 #include "spectrum/NumberText.h"
@@ -31,7 +32,7 @@ bool SetSampleCell(
             return true;
         double weight = 0;
         if (!ParseNumber(ascii, weight) || weight <= 0) {
-            reason = "weight_g \"" + cell + "\" is no weight in grams";
+            reason = BatchText(BatchMessage::SheetBadWeight, { cell });
             return false;
         }
         entry.weightGrams = weight;
@@ -43,13 +44,13 @@ bool SetSampleCell(
             return true;
         SamplingDate date;
         if (!ParseSamplingDate(ascii, date)) {
-            reason = "sampled \"" + cell + "\" is no date as YYYY-MM-DD HH:MM";
+            reason = BatchText(BatchMessage::SheetBadDate, { cell });
             return false;
         }
         entry.sampled = date;
         return true;
     }
-    reason = "unknown column \"" + column + "\"";
+    reason = BatchText(BatchMessage::SheetUnknownColumn, { column });
     return false;
 }
 

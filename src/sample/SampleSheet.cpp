@@ -1,5 +1,6 @@
 #include "sample/SampleSheet.h"
 
+#include "app/BatchMessages.h"
 #include "measurement/TextEncoding.h"
 #include "sample/CsvRecords.h"
 #include "sample/SampleRegister.h"
@@ -11,7 +12,7 @@ namespace {
 
 std::string LineError(int line, const std::string& why)
 {
-    return "line " + std::to_string(line) + ": " + why;
+    return BatchText(BatchMessage::SheetLine, { std::to_string(line), why });
 }
 
 // Spreadsheet programs on Japanese systems save CSV in CP932 unless told
@@ -40,11 +41,11 @@ bool ParseSampleSheet(std::string_view bytes, SampleSheet& sheet, std::string& e
     std::vector<CsvRecord> records;
     int faultLine = 0;
     if (!ParseCsv(SheetText(bytes), records, faultLine)) {
-        error = LineError(faultLine, "a quoted cell is not closed where it should be");
+        error = LineError(faultLine, BatchText(BatchMessage::SheetQuoteNotClosed));
         return false;
     }
     if (records.empty()) {
-        error = "line 1: no header";
+        error = LineError(1, BatchText(BatchMessage::SheetNoHeader));
         return false;
     }
     const CsvRecord& header = records.front();
@@ -53,17 +54,17 @@ bool ParseSampleSheet(std::string_view bytes, SampleSheet& sheet, std::string& e
         const bool known = columns[c] == "file"
             || std::find(kSampleColumns.begin(), kSampleColumns.end(), columns[c]) != kSampleColumns.end();
         if (!known) {
-            error = LineError(header.line, "unknown column \"" + columns[c] + "\"");
+            error = LineError(header.line, BatchText(BatchMessage::SheetUnknownColumn, { columns[c] }));
             return false;
         }
         if (std::find(columns.begin(), columns.begin() + c, columns[c]) != columns.begin() + c) {
-            error = LineError(header.line, "column \"" + columns[c] + "\" twice");
+            error = LineError(header.line, BatchText(BatchMessage::SheetColumnTwice, { columns[c] }));
             return false;
         }
     }
     const auto fileColumn = std::find(columns.begin(), columns.end(), "file");
     if (fileColumn == columns.end()) {
-        error = LineError(header.line, "no column \"file\"");
+        error = LineError(header.line, BatchText(BatchMessage::SheetNoFileColumn));
         return false;
     }
     SampleSheet read;
@@ -71,16 +72,17 @@ bool ParseSampleSheet(std::string_view bytes, SampleSheet& sheet, std::string& e
         const CsvRecord& record = records[r];
         if (record.fields.size() != columns.size()) {
             error = LineError(record.line,
-                std::to_string(record.fields.size()) + " cells instead of " + std::to_string(columns.size()));
+                BatchText(BatchMessage::SheetRowWidth,
+                    { std::to_string(record.fields.size()), std::to_string(columns.size()) }));
             return false;
         }
         const std::string& file = record.fields[static_cast<std::size_t>(fileColumn - columns.begin())];
         if (file.empty()) {
-            error = LineError(record.line, "no file named");
+            error = LineError(record.line, BatchText(BatchMessage::SheetNoFile));
             return false;
         }
         if (read.Find(file) != nullptr) {
-            error = LineError(record.line, "\"" + file + "\" is named a second time");
+            error = LineError(record.line, BatchText(BatchMessage::SheetFileTwice, { file }));
             return false;
         }
         SampleEntry entry;
@@ -101,9 +103,9 @@ bool ReadSampleSheet(const std::string& path, SampleSheet& sheet, std::string& e
 {
     const SettingsFile file = ReadSettingsFile(path, kSampleRegisterLimit);
     if (file.state != SettingsFile::Read || !file.complete) {
-        error = file.state == SettingsFile::Missing ? "cannot be read"
-            : file.state == SettingsFile::Damaged   ? "is no regular file or cannot be read"
-                                                    : "is too long";
+        error = BatchText(file.state == SettingsFile::Missing ? BatchMessage::SheetCannotBeRead
+                : file.state == SettingsFile::Damaged         ? BatchMessage::SheetNotRegular
+                                                              : BatchMessage::SheetTooLong);
         return false;
     }
     return ParseSampleSheet(file.bytes, sheet, error);

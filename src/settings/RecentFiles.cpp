@@ -91,9 +91,11 @@ std::string FormatRecentFiles(const std::vector<std::string>& paths)
     return text;
 }
 
-void PutFirst(std::vector<std::string>& paths, const std::string& path)
+void PutFirst(std::vector<std::string>& paths, const std::string& path, const std::string& replaced)
 {
     paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+    if (!replaced.empty())
+        paths.erase(std::remove(paths.begin(), paths.end(), replaced), paths.end());
     paths.insert(paths.begin(), path);
     if (paths.size() > kRecentFileCount)
         paths.resize(kRecentFileCount);
@@ -111,12 +113,13 @@ bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string
     return ReplaceFileContents(filePath, text.data(), text.size());
 }
 
-std::vector<std::string> AddRecentFile(const std::string& filePath, const std::string& path, bool& written)
+std::vector<std::string> AddRecentFile(
+    const std::string& filePath, const std::string& path, bool& written, const std::string& replaced)
 {
     ConversionLock lock;
     lock.Acquire(filePath + ".lock", std::chrono::steady_clock::now() + kListLockWait);
     std::vector<std::string> paths = ReadRecentFiles(filePath);
-    PutFirst(paths, path);
+    PutFirst(paths, path, replaced);
     written = WriteRecentFiles(filePath, paths);
     return paths;
 }

@@ -18,8 +18,9 @@ bool DecodeRecentPath(const std::string& line, std::string& path);
 std::vector<std::string> ParseRecentFiles(const std::string& text);
 std::string FormatRecentFiles(const std::vector<std::string>& paths);
 
-// path first, an earlier entry of it dropped, at most kRecentFileCount kept.
-void PutFirst(std::vector<std::string>& paths, const std::string& path);
+// path first, an earlier entry of it (and the entry replaced, when given)
+// dropped, at most kRecentFileCount kept.
+void PutFirst(std::vector<std::string>& paths, const std::string& path, const std::string& replaced = {});
 
 // The list in the file at filePath (empty when it is missing), and written
 // back; false when it could not be written.
@@ -31,8 +32,9 @@ bool WriteRecentFiles(const std::string& filePath, const std::vector<std::string
 // work folder takes, so that one window's addition never undoes another's.
 // The list as it now stands; written tells whether it could be saved. A
 // lock that stays taken or cannot be used delays the save a little, never
-// stops it.
-std::vector<std::string> AddRecentFile(const std::string& filePath, const std::string& path, bool& written);
+// stops it. replaced, when given, leaves the list in path's favour.
+std::vector<std::string> AddRecentFile(
+    const std::string& filePath, const std::string& path, bool& written, const std::string& replaced = {});
 
 // The file's path in workFolder (ending with a separator);
 // empty when there is no work folder.

@@ -2,6 +2,7 @@
 
 #include "spectrum/NumberText.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -21,10 +22,14 @@ constexpr char kWindowOf[] = QT_TRANSLATE_NOOP("WindowEdit", " keV のウィン�
 
 std::string Text(const char* cp932) { return Translated("WindowEdit", cp932); }
 
-// The whole text as one finite number, blanks around it allowed.
+// The whole text as one finite number, blanks around it allowed, and a
+// plus sign as the user may type one ("+640", "＋６４０").
 bool ParseNumber(const std::string& text, double& value)
 {
-    size_t position = 0;
+    size_t position = text.find_first_not_of(" \t");
+    const bool plus = position != std::string::npos && text[position] == '+' && position + 1 < text.size()
+        && std::isdigit(static_cast<unsigned char>(text[position + 1])) != 0;
+    position = plus ? position + 1 : 0;
     return NextNumber(text, position, value) && OnlyBlanksFrom(text, position);
 }
 

@@ -26,8 +26,8 @@ struct WindowEditCheck {
 constexpr double kMaxWindowFwhms = 4.0;
 
 // The edit of line's window from current: text (CP932 as typed, blanks
-// around the number allowed) as the new low edge when editsLow, else as the
-// new high edge.
+// around the number and a plus sign before it allowed) as the new low edge
+// when editsLow, else as the new high edge.
 WindowEditCheck CheckWindowEdit(
     int line, const EnergyWindow& current, bool editsLow, const std::string& text);
 

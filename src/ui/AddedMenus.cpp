@@ -16,6 +16,7 @@
 #include "ui/GraphExport.h"
 #include "ui/GraphReadOut.h"
 #include "ui/ReportCommand.h"
+#include "ui/WindowTitle.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -38,6 +39,10 @@ constexpr char kReportSettings[] = "報告書の設定(&T)...";
 constexpr char kReferences[] = "参照スペクトル(&R)...";
 constexpr char kSampleDetails[] = "試料情報(&S)...";
 constexpr char kCalibrationHistory[] = "校正の履歴(&H)...";
+constexpr char kQuit[] = "終了(&X)";
+// The window menu is titled with the program's name; its mnemonic follows,
+// as in the other menus' titles (V is the view menu's).
+constexpr char kWindowMenuMnemonic[] = "(&M)";
 
 QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
@@ -73,6 +78,7 @@ CNuclideWindowDlg::Slot SlotOf(CTesseloDlg& window, int slot)
 
 void AddExportAndAnalysis(CTesseloDlg& window)
 {
+    ShowFileNamesInTitle(window);
     // The curves are counts, shown as whole numbers, unless in cps or normalised.
     new GraphReadOut(window, { window.m_pMainGraph, window.m_pLowZoom, window.m_pPotassiumZoom },
         [&window] { return window.m_nYUnit == 0 && !window.m_bNormalizeScale; });
@@ -84,6 +90,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     if (bar == nullptr)
         return;
     QAction* before = windowMenu->Menu()->menuAction();
+    windowMenu->Menu()->setTitle(windowMenu->Menu()->title() + platform::FromCP932(kWindowMenuMnemonic));
 
     auto* file = new QMenu(platform::FromCP932(kFileMenu), bar);
     AddItem(*file, kOpen1, window, [](CTesseloDlg& w) {
@@ -117,6 +124,12 @@ void AddExportAndAnalysis(CTesseloDlg& window)
 
     EnableWithMeasurements(window, needMeasurement);
     AddExploreMenus(window, *file, analysis->menuAction());
+
+    // Closing the window as its close box does, the preferences saved.
+    file->addSeparator();
+    AddItem(*file, kQuit, window, [](CTesseloDlg& w) {
+        w.close();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void RunNuclideWindowDialog(CTesseloDlg& window)

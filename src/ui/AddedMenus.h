@@ -1,9 +1,10 @@
 // What the main window offers beyond its design, joined to it at
 // initialisation: the menus "ファイル(&F)" (opening files, picture and CSV
-// export) and "解析(&A)" (net counts in the nuclide windows, the sample
-// details, the reports and their settings, the reference measurements, the
-// calibrations saved) before the window menu, and the read-out under the
-// cursor on the three graphs.
+// export, "終了(&X)") and "解析(&A)" (net counts in the nuclide windows, the
+// sample details, the reports and their settings, the reference
+// measurements, the calibrations saved) before the window menu, which gets
+// a mnemonic, the read-out under the cursor on the three graphs, and the
+// file names in the title.
 #pragma once
 
 class CTesseloDlg;

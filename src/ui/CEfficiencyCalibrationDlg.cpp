@@ -7,6 +7,7 @@
 #include "platform/ControlWrappers.h"
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
+#include "sample/FullWidthNumber.h"
 #include "settings/Utf8Bytes.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
@@ -58,17 +59,20 @@ std::string LineName(int line)
         + " keV: ";
 }
 
+// A cell's text, with what a Japanese input method types for digits,
+// signs and points ("３７．５") in ASCII.
+QString CellText(const QTableWidgetItem* item)
+{
+    return item == nullptr ? QString()
+                           : QString::fromStdString(AsciiNumberText(item->text().toStdString())).trimmed();
+}
+
 // A cell's number; false when the cell holds something else.
 bool CellNumber(const QTableWidgetItem* item, double& value)
 {
     bool ok = false;
-    value = item == nullptr ? 0 : item->text().trimmed().toDouble(&ok);
+    value = CellText(item).toDouble(&ok);
     return ok && std::isfinite(value);
-}
-
-QString CellText(const QTableWidgetItem* item)
-{
-    return item == nullptr ? QString() : item->text().trimmed();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "sample/FullWidthNumber.h"
 #include "spectrum/ChannelCount.h"
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
@@ -18,6 +19,7 @@
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CSampleDetailsDlg.h"
 #include "ui/GraphExport.h"
+#include "ui/KeptDialogSize.h"
 #include "ui/SamplingDateEdit.h"
 #include "ui/WindowBandOverlay.h"
 
@@ -68,10 +70,17 @@ constexpr char kAnalysisDefReplaceQuestion[] = "ATSAnalysisDef.txt の記述に�
                                                "このスクリーニングレベルを記したファイルに置き換えますか？";
 // The verdict's column is at least this wide; longer verdicts wrap.
 constexpr char kWidestShortVerdict[] = "判定不可 (信頼できない解析)";
+constexpr char kSizeFileName[] = "NuclideWindowSize.txt";
 
 QAbstractButton* Button(const platform::CDialog& dialog, int id)
 {
     return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
+
+// Where the dialog's size is kept; none without a work folder.
+std::string SizeFilePath()
+{
+    return workFolder[0] == '\0' ? std::string() : workFolder + std::string(kSizeFileName);
 }
 
 // The CSV goes beside the measurement of slot 1 (or of slot 2 alone).
@@ -176,11 +185,13 @@ bool CNuclideWindowDlg::OnInitDialog()
     Recount();
     FillTable();
     ShowOverlays();
+    OpenAtKeptSize(*this, *m_table, SizeFilePath());
     return true;
 }
 
 void CNuclideWindowDlg::OnDestroy()
 {
+    KeepDialogSize(*this, SizeFilePath());
     for (int slot = 0; slot < 2; ++slot)
         SaveSamplingDate(slot);
     m_overlays.clear();
@@ -485,7 +496,9 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
     const int line = m_rows[item->row()].WindowLine();
     if ((column != Low && column != High) || line < 0)
         return;
-    const std::string text = platform::ToCP932(item->text());
+    // Typed with a Japanese input method: "６４０" is 640.
+    const std::string text
+        = platform::ToCP932(QString::fromStdString(AsciiNumberText(item->text().toStdString())));
     const WindowEditCheck check = CheckWindowEdit(line, m_windows[line], column == Low, text);
     if (check.refusal != WindowEditRefusal::None) {
         platform::ShowMessageBox(this, WindowEditRefusalMessage(line, text, check).c_str(),

@@ -10,6 +10,7 @@
 #include "platform/OpenFileDialog.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "sample/FullWidthNumber.h"
 #include "settings/LastFolder.h"
 #include "spectrum/NumberText.h"
 #include "ui/MeasurementFileFilter.h"
@@ -90,10 +91,17 @@ std::string ActivitiesText(const ReferenceEntry& entry)
     return text;
 }
 
+// An entered text, with what a Japanese input method types for digits,
+// signs and points ("２０００") in ASCII.
+QString EnteredText(const QString& text)
+{
+    return QString::fromStdString(AsciiNumberText(text.toStdString())).trimmed();
+}
+
 QString CellText(const QTableWidget& table, int row, int column)
 {
     const QTableWidgetItem* item = table.item(row, column);
-    return item == nullptr ? QString() : item->text().trimmed();
+    return item == nullptr ? QString() : EnteredText(item->text());
 }
 
 QTableWidget* TableOver(QWidget* frame, int rows, const std::vector<const char*>& headers)
@@ -218,7 +226,7 @@ void CReferenceSpectraDlg::OnAdd()
     if (!loaded.measurement)
         return ShowStop(loaded.message);
     const ReferenceChange change = AddReference(workFolder, m_file, *loaded.measurement, activities,
-        m_certified->text().trimmed().toStdString());
+        EnteredText(m_certified->text()).toStdString());
     if (!change.done)
         return ShowStop(named + JapaneseText(change.issue));
     m_file.clear();

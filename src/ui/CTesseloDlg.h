@@ -33,9 +33,9 @@ public:
     // Loading (CTesseloDlgLoad.cpp): the measurement file at path (file-system
     // bytes) into destination; 0 on success, -1 after the user has been told why.
     int LoadATSFile(const char* path, std::optional<Measurement>& destination);
-    // Tells the user when an .ats measurement is not of the familiar kind;
-    // changes nothing.
-    void WarnUnknownVariant(const Measurement& measurement);
+    // Tells the user when the .ats measurement read from path is not of the
+    // familiar kind; changes nothing.
+    void WarnUnknownVariant(const Measurement& measurement, const char* path);
     // Tells the user that of several files only one is taken (CTesseloDlgDrop.cpp).
     void ShowSeveralFilesNotice();
 

@@ -9,7 +9,6 @@
 #include "measurement/TextEncoding.h"
 #include "platform/ModalSeam.h"
 #include "platform/OpenFileDialog.h"
-#include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "readers/AtsReader.h"
 #include "sample/FileDigest.h"
@@ -19,30 +18,14 @@
 #include "ui/MeasurementFileFilter.h"
 #include "ui/UnknownVariantNotice.h"
 
-#include <QFile>
-
 #include <fstream>
 #include <iterator>
 #include <string>
 
 namespace {
 
-// Translated under "CTesseloDlgLoad".
-constexpr char kMarkerKeptBefore[] = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "作業ファイル「");
-constexpr char kMarkerKeptAfter[]
-    = QT_TRANSLATE_NOOP("CTesseloDlgLoad", "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]");
-
-std::string Text(const char* cp932) { return Translated("CTesseloDlgLoad", cp932); }
-
 // The conversion's output, in the work folder.
 constexpr char kConvertedName[] = "_do_nkf.txt";
-
-// Names the marker file that stands in the way, in the user's own terms.
-std::string MarkerKeptMessage()
-{
-    const std::string marker = platform::ToCP932(QFile::decodeName(NkfMarkerPath().c_str()));
-    return Text(kMarkerKeptBefore) + marker + Text(kMarkerKeptAfter);
-}
 
 std::string FileText(const std::string& path)
 {
@@ -54,27 +37,36 @@ std::string FileText(const std::string& path)
 // nkf in the work folder, then read. Other windows on the same work folder
 // convert into the same files: the lock keeps them out from before the
 // conversion until its output is read, and is released on return, before
-// anything is shown.
-LoadResult ConvertAndReadAts(const std::string& path)
+// anything is shown. A failure is told from the file's own bytes.
+LoadResult ConvertAndReadAts(const std::string& path, std::string_view bytes)
 {
     LoadResult result;
     result.recognised = MeasurementFormat::Ats;
+    if (workFolder[0] == '\0') {
+        result.message = ConversionFailureMessage(path, ConversionFailure::NoWorkFolder);
+        return result;
+    }
     ConversionLock lock;
     if (!LockNkfFiles(lock)) {
-        result.message = LockFailedMessage(lock);
+        result.message = LockFailedMessage(path, NkfLockPath(), lock.Error());
         return result;
     }
     const std::string output = std::string(workFolder) + kConvertedName;
-    const int converted = LaunchNKF(path.c_str(), output.c_str());
+    ConversionFailure failure = ConversionFailure::None;
+    const int converted = LaunchNKF(path.c_str(), output.c_str(), &failure);
     if (converted != 0) {
-        result.message = converted == kLaunchNKFMarkerKept ? MarkerKeptMessage() : kLaunchFailedMessage;
+        result.message = converted == kLaunchNKFMarkerKept ? MarkerKeptMessage(path, NkfMarkerPath())
+                                                           : ConversionFailureMessage(path, failure);
         return result;
     }
-    ReadResult read = ReadAtsText(CP932ToUtf8(FileText(output)));
+    const std::string text = FileText(output);
+    ReadResult read = ReadAtsText(CP932ToUtf8(text));
     if (read.measurement)
         result.measurement = std::move(read.measurement);
+    else if (text.empty() && !bytes.empty())
+        result.message = EmptyConversionMessage(path);
     else
-        result.message = ReadFailureMessage(path, MeasurementFormat::Ats, read);
+        result.message = ReadFailureMessage(path, MeasurementFormat::Ats, read, bytes);
     return result;
 }
 
@@ -87,7 +79,7 @@ LoadResult LoadInWindow(const std::string& path)
     if (!bytes)
         return result;
     if (RecogniseFormat(*bytes, path) == MeasurementFormat::Ats)
-        return ConvertAndReadAts(path);
+        return ConvertAndReadAts(path, *bytes);
     return ReadMeasurement(path, *bytes);
 }
 
@@ -112,7 +104,7 @@ int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& desti
     std::string sha256;
     if (!Sha256OfFile(path, sha256))
         sha256.clear();
-    WarnUnknownVariant(*loaded.measurement);
+    WarnUnknownVariant(*loaded.measurement, path);
     destination = std::move(loaded.measurement);
     if (&destination == &m_slot1) {
         m_slot1FileName = path;
@@ -126,11 +118,11 @@ int CTesseloDlg::LoadATSFile(const char* path, std::optional<Measurement>& desti
     return 0;
 }
 
-void CTesseloDlg::WarnUnknownVariant(const Measurement& measurement)
+void CTesseloDlg::WarnUnknownVariant(const Measurement& measurement, const char* path)
 {
     if (!IsUnfamiliarAtsVariant(measurement))
         return;
-    const UnknownVariantNotice notice = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
+    const UnknownVariantNotice notice = UnknownVariantNoticeFor(path, VELLUMIR_CONTACT_ADDRESS);
     platform::ShowMessageBox(this, notice.text.c_str(), platform::MessageButtons::Ok, notice.icon);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/FolderStep.h"
 #include "ui/GraphExplorer.h"
 #include "ui/RecentFilesMenu.h"
+#include "ui/StatusNote.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -16,6 +17,8 @@ constexpr char kViewMenu[] = "表示(&V)";
 constexpr char kShowWhole[] = "全体を表示";
 constexpr char kLogScale[] = "縦軸を対数目盛で表示";
 constexpr char kRecentFiles[] = "最近使ったファイル";
+constexpr char kLastFileNote[] = "フォルダの最後のファイルです";
+constexpr char kFirstFileNote[] = "フォルダの最初のファイルです";
 
 struct StepItem {
     const char* text;
@@ -58,16 +61,22 @@ void AddViewMenu(CTesseloDlg& window, GraphExplorer& explorer, QMenuBar& bar, QA
 void AddExploreMenus(CTesseloDlg& window, QMenu& fileMenu, QAction* before)
 {
     auto* explorer = new GraphExplorer(window);
-    if (auto* bar = qobject_cast<QMenuBar*>(fileMenu.parentWidget()))
+    if (auto* bar = qobject_cast<QMenuBar*>(fileMenu.parentWidget())) {
         AddViewMenu(window, *explorer, *bar, before);
+        new StatusNote(*bar);
+    }
 
     fileMenu.addSeparator();
     for (const StepItem& step : kStepItems) {
         QAction* item = AddItem(fileMenu, window, step.text, QKeySequence(step.shortcut));
         QObject::connect(item, &QAction::triggered, &window, [&window, step] {
             // At the end of the folder the slot stays as it is.
-            if (!StepThroughFolder(window, step.slot, step.direction))
+            const StepResult result = StepThroughFolder(window, step.slot, step.direction);
+            if (result != StepResult::Stepped)
                 QApplication::beep();
+            StatusNote* note = FindStatusNote(window);
+            if (result == StepResult::EndOfFolder && note != nullptr)
+                note->Show(step.direction == StepDirection::Next ? kLastFileNote : kFirstFileNote);
         });
     }
     fileMenu.addSeparator();

@@ -1,7 +1,7 @@
 // The menu items for exploring spectra, beyond the design: "表示(&V)" (the
 // whole range, the logarithmic axis), stepping each slot through its
-// folder and the recent files in "ファイル(&F)". Their shortcuts work
-// whichever control has the focus.
+// folder (a beep and a note at either end) and the recent files in
+// "ファイル(&F)". Their shortcuts work whichever control has the focus.
 #pragma once
 
 class CTesseloDlg;

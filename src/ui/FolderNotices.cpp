@@ -35,6 +35,13 @@ std::string FolderFailureMessage(const FolderPreparation& preparation)
         + FolderAndReason(preparation.perUser, preparation.perUserReason);
 }
 
+std::string FolderFailureLine(const FolderPreparation& preparation)
+{
+    return platform::FromCP932(FolderFailureMessage(preparation).c_str())
+        .replace(QLatin1String("\n\n"), QLatin1String(" "))
+        .toStdString();
+}
+
 std::string FolderFallbackNotice(const FolderPreparation& preparation)
 {
     return Translated("FolderNotices", kFallbackBefore) + Shown(preparation.besideProgram) + " ("

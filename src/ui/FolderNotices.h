@@ -12,6 +12,8 @@ struct FolderPreparation;
 // The message (CP932) when no work folder could be used, and the notice when
 // the per-user one stands in for the one beside the executable.
 std::string FolderFailureMessage(const FolderPreparation& preparation);
+// The same on one line in UTF-8, for standard error.
+std::string FolderFailureLine(const FolderPreparation& preparation);
 std::string FolderFallbackNotice(const FolderPreparation& preparation);
 
 // Shows what the last preparation of the folders, which returned result,

@@ -3,6 +3,7 @@
 #include "app/AnalyseInputs.h"
 #include "ats/NaturalOrder.h"
 #include "ui/CTesseloDlg.h"
+#include "ui/RecentFilesMenu.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,12 +34,12 @@ std::vector<std::string> MeasurementFilesBeside(const std::string& path)
     return files;
 }
 
-bool StepThroughFolder(CTesseloDlg& window, int slot, StepDirection direction)
+StepResult StepThroughFolder(CTesseloDlg& window, int slot, StepDirection direction)
 {
     std::optional<Measurement>& measurement = slot == 1 ? window.m_slot1 : window.m_slot2;
     const std::string& current = slot == 1 ? window.m_slot1FileName : window.m_slot2FileName;
     if (!measurement || current.empty())
-        return false;
+        return StepResult::NoFile;
     std::error_code error;
     const std::string here = fs::absolute(fs::path(current), error).lexically_normal().string();
     const std::vector<std::string> files = MeasurementFilesBeside(here);
@@ -51,12 +52,17 @@ bool StepThroughFolder(CTesseloDlg& window, int slot, StepDirection direction)
         candidates.assign(present ? at + 1 : at, files.end());
     else
         candidates.assign(std::make_reverse_iterator(at), files.rend());
+    RecentFilesMenu* recent = FindRecentFilesMenu(window);
     for (const std::string& candidate : candidates) {
+        if (recent != nullptr)
+            recent->StepFrom(here);
         if (window.LoadATSFile(candidate.c_str(), measurement) == 0) {
             window.ShowMeasurementInfo();
             window.UpdateGraphs();
-            return true;
+            return StepResult::Stepped;
         }
     }
-    return false;
+    if (recent != nullptr)
+        recent->EndStep();
+    return StepResult::EndOfFolder;
 }

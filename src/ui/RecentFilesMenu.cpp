@@ -21,6 +21,13 @@ QString ItemText(std::size_t index, const std::string& path)
     return number + QLatin1Char(' ') + shown;
 }
 
+std::string Absolute(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+    return error ? path : absolute.string();
+}
+
 } // namespace
 
 RecentFilesMenu::RecentFilesMenu(CTesseloDlg& window, QMenu& menu)
@@ -39,17 +46,25 @@ RecentFilesMenu* FindRecentFilesMenu(CTesseloDlg& window)
 
 void RecentFilesMenu::Add(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
-    const std::string added = error ? path : absolute.string();
+    const std::string added = Absolute(path);
+    std::string replaced;
+    if (m_walked.erase(m_stepFrom) > 0)
+        replaced = m_stepFrom;
+    if (m_stepFrom.empty())
+        m_walked.erase(added);
+    else
+        m_walked.insert(added);
+    m_stepFrom.clear();
     const std::string file = RecentFilesPath(workFolder);
     bool written = false;
     if (file.empty())
-        PutFirst(m_paths, added);
+        PutFirst(m_paths, added, replaced);
     else
-        m_paths = AddRecentFile(file, added, written);
+        m_paths = AddRecentFile(file, added, written, replaced);
     Refresh();
 }
+
+void RecentFilesMenu::StepFrom(const std::string& from) { m_stepFrom = Absolute(from); }
 
 void RecentFilesMenu::Refresh()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
     // path (file-system bytes, made absolute) goes first in the work
     // folder's list, as other windows have left it; the list is saved.
     void Add(const std::string& path);
+    // The next Add is a step of a folder walk from the file from. A walk
+    // keeps one entry, the file it has reached: a step from a file that a
+    // step brought takes that file's place; the file the walk started from
+    // (opened some other way) keeps its own.
+    void StepFrom(const std::string& from);
+    // Forgets a StepFrom that no Add followed (no file in that direction loaded).
+    void EndStep() { m_stepFrom.clear(); }
     // Rewritten from the list.
     void Refresh();
 
@@ -32,6 +40,8 @@ private:
     CTesseloDlg& m_window;
     QMenu& m_menu;
     std::vector<std::string> m_paths;
+    std::string m_stepFrom; // absolute; empty unless a step is loading
+    std::set<std::string> m_walked; // the entries that steps have added
 };
 
 RecentFilesMenu* FindRecentFilesMenu(CTesseloDlg& window);

@@ -10,7 +10,6 @@
 #include "platform/ModalSeam.h"
 #include "platform/SaveFileDialog.h"
 #include "report/ReportContent.h"
-#include "report/ReportNotes.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
 #include "sample/SampleRegister.h"

@@ -1,4 +1,4 @@
-// The notice about a measurement file of an unfamiliar kind. With a contact
+// The notice about a measurement file of an unfamiliar kind, naming it. With a contact
 // address configured it asks the user to mail the file there; without one it
 // says that the values read may not be right.
 #pragma once
@@ -12,5 +12,6 @@ struct UnknownVariantNotice {
     platform::MessageIcon icon;
 };
 
-// address: the configured contact address (CP932), empty when there is none.
-UnknownVariantNotice UnknownVariantNoticeFor(const char* address);
+// The notice for the file at path; address: the configured contact address
+// (CP932), empty when there is none.
+UnknownVariantNotice UnknownVariantNoticeFor(const std::string& path, const char* address);

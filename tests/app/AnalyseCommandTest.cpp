@@ -19,6 +19,9 @@
 #include "spectrum/WindowDefFile.h"
 #include "ui/MeasurementFile.h"
 
+#include "JapaneseLocale.h"
+#include "OrdinaryUser.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -30,9 +33,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +99,14 @@ protected:
 
     static fs::path Converter() { return s_root / "program" / "work" / "nkf"; }
 
-    // The environment of every run: no display, and extra on top.
+    // The environment of every run: no display, messages in English, and
+    // extra on top.
     static QProcessEnvironment Environment(const QProcessEnvironment& extra)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES" })
             environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         // Dates are local times; UTC has no daylight-saving hour that would
         // make a span of calendar days an hour short or long.
         environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
@@ -1272,6 +1279,8 @@ TEST_F(AnalyseCommandTest, NoWorkFolderEndsTheRunBeforeAnyConversion)
     EXPECT_EQ(1, run.exitCode);
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(u8"Vellumirの初期化に失敗しました。")))
         << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(((bare / "work").string() + ": " + std::strerror(ENOTDIR)).c_str()))
+        << "the folder and the system's reason: " << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(fs::exists(m_data / "ran"));
 }
@@ -1309,6 +1318,138 @@ TEST_F(AnalyseCommandTest, TooManyJobsAreCappedWithANote)
         { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") });
     EXPECT_EQ(0, run.exitCode);
     EXPECT_TRUE(run.err.contains("--jobs 1024 is more than 4 per CPU")) << run.err.toStdString();
+}
+
+// The environment of a run under ja_JP.UTF-8, and the system's words for
+// error in it; none when the locale cannot be had. Where the system lacks
+// the locale, a copy compiled below folder is named in LOCPATH.
+struct JapaneseRun {
+    QProcessEnvironment environment;
+    std::string reason(int error) const
+    {
+        if (!locpath.empty())
+            setenv("LOCPATH", locpath.c_str(), 1);
+        const locale_t japanese = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", locale_t(0));
+        unsetenv("LOCPATH");
+        const std::string text = japanese != locale_t(0) ? strerror_l(error, japanese) : "";
+        if (japanese != locale_t(0))
+            freelocale(japanese);
+        return text;
+    }
+    std::string locpath;
+};
+
+std::optional<JapaneseRun> JapaneseLocaleIn(const fs::path& folder)
+{
+    JapaneseRun run;
+    locale_t system = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", locale_t(0));
+    if (system == locale_t(0)) {
+        fs::create_directories(folder);
+        CompileJapaneseLocale(folder.string(), "ja_JP.UTF-8", "UTF-8");
+        run.locpath = folder.string();
+        run.environment.insert(QStringLiteral("LOCPATH"), QString::fromStdString(run.locpath));
+        if (run.reason(ENOENT).empty())
+            return std::nullopt;
+    } else {
+        freelocale(system);
+    }
+    run.environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+    return run;
+}
+
+// The text as valid UTF-8 holds it: no stray byte (a CP932 or EUC-JP text
+// pasted in) and no character that stood for one.
+bool IsCleanUtf8(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes && !text.contains(QChar::ReplacementCharacter);
+}
+
+// Under a Japanese locale the run's own messages are Japanese, with the
+// system's reason in its Japanese words, and nothing on standard error is
+// mojibake.
+TEST_F(AnalyseCommandTest, JapaneseLocaleGetsJapaneseMessagesWithTheSystemsReason)
+{
+    const std::optional<JapaneseRun> japanese = JapaneseLocaleIn(s_root / "locales");
+    if (!japanese)
+        GTEST_SKIP() << "no ja_JP.UTF-8 locale and localedef could not make one";
+    WriteTwoMeasurements();
+    std::ofstream(m_data / "empty.ats").close();
+
+    const ProgramRun unwritable = RunProgram(
+        { QStringLiteral("--analyse"), QStringLiteral("--output"), Data("missing/out.csv"), Data("a.ats") },
+        japanese->environment);
+    EXPECT_EQ(1, unwritable.exitCode);
+    EXPECT_TRUE(IsCleanUtf8(unwritable.err)) << unwritable.err.toStdString();
+    EXPECT_EQ(unwritable.err.toStdString(),
+        "Vellumir: " + Data("missing/out.csv").toStdString() + u8": 書き込めません（"
+            + japanese->reason(ENOENT) + u8"）\n");
+
+    const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"),
+                                          Data("a.ats"), Data("empty.ats"), Data("nothing-here") },
+        japanese->environment);
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(IsCleanUtf8(run.err)) << run.err.toStdString();
+    const QString err = QString::fromUtf8(run.err);
+    for (const QString& part : { QStringLiteral(u"--jobs 1024 はCPUあたり4を超えるため"),
+             QStringLiteral(u"」は空のファイルです。"), QStringLiteral(u"を開けませんでした（") })
+        EXPECT_TRUE(err.contains(part)) << part.toStdString() << " in " << run.err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromStdString(japanese->reason(ENOENT))));
+    EXPECT_TRUE(run.out.startsWith("file,")) << "the table is the same in every language";
+}
+
+// The program folder's work folder cannot be written (as an ordinary user,
+// whom a read-only folder binds): the run says on standard error that the
+// per-user work folder stands in, and while the lab's efficiencies stay
+// behind in the program folder it names them and analyses nothing (exit
+// 1). With the user's own copy the run goes on, still saying where it works.
+TEST_F(AnalyseCommandTest, ReadOnlyProgramFolderHoldingTheCalibrationStopsTheRun)
+{
+    const std::optional<OrdinaryUser> user = TheOrdinaryUser();
+    if (!user)
+        GTEST_SKIP() << "no ordinary user to run as";
+    char pattern[] = "/tmp/vellumir-read-only-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    const fs::path root = pattern;
+    const fs::path work = root / "program" / "work";
+    const fs::path perUser = root / "home" / ".local" / "share" / "Vellumir" / "work";
+    fs::create_directories(work);
+    fs::copy_file(VELLUMIR_PROGRAM, root / "program" / "Vellumir");
+    fs::copy_file(VELLUMIR_FIXTURES "/measurement_crlf_shiftjis.ats", root / "a.ats");
+    std::ofstream(work / "ATSEfficiencyDef.txt") << "1 662 0.035 0.02\n";
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        ASSERT_EQ(0, lchown(entry.path().c_str(), user->uid, user->gid));
+    ASSERT_EQ(0, lchown(root.c_str(), user->uid, user->gid));
+    fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+
+    // Standard error and the exit status of one run, as the user.
+    const auto run = [&] {
+        const std::string command = "HOME='" + (root / "home").string()
+            + "' LANG=C.UTF-8 LC_ALL= XDG_DATA_HOME= '" + (root / "program" / "Vellumir").string()
+            + "' --analyse '" + (root / "a.ats").string() + "' 2>&1 >/dev/null; echo \"exit $?\"";
+        return RunAsOrdinaryUser([&command] {
+            std::string text;
+            if (std::FILE* shell = popen(command.c_str(), "r")) {
+                char buffer[4096];
+                for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, shell)) > 0;)
+                    text.append(buffer, got);
+                pclose(shell);
+            }
+            return text;
+        });
+    };
+    const std::string fallback = "Vellumir: the work folder beside the program, " + work.string()
+        + ", cannot be used (" + std::strerror(EACCES) + "); using " + perUser.string() + " instead\n";
+    const std::string leftBehind = "Vellumir: ATSEfficiencyDef.txt is in " + work.string() + " but not in "
+        + perUser.string() + "; no file is analysed without it\n";
+
+    EXPECT_EQ(run(), fallback + leftBehind + "exit 1\n");
+    fs::copy_file(work / "ATSEfficiencyDef.txt", perUser / "ATSEfficiencyDef.txt");
+    ASSERT_EQ(0, lchown((perUser / "ATSEfficiencyDef.txt").c_str(), user->uid, user->gid));
+    EXPECT_EQ(run(), fallback + "exit 0\n");
+
+    fs::permissions(work, fs::perms::owner_all);
+    fs::remove_all(root);
 }
 
 // The process ids in a file of one id a line.

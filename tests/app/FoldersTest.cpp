@@ -267,6 +267,53 @@ TEST_F(FoldersTest, NoUsableFolderFailsWithBothReasons)
     EXPECT_EQ(std::strerror(ENOTDIR), report.perUserReason);
 }
 
+// What a run without a window says when the per-user work folder stands in:
+// the fallback always, and each calibration file that stayed behind (which
+// then stops the run). A file the per-user folder has of its own, or one
+// that is no regular file, stays behind for no one.
+TEST_F(FoldersTest, FallbackNamesTheCalibrationsLeftBehind)
+{
+    const std::string beside = m_root + "/program/work";
+    const std::string perUser = m_root + "/home/work";
+    fs::create_directories(beside + "/ATSReferenceDef.txt"); // a folder by that name
+    fs::create_directories(perUser);
+    for (const char* name : { "ATSEfficiencyDef.txt", "ATSWindowDef.txt", "ATSAnalysisDef.txt" })
+        std::ofstream(beside + "/" + name) << "lab's\n";
+    std::ofstream(perUser + "/ATSWindowDef.txt") << "user's own\n";
+    const FolderPreparation fallback { beside, "Read-only file system", perUser, "" };
+
+    EXPECT_EQ(CalibrationsLeftBehind(fallback),
+        (std::vector<std::string> { "ATSEfficiencyDef.txt", "ATSAnalysisDef.txt" }));
+    const auto report = [](const FolderPreparation& preparation, bool& stops) {
+        std::FILE* stream = std::tmpfile();
+        stops = ReportFallbackOf(preparation, stream);
+        std::rewind(stream);
+        std::string text;
+        for (int c; (c = std::fgetc(stream)) != EOF;)
+            text += static_cast<char>(c);
+        std::fclose(stream);
+        return text;
+    };
+    const auto leftBehind = [&](const char* name) {
+        return "Vellumir: " + std::string(name) + " is in " + beside + " but not in " + perUser
+            + "; no file is analysed without it\n";
+    };
+    bool stops = false;
+    EXPECT_EQ(report(fallback, stops),
+        "Vellumir: the work folder beside the program, " + beside
+            + ", cannot be used (Read-only file system); using " + perUser + " instead\n"
+            + leftBehind("ATSEfficiencyDef.txt") + leftBehind("ATSAnalysisDef.txt"));
+    EXPECT_TRUE(stops);
+
+    for (const char* name : { "ATSEfficiencyDef.txt", "ATSAnalysisDef.txt" })
+        fs::copy_file(beside + "/" + name, perUser + "/" + name);
+    EXPECT_EQ(report(fallback, stops).find("no file is analysed"), std::string::npos);
+    EXPECT_FALSE(stops);
+
+    EXPECT_EQ(report(FolderPreparation { "", "", perUser, "" }, stops), "") << "no fallback, nothing to say";
+    EXPECT_FALSE(stops);
+}
+
 // An installed layout below the root: bin/Vellumir and the data folder
 // share/vellumir/ with the default filter file, as the installation makes
 // them. The user's data and home folders point below the root too.

@@ -1,6 +1,7 @@
 #include "TemporaryWorkFolder.h"
 
 #include "ats/ConversionLock.h"
+#include "ats/LoadMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,8 @@ TEST_P(UnusableLockFile, FailsAtOnceWithItsReason)
     EXPECT_FALSE(lock.Acquire(LockPath(), start + 10s));
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_EQ(GetParam().error, lock.Error());
-    EXPECT_FALSE(LockErrorText(lock.Error()).empty());
+    EXPECT_NE(
+        std::string::npos, LockFailedMessage("a.ats", LockPath(), lock.Error()).find("」を使えないため、"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableLockFile,

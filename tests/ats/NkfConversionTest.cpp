@@ -85,12 +85,13 @@ protected:
 
     // Writes text into folder/name (folder below the temporary tree) and
     // converts it into the work folder's output, as loading does.
-    int Convert(const std::string& folder, const std::string& name, const std::string& text)
+    int Convert(const std::string& folder, const std::string& name, const std::string& text,
+        ConversionFailure* failure = nullptr)
     {
         const fs::path source = fs::path(m_root) / folder / name;
         fs::create_directories(source.parent_path());
         WriteAll(source, text);
-        return LaunchNKF(source.c_str(), Output().c_str());
+        return LaunchNKF(source.c_str(), Output().c_str(), failure);
     }
 
     std::string Output() const { return m_work + "_do_nkf.txt"; }
@@ -172,9 +173,22 @@ TEST_F(NkfConversionTest, StaleMarkerWithoutConverterFails)
     WriteAll(Marker(), "ok\n");
     WriteAll(Output(), "stale\n");
 
-    EXPECT_EQ(-1, Convert("in", "a.ats", kUtf8Text));
+    ConversionFailure failure = ConversionFailure::None;
+    EXPECT_EQ(-1, Convert("in", "a.ats", kUtf8Text, &failure));
+    EXPECT_EQ(ConversionFailure::ConverterMissing, failure);
     EXPECT_FALSE(fs::exists(Marker()));
     EXPECT_TRUE(m_answerer.requests.empty());
+}
+
+// A converter that is there but fails is told apart from a missing one.
+TEST_F(NkfConversionTest, FailingConverterIsNotTakenForAMissingOne)
+{
+    fs::remove(m_work + "nkf");
+    WriteAll(m_work + "nkf", "#!/bin/sh\nexit 3\n");
+    fs::permissions(m_work + "nkf", fs::perms::owner_all);
+    ConversionFailure failure = ConversionFailure::None;
+    EXPECT_EQ(-1, Convert("in", "a.ats", kUtf8Text, &failure));
+    EXPECT_EQ(ConversionFailure::ConverterFailed, failure);
 }
 
 TEST_F(NkfConversionTest, WithoutWorkFolderWritesNothing)
@@ -184,7 +198,9 @@ TEST_F(NkfConversionTest, WithoutWorkFolderWritesNothing)
     fs::create_directories(source.parent_path());
     WriteAll(source, kUtf8Text);
 
-    EXPECT_EQ(-1, LaunchNKF(source.c_str(), "_do_nkf.txt"));
+    ConversionFailure failure = ConversionFailure::None;
+    EXPECT_EQ(-1, LaunchNKF(source.c_str(), "_do_nkf.txt", &failure));
+    EXPECT_EQ(ConversionFailure::NoWorkFolder, failure);
     std::vector<fs::path> entries;
     for (const auto& entry : fs::recursive_directory_iterator(m_root))
         entries.push_back(entry.path());
@@ -262,7 +278,9 @@ TEST_F(NkfConversionTest, TimedOutConverterIsEndedBeforeTheNextConversion)
     fs::permissions(m_work + "nkf", fs::perms::owner_all);
 
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(-1, Convert("in", "slow.ats", kUtf8Text));
+    ConversionFailure failure = ConversionFailure::None;
+    ASSERT_EQ(-1, Convert("in", "slow.ats", kUtf8Text, &failure));
+    EXPECT_EQ(ConversionFailure::TimedOut, failure);
     const pid_t group = std::stoi(ReadAll(m_work + "group"));
     const bool gone = kill(-group, 0) == -1 && errno == ESRCH;
     EXPECT_TRUE(gone) << "stand-in group " << group << " still there";

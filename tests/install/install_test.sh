@@ -89,7 +89,7 @@ run_session() {
     shift 3
     start_program "$stage/usr/bin/Vellumir" "$@"
     local window
-    window=$(find_window '^Vellumir \(')
+    window=$(find_window '^Vellumir ')
     if [ -n "$identifier" ]; then
         for _ in $(seq 200); do
             grep -qs "$identifier" "$work/_do_nkf.txt" && break

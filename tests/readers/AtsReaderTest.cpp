@@ -368,7 +368,7 @@ TEST(LoadMeasurement, OnlyRegularFilesOfBoundedSize)
     const std::pair<std::string, std::string> cases[] = {
         { fifo,
             "「" + fifo + "」は通常のファイルではないため読めません。" }, // returns at once, no writer needed
-        { folder, "「" + folder + "」は通常のファイルではないため読めません。" },
+        { folder, "「" + folder + "」はフォルダです。" },
         { large, "「" + large + "」は測定ファイルとしては大きすぎます（64 MiBまで）。" },
         { unknown, "「" + unknown + "」は読める形式の測定ファイルではありません。" },
         { folder + "/missing.ats", "「" + folder + "/missing.ats」を開けませんでした（" },

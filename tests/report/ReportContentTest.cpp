@@ -181,7 +181,7 @@ TEST(ReportContent, VerdictsCarryTheirReasonsAndNoInstructions)
         { "AtTheScreeningLevel", { false, 3, 1.5, 2.9 }, { true, 58, 3, 3.9 }, true, 500, "confirm",
             u8"要確定検査 (Ge)", "", u8"要確定検査 (Ge) (スクリーニングレベル 60 Bq/kg)" },
         { "NoWeight", { false, 1, 1, 2.9 }, { true, 23, 2, 3.9 }, true, 0, "",
-            u8"判定できません: 試料の重量が不明です", u8"試料の重量が不明です", u8"試料情報で重量を入力" },
+            u8"判定できません: 試料の重量が不明です", u8"試料の重量が不明です", u8"「試料情報...」で重量を入力" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +277,7 @@ TEST(ReportContent, FitStatesItsGainAndChiSquareAndDrawsUnshifted)
     const ReportContent none = FitReportContent(inputs, m, failed);
     EXPECT_TRUE(none.results.empty());
     EXPECT_EQ("", none.verdictCode);
-    const std::string poorFit = u8"判定できません: スペクトルの当てはめが不十分です (χ²/ν > 2)";
+    const std::string poorFit = u8"判定できません: スペクトルの当てはめが不十分です (χ2/ν > 2)";
     EXPECT_EQ(poorFit, none.verdict);
 }
 

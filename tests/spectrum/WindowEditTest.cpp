@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Edits, WindowEditTest,
         EditCase { "Comma", true, "650,5", WindowEditRefusal::NotANumber, 0, 0, false, false },
         EditCase { "Infinite", false, "inf", WindowEditRefusal::NotANumber, 0, 0, false, false },
         EditCase { "NotANumberText", false, "nan", WindowEditRefusal::NotANumber, 0, 0, false, false },
-        EditCase { "FullWidthDigits", true, "６５０", WindowEditRefusal::NotANumber, 0, 0, false, false }),
+        EditCase { "FullWidthDigits", true, "６５０", WindowEditRefusal::NotANumber, 0, 0, false, false },
+        EditCase { "PlusSign", true, " +650", WindowEditRefusal::None, 650, 680, false, false },
+        EditCase { "PlusAlone", true, "+", WindowEditRefusal::NotANumber, 0, 0, false, false },
+        EditCase { "PlusBeforeASign", true, "+-650", WindowEditRefusal::NotANumber, 0, 0, false, false }),
     CaseName());
 
 TEST(WindowEditMessage, RefusalNamesTheLineAndTheReason)

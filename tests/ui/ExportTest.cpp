@@ -195,8 +195,9 @@ TEST_F(ExportMenuTest, MenusComeBeforeTheWindowMenu)
     QStringList titles;
     for (QAction* menu : Window().findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ((QStringList { platform::FromCP932("ファイル(&F)"), platform::FromCP932("表示(&V)"),
-                  platform::FromCP932("解析(&A)"), QCoreApplication::applicationName() }),
+    EXPECT_EQ(
+        (QStringList { platform::FromCP932("ファイル(&F)"), platform::FromCP932("表示(&V)"),
+            platform::FromCP932("解析(&A)"), QCoreApplication::applicationName() + QStringLiteral("(&M)") }),
         titles);
 }
 

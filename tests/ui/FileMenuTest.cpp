@@ -1,5 +1,6 @@
 // The "ファイル(&F)" menu: its items in order, the open commands and their
-// keys, and the items that wait for a measurement.
+// keys, the items that wait for a measurement and "終了(&X)"; the menu
+// bar's mnemonics.
 #include "MainWindowTestBase.h"
 
 #include "platform/Text.h"
@@ -10,7 +11,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -108,6 +113,41 @@ TEST_F(FileMenuTest, OpenDialogStartsWhereTheLastFileWasAfterARestart)
     ASSERT_EQ(3u, answerer.fileRequests.size());
     EXPECT_EQ(QFileInfo(QString::fromStdString(file)).absolutePath().toStdString(),
         answerer.fileRequests[2].startFolder);
+}
+
+// "終了(&X)" ends the menu after a separator; Ctrl+Q ends the window as its
+// close box does, the preferences saved on the way.
+TEST_F(FileMenuTest, QuitEndsTheMenuAndCtrlQClosesTheWindowSavingThePreferences)
+{
+    Start();
+    const QList<QAction*> items = Items("ファイル(&F)");
+    ASSERT_GE(items.size(), 2);
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(platform::FromCP932("終了(&X)"), items.back()->text());
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Q")), items.back()->shortcut());
+
+    std::remove(PrefPath().c_str());
+    QApplication::setActiveWindow(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::keyClick(Window().GetDlgItem(1033), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Window().IsCreated());
+    EXPECT_EQ(platform::IDCANCEL, Window().GetModalResult());
+    EXPECT_TRUE(std::filesystem::exists(PrefPath()));
+}
+
+// Alt and a letter opens one menu of the bar: every menu has a mnemonic,
+// and no two share one.
+TEST_F(FileMenuTest, EveryMenuOfTheBarHasAMnemonicOfItsOwn)
+{
+    Start();
+    std::set<QChar> mnemonics;
+    for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
+        const QString text = menu->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+        EXPECT_TRUE(mnemonics.insert(text[amp + 1].toUpper()).second) << text.toStdString();
+    }
+    EXPECT_EQ(4u, mnemonics.size());
 }
 
 } // namespace

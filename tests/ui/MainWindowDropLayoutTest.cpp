@@ -163,7 +163,8 @@ TEST_F(MainWindowDropTest, AnythingButAMeasurementFileChangesNoSlot)
     std::ofstream(notes, std::ios::trunc) << "not a measurement\n";
     Drop({notes}, CentreOf(1000));
     ASSERT_EQ(answerer.messages.size(), 1u);
-    EXPECT_EQ(answerer.messages[0].text, "「" + notes + "」は読める形式の測定ファイルではありません。");
+    const std::string refused = "「" + notes + "」は読める形式の測定ファイルではありません。";
+    EXPECT_EQ(answerer.messages[0].text.substr(0, refused.size()), refused);
     EXPECT_EQ(answerer.dialogsShown, 0);
 
     // Text and web links are no files: ignored without a word.

@@ -11,9 +11,11 @@
 #include "ui/GraphExplorer.h"
 #include "ui/GraphReadOut.h"
 #include "ui/RecentFilesMenu.h"
+#include "ui/StatusNote.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -318,34 +320,35 @@ TEST_F(FolderStepTest, StepsBothWaysPastTheDamagedFileAndStopsAtBothEnds)
     const std::size_t shown = answerer.messages.size();
     const std::string parseFailed = "「" + InFolder("s2.ats") + "」をatsファイルとして読めませんでした。";
 
-    EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
+    EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Next), StepResult::Stepped);
     EXPECT_EQ(Slot1(), InFolder("s3.ats"));
     ASSERT_EQ(answerer.messages.size(), shown + 1) << "the damaged file's message, once";
     EXPECT_EQ(answerer.messages.back().text.substr(0, parseFailed.size()), parseFailed);
     const std::pair<const char*, MeasurementFormat> forward[] = { { "s4.spe", MeasurementFormat::Spe },
         { "s5.N42", MeasurementFormat::N42_2011 }, { "s10.ats", MeasurementFormat::Ats } };
     for (const auto& [next, format] : forward) {
-        EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Next));
+        EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Next), StepResult::Stepped);
         EXPECT_EQ(Slot1(), InFolder(next));
         ASSERT_TRUE(Window().m_slot1);
         EXPECT_EQ(Window().m_slot1->format, format) << next;
     }
-    EXPECT_FALSE(StepThroughFolder(dlg, 1, StepDirection::Next));
+    EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Next), StepResult::EndOfFolder);
     EXPECT_EQ(Slot1(), InFolder("s10.ats"));
 
     for (const char* previous : { "s5.N42", "s4.spe", "s3.ats" }) {
-        EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Previous));
+        EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Previous), StepResult::Stepped);
         EXPECT_EQ(Slot1(), InFolder(previous));
     }
     EXPECT_EQ(answerer.messages.size(), shown + 1) << "the other kinds load without a box";
-    EXPECT_TRUE(StepThroughFolder(dlg, 1, StepDirection::Previous));
+    EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Previous), StepResult::Stepped);
     EXPECT_EQ(Slot1(), InFolder("s1.ats"));
     EXPECT_EQ(answerer.messages.size(), shown + 2);
-    EXPECT_FALSE(StepThroughFolder(dlg, 1, StepDirection::Previous));
+    EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Previous), StepResult::EndOfFolder);
     EXPECT_EQ(Slot1(), InFolder("s1.ats"));
     EXPECT_EQ(answerer.messages.size(), shown + 2) << "the end of the folder shows no box";
 
-    EXPECT_FALSE(StepThroughFolder(dlg, 2, StepDirection::Next)) << "an empty slot has no folder";
+    EXPECT_EQ(StepThroughFolder(dlg, 2, StepDirection::Next), StepResult::NoFile)
+        << "an empty slot has no folder";
 }
 
 // The keys reach the window's items whichever control has the focus.
@@ -371,6 +374,68 @@ TEST_F(FolderStepTest, ShortcutsWorkWhicheverControlHasTheFocus)
     dlg.GetDlgItem(1033)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     EXPECT_EQ(Main().GetXMax(), 3499.0);
+}
+
+// Regression: every step put its file first in "最近使ったファイル", so a
+// walk through a folder pushed every other file out. A walk keeps one entry,
+// the file it has reached; the file it started from keeps its own.
+TEST_F(FolderStepTest, AWalkThroughTheFolderKeepsOneRecentEntry)
+{
+    CTesseloDlg& dlg = Start();
+    const std::string other = MakeFile("other.ats");
+    ChooseFile(2, other);
+    ChooseFile(1, InFolder("s1.ats"));
+    const auto recent = [&dlg] { return FindRecentFilesMenu(dlg)->Paths(); };
+
+    for (StepDirection direction : { StepDirection::Next, StepDirection::Next, StepDirection::Previous })
+        ASSERT_EQ(StepThroughFolder(dlg, 1, direction), StepResult::Stepped);
+    EXPECT_EQ(recent(), (std::vector<std::string> { InFolder("s3.ats"), InFolder("s1.ats"), other }));
+    EXPECT_EQ(StepThroughFolder(dlg, 1, StepDirection::Previous), StepResult::Stepped);
+    EXPECT_EQ(recent(), (std::vector<std::string> { InFolder("s1.ats"), other })) << "back where it started";
+
+    // Opened again by hand, a file starts a walk of its own.
+    ChooseFile(2, InFolder("s3.ats"));
+    ASSERT_EQ(StepThroughFolder(dlg, 2, StepDirection::Next), StepResult::Stepped);
+    EXPECT_EQ(recent(),
+        (std::vector<std::string> { InFolder("s4.spe"), InFolder("s3.ats"), InFolder("s1.ats"), other }));
+}
+
+// The end of the folder beeps and shows, for three seconds, a note at the
+// right of the menu bar; the bar keeps its height and the window's own area
+// stays as it was. The start of the folder says so alike.
+TEST_F(FolderStepTest, TheEndOfTheFolderIsNotedForThreeSeconds)
+{
+    CTesseloDlg& dlg = Start();
+    dlg.show();
+    ChooseFile(1, InFolder("s10.ats"));
+    auto* bar = dlg.findChild<QMenuBar*>();
+    StatusNote* note = FindStatusNote(dlg);
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    const int barHeight = bar->sizeHint().height();
+    const QRect client = dlg.ClientArea()->geometry();
+    const QImage clientPicture = dlg.ClientArea()->grab().toImage();
+
+    Item("次のファイル (その1)")->trigger();
+    QElapsedTimer shown;
+    shown.start();
+    EXPECT_EQ(Slot1(), InFolder("s10.ats"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), platform::FromCP932("フォルダの最後のファイルです"));
+    EXPECT_EQ(bar->sizeHint().height(), barHeight);
+    EXPECT_EQ(dlg.ClientArea()->geometry(), client);
+    EXPECT_EQ(dlg.ClientArea()->grab().toImage(), clientPicture);
+    const QRect noteInBar(note->mapTo(bar, QPoint(0, 0)), note->size());
+    for (QAction* menu : bar->actions())
+        EXPECT_FALSE(bar->actionGeometry(menu).intersects(noteInBar)) << menu->text().toStdString();
+
+    EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, 5000));
+    EXPECT_GE(shown.elapsed(), StatusNote::kShownMs - 100);
+
+    ChooseFile(1, InFolder("s1.ats"));
+    Item("前のファイル (その1)")->trigger();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), platform::FromCP932("フォルダの最初のファイルです"));
 }
 
 TEST_F(MainWindowExploreTest, RecentFilesSurviveARestartNewestFirstWithoutRepeats)

@@ -57,7 +57,8 @@ protected:
     QList<QAction*> ProgramMenuItems() const
     {
         for (QAction* menu : Window().findChild<QMenuBar*>()->actions()) {
-            if (menu->menu() != nullptr && menu->text() == QCoreApplication::applicationName())
+            // Titled with the program's name and a mnemonic.
+            if (menu->menu() != nullptr && menu->text().startsWith(QCoreApplication::applicationName()))
                 return menu->menu()->actions();
         }
         return {};

@@ -1,6 +1,6 @@
-// Loading and its failures: wrong names, damaged files, a failing converter,
-// paths that are no regular files, a marker that cannot be removed, and the
-// cursor while a box is up.
+// Loading and its failures: wrong names, empty files and other kinds of
+// document, damaged files, a failing converter, paths that are no regular
+// files, a marker that cannot be removed, and the cursor while a box is up.
 #include "CursorWatchingAnswerer.h"
 #include "MainWindowTestBase.h"
 
@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using platform::MessageIcon;
 
 constexpr char kNotRegular[] = "は通常のファイルではないため読めません。";
+constexpr char kFolder[] = "はフォルダです。";
 constexpr char kNoBlock[] = "をatsファイルとして読めませんでした。チャネルごとの値のブロック（SPECTRなど）がありません。";
 
 class MainWindowLoadingTest : public MainWindowTestBase {
@@ -74,11 +75,16 @@ const FailedLoad kFailedLoads[] = {
     { "header only",
         [](const fs::path& f) { return Written(f / "header.ats", "TIME = 60\r\nGEOMETRY = 1\r\n"); },
         kNoBlock, true },
+    { "empty", [](const fs::path& f) { return Written(f / "empty.ats", ""); },
+        "/empty.ats」は空のファイルです。", true },
+    { "another kind of document",
+        [](const fs::path& f) { return Written(f / "report.ats", "%PDF-1.4\n%\n"); },
+        "/report.ats」はPDF文書で、測定ファイルではありません。", true },
     { "converter fails", [](const fs::path& f) { return WithConverter(f / "a.ats", kFailingConverter); },
-        "atsファイルからの情報取得に失敗しました。[LaunchNKF]", true },
+        "/a.ats」を読み込めませんでした。変換プログラム nkf が変換に失敗しました。", true },
     { "converter writes nothing",
         [](const fs::path& f) { return WithConverter(f / "b.ats", kConverterWithoutOutput); },
-        kNoBlock, true },
+        "/b.ats」を読み込めませんでした。変換プログラム nkf が何も出力しませんでした。", true },
     // Regression: a FIFO, a device or a folder went to the converter; the
     // window froze, and nkf then blocked for good or wrote without end.
     // Each is refused, as a missing file is, before any process starts.
@@ -99,7 +105,7 @@ const FailedLoad kFailedLoads[] = {
             fs::create_directory(f / "folder.ats");
             return f / "folder.ats";
         },
-        kNotRegular, false },
+        kFolder, false },
     { "missing", [](const fs::path& f) { return f / "missing.ats"; }, "を開けませんでした", false },
 };
 
@@ -163,12 +169,13 @@ TEST_F(MainWindowLoadingTest, MarkerThatCannotBeRemovedIsNamedOnTheMainWindow)
 {
     const std::string marker = NkfMarkerPath();
     fs::create_directories(marker + "/held"); // a non-empty folder resists even root
-    ChooseFile(1, MakeFile("a.ats"));
+    const std::string file = MakeFile("a.ats");
+    ChooseFile(1, file);
     fs::remove_all(marker);
 
     ASSERT_EQ(answerer.messages.size(), 1u);
     EXPECT_EQ(answerer.messages[0].text,
-        "作業ファイル「" + marker + "」を削除できなかったため、読み込みを中止しました。[LaunchNKF]");
+        "作業ファイル「" + marker + "」を削除できなかったため、「" + file + "」の読み込みを中止しました。");
     EXPECT_EQ(answerer.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(answerer.messages[0].owner, &Window());
     EXPECT_EQ(Window().m_slot1.has_value(), false);
@@ -181,13 +188,14 @@ TEST_F(MainWindowLoadingTest, UnusableLockFileIsNamedWithItsReason)
     const std::string lock = std::string(workFolder) + "_do_nkf.lock";
     fs::remove(lock);
     fs::create_directory(lock);
-    ChooseFile(1, MakeFile("a.ats"));
+    const std::string file = MakeFile("a.ats");
+    ChooseFile(1, file);
     fs::remove(lock);
 
     ASSERT_EQ(answerer.messages.size(), 1u);
     EXPECT_EQ(answerer.messages[0].text,
-        "作業ファイル「" + lock + "」を使えないため、読み込みを中止しました。(" + std::strerror(EISDIR)
-            + ")[LaunchNKF]");
+        "作業ファイル「" + lock + "」を使えないため、「" + file + "」の読み込みを中止しました。（"
+            + std::strerror(EISDIR) + "）");
     EXPECT_EQ(Window().m_slot1.has_value(), false);
 }
 
@@ -245,7 +253,8 @@ TEST_F(MainWindowLoadingTest, NoBoxIsShownWhileTheConversionLockIsHeld)
     probing.chosenFiles = { first.string(), damaged.string() };
     Click(1009); // the notice
     Click(1010); // the damaged file's message
-    ASSERT_TRUE(StepThroughFolder(Window(), 1, StepDirection::Next)); // past a2 to a3, its message again
+    // Past a2 to a3, its message again.
+    ASSERT_EQ(StepThroughFolder(Window(), 1, StepDirection::Next), StepResult::Stepped);
     EXPECT_EQ(probing.lockFree, (std::vector<bool> { true, true, true }));
     EXPECT_EQ(Window().m_slot1->ats->identifier, "VLM-0001");
 }

@@ -136,9 +136,10 @@ TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
     CTesseloDlg& dlg = Start();
     AtsFile m;
     m.calibrationHeader = 1024;
-    ChooseFile(1, MakeFile("new-kind.ats", m));
+    const std::string path = MakeFile("new-kind.ats", m);
+    ChooseFile(1, path);
     ASSERT_EQ(answerer.messages.size(), 1u);
-    const UnknownVariantNotice configured = UnknownVariantNoticeFor(VELLUMIR_CONTACT_ADDRESS);
+    const UnknownVariantNotice configured = UnknownVariantNoticeFor(path, VELLUMIR_CONTACT_ADDRESS);
     EXPECT_EQ(answerer.messages[0].text, configured.text);
     EXPECT_EQ(answerer.messages[0].icon, configured.icon);
     EXPECT_EQ(dlg.m_slot1.has_value(), true);
@@ -147,13 +148,14 @@ TEST_F(MainWindowTest, UnfamiliarFileBringsTheNoticeAndStillLoads)
 // Without a contact address the notice asks for nothing and only informs.
 TEST(UnknownVariantNotice, FollowsTheConfiguredAddress)
 {
-    const UnknownVariantNotice none = UnknownVariantNoticeFor("");
-    EXPECT_EQ(none.text, "初めて見るatsファイルです。\n\n読み取った値が正しくない可能性があります。");
+    const UnknownVariantNotice none = UnknownVariantNoticeFor("/data/rice.ats", "");
+    EXPECT_EQ(none.text,
+        "「/data/rice.ats」は初めて見るatsファイルです。\n\n読み取った値が正しくない可能性があります。");
     EXPECT_EQ(none.icon, MessageIcon::Information);
 
-    const UnknownVariantNotice withAddress = UnknownVariantNoticeFor("maker@example.com");
+    const UnknownVariantNotice withAddress = UnknownVariantNoticeFor("rice.ats", "maker@example.com");
     EXPECT_EQ(withAddress.text,
-        "初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　"
+        "「rice.ats」は初めて見るatsファイルです。\n\nもしよろしければ、このatsファイルを本ソフト開発者　"
         "maker@example.com　までメールで送付いただけないでしょうか。\n"
         "解析して対応したいと思います。");
     EXPECT_EQ(withAddress.icon, MessageIcon::Stop);

@@ -8,6 +8,7 @@
 #include "calibration/CalibrationLog.h"
 #include "platform/Text.h"
 #include "sample/SampleRegister.h"
+#include "settings/DialogSizeFile.h"
 #include "spectrum/Activity.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
@@ -19,11 +20,16 @@
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,8 +93,8 @@ protected:
     void Open(int shift1 = 0, bool damagedWindowFile = false, bool keyed = false)
     {
         dialog = std::make_unique<CNuclideWindowDlg>(
-            CNuclideWindowDlg::Slot { &slot1, shift1,
-                folder.filePath(QStringLiteral("rice.ats")).toStdString(), keyed ? kDigest1 : std::string() },
+            CNuclideWindowDlg::Slot {
+                &slot1, shift1, folder.filePath(slot1Name).toStdString(), keyed ? kDigest1 : std::string() },
             CNuclideWindowDlg::Slot { &slot2, 0, {}, keyed ? kDigest2 : std::string() }, windows);
         if (damagedWindowFile)
             dialog->SetWindowFileDamaged();
@@ -120,6 +126,7 @@ protected:
     EnergyWindow windows[kNuclideLineCount];
     std::optional<Measurement> slot1 = WorkedExample(7200);
     std::optional<Measurement> slot2 = WorkedExample(0);
+    QString slot1Name = QStringLiteral("rice.ats");
     std::unique_ptr<CNuclideWindowDlg> dialog;
 };
 
@@ -176,7 +183,7 @@ TEST_F(NuclideWindowDlgTest, RowsShowCountsActivitiesAndTheCaesiumSum)
     EXPECT_EQ(Expected("判定不可 (BG未補正)"), Cell(11, Col::Decision));
     EXPECT_EQ(Expected("BG未補正"), Cell(11, Col::Note));
     EXPECT_NE(std::string::npos,
-        Notes().find("その2: BGスペクトル (またはその測定時間) がないため、環境由来のピークは差し引かれていません。"));
+        Notes().find("その2: BGスペクトルがないため (またはその測定時間がないため)、環境由来のピークは差し引かれていません。"));
     EXPECT_EQ(std::string::npos, Notes().find("その1: BG"));
     // Its GEOMETRY is empty.
     EXPECT_EQ(0, Cell(11, kSumTextFirst).indexOf(Expected("ウィンドウ法 (容器不明) /")));
@@ -283,6 +290,82 @@ TEST_F(NuclideWindowDlgTest, EditedWindowCountsAgainAndIsKept)
     ASSERT_EQ(0, ReadWindowDef(workFolder, read));
     EXPECT_EQ(661, read[2].high);
 }
+
+// At its first opening the dialog is wide enough for every column, however
+// long the file's name, within the screen's free area (the test runs once
+// more on a 1366 x 768 screen). The size the user leaves it at comes back
+// at the next opening.
+TEST_F(NuclideWindowDlgTest, OpensWideEnoughForEveryColumnAndKeepsItsSize)
+{
+    WriteEfficiencies(
+        "0 365 0.05 0.03\n0 605 0.04 0.03\n0 662 0.035 0.02\n0 796 0.03 0.03\n0 1460 0.012 0.8\n");
+    slot1Name = QStringLiteral(u"2024-05-01_玄米_新潟県産_試料A-0123_再測定.ats");
+    Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTableWidget& table = *dialog->Table();
+    const auto& view = static_cast<const QAbstractItemView&>(table);
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible()) << "no column is cut";
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    EXPECT_GE(table.horizontalHeader()->sectionSize(Col::Decision), view.sizeHintForColumn(Col::Decision));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = dialog->GetWindowRect().ToQRect();
+    EXPECT_TRUE(area.contains(outer)) << outer.width() << " x " << outer.height();
+
+    const std::string sizeFile = std::string(workFolder) + "NuclideWindowSize.txt";
+    // Larger, as far as the screen's free area lets it grow.
+    const QSize chosen = (outer.size() + QSize(40, 60)).boundedTo(area.size());
+    dialog->MoveWindow(platform::Rect::FromQRect(QRect(outer.topLeft(), chosen)));
+    dialog->EndDialog(platform::IDCANCEL);
+    const std::optional<DialogSize> kept = ReadDialogSize(sizeFile);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(chosen, QSize(kept->width, kept->height));
+    Open();
+    EXPECT_EQ(chosen, dialog->GetWindowRect().ToQRect().size());
+
+    // Left narrower than its columns need, it opens wide enough again.
+    dialog->EndDialog(platform::IDCANCEL);
+    ASSERT_TRUE(WriteDialogSize(sizeFile, { outer.width() - 100, chosen.height() }));
+    Open();
+    EXPECT_EQ(QSize(outer.width(), chosen.height()), dialog->GetWindowRect().ToQRect().size());
+
+    // Wider than the screen allows: as wide as its free area, and inside it.
+    slot1Name = QString(200, QLatin1Char('x')) + QStringLiteral(".ats");
+    Open();
+    EXPECT_EQ(area.width(), dialog->GetWindowRect().Width());
+    EXPECT_TRUE(area.contains(dialog->GetWindowRect().ToQRect()));
+}
+
+// What a Japanese input method types for numbers is read as the number.
+struct FullWidthCase {
+    const char* name;
+    int column;
+    QString text;
+    double value;
+};
+
+class FullWidthEntryTest : public NuclideWindowDlgTest,
+                           public ::testing::WithParamInterface<FullWidthCase> { };
+
+TEST_P(FullWidthEntryTest, IsReadAsTheNumberItStandsFor)
+{
+    const FullWidthCase& c = GetParam();
+    Open();
+    answerer.messageAnswer = platform::IDOK;
+    dialog->Table()->item(2, c.column)->setText(c.text); // slot 1, 662 keV
+    const bool low = c.column == Col::Low;
+    EXPECT_EQ(low ? c.value : windows[2].low, dialog->Windows()[2].low);
+    EXPECT_EQ(low ? windows[2].high : c.value, dialog->Windows()[2].high);
+    EnergyWindow read[kNuclideLineCount];
+    ASSERT_EQ(0, ReadWindowDef(workFolder, read));
+    EXPECT_EQ(c.value, low ? read[2].low : read[2].high);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FullWidthEntryTest,
+    ::testing::Values(FullWidthCase { "Digits", Col::Low, QStringLiteral(u"６４０"), 640 },
+        FullWidthCase { "SignAndPoint", Col::High, QStringLiteral(u"＋６９０．５"), 690.5 },
+        FullWidthCase { "IdeographicSpaces", Col::High, QStringLiteral(u"\u3000６８４\u3000"), 684 }),
+    [](const ::testing::TestParamInfo<FullWidthCase>& row) { return std::string(row.param.name); });
 
 struct UnkeptEditCase {
     const char* name;
@@ -445,24 +528,23 @@ TEST_F(NuclideWindowDlgTest, CalibrationSavesTheSlotsContainerAndKeepsOthers)
     WriteEfficiencies("1 662 0.03 0.1\n0 1460 0.01 0.2\n");
     Open();
     std::vector<std::string> refusals;
-    const auto fill = [](CEfficiencyCalibrationDlg& calibration, int line, const char* bq, const char* date) {
-        calibration.Table()
-            ->item(line, CEfficiencyCalibrationDlg::ReferenceBq)
-            ->setText(QString::fromLatin1(bq));
+    const auto fill = [](CEfficiencyCalibrationDlg& calibration, int line, const QString& bq,
+                          const QString& uncertainty, const QString& date) {
+        calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceBq)->setText(bq);
         calibration.Table()
             ->item(line, CEfficiencyCalibrationDlg::ReferenceUncertainty)
-            ->setText(QStringLiteral("3"));
-        calibration.Table()
-            ->item(line, CEfficiencyCalibrationDlg::ReferenceDate)
-            ->setText(QString::fromLatin1(date));
+            ->setText(uncertainty);
+        calibration.Table()->item(line, CEfficiencyCalibrationDlg::ReferenceDate)->setText(date);
     };
     answerer.onDialog = [&](platform::CDialog& d) {
         auto& calibration = static_cast<CEfficiencyCalibrationDlg&>(d);
-        fill(calibration, 0, "500", ""); // 365 keV: no peak there
+        fill(calibration, 0, QStringLiteral("500"), QStringLiteral("3"), QString()); // 365 keV: no peak there
         qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
         refusals = answerer.MessageTexts();
         calibration.Table()->item(0, CEfficiencyCalibrationDlg::ReferenceBq)->setText(QString());
-        fill(calibration, 2, "5000", "2011/10/03 09:41:27"); // 366 days before the measurement
+        // 366 days before the measurement, typed with a Japanese input method.
+        fill(calibration, 2, QStringLiteral(u"５０００"), QStringLiteral(u"３．０"),
+            QStringLiteral(u"２０１１/１０/０３ ０９:４１:２７"));
         qobject_cast<QAbstractButton*>(calibration.GetDlgItem(1304))->click();
         return calibration.GetModalResult();
     };

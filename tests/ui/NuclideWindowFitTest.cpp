@@ -236,7 +236,7 @@ TEST_F(NuclideWindowFitTest, EveryNoteIsShownWithTheVerdictItWithholds)
         EXPECT_NE(Text("検出"), Cell(r, Col::Decision));
     }
     EXPECT_EQ(Text("判定不可 (BG未補正)"), Cell(fitSum, Col::Decision));
-    EXPECT_NE(std::string::npos, Notes().find("その2: BGスペクトル (またはその測定時間) がないため")) << Notes();
+    EXPECT_NE(std::string::npos, Notes().find("その2: BGスペクトルがないため (またはその測定時間がないため)")) << Notes();
 }
 
 } // namespace

@@ -123,6 +123,24 @@ TEST_F(ReferenceSpectraDlgTest, AddsListsAndRemovesAsTheCommandLineDoes)
         Resolved());
 }
 
+// What a Japanese input method types for the numbers and the date is read
+// as the ASCII it stands for.
+TEST_F(ReferenceSpectraDlgTest, FullWidthEntriesAreReadAsTheirNumbers)
+{
+    answerer.chosenFiles.push_back(Sources() + "ref_cs137.n42");
+    Click(1404);
+    dialog->Activities()
+        ->item(RowOf(FitNuclide::Cs137), Col::Becquerel)
+        ->setText(QStringLiteral(u"２０００"));
+    dialog->Activities()
+        ->item(RowOf(FitNuclide::Cs137), Col::RelativeUncertainty)
+        ->setText(QStringLiteral(u"\u3000０．０３"));
+    dialog->Certified()->setText(QStringLiteral(u"２０２６－０４－１０ １０:００"));
+    Click(1407);
+    EXPECT_TRUE(answerer.messages.empty()) << answerer.MessageTexts().front();
+    EXPECT_EQ("1000\tref_cs137.n42\t2026-04-10 10:00\t137Cs=2000:0.03\n", Stored());
+}
+
 // The reference is kept in the log of calibrations; a log that cannot be
 // written is told of, and the reference stays stored.
 TEST_F(ReferenceSpectraDlgTest, AddedReferencesGoIntoTheCalibrationLog)

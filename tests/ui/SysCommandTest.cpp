@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, SysCommandTest,
     CaseName());
 
 // The menu bar stands in for the window menu: its menu named after the
-// program (other menus may stand before it) ends with a separator, the about
-// item, a separator and the preferences item, and they send 0x10 and 0x20.
+// program with the mnemonic M (other menus may stand before it) ends with a
+// separator, the about item, a separator and the preferences item, and they
+// send 0x10 and 0x20.
 class MainWindowMenuTest : public MainWindowTestBase { };
 
 TEST_F(MainWindowMenuTest, ProgramMenuEndsWithAboutAndPreferencesEachAfterASeparator)
@@ -64,7 +65,8 @@ TEST_F(MainWindowMenuTest, ProgramMenuEndsWithAboutAndPreferencesEachAfterASepar
     ASSERT_NE(bar, nullptr);
     QMenu* menu = nullptr;
     for (QAction* action : bar->actions()) {
-        if (action->menu() != nullptr && action->text() == QCoreApplication::applicationName())
+        if (action->menu() != nullptr
+            && action->text() == QCoreApplication::applicationName() + QStringLiteral("(&M)"))
             menu = action->menu();
     }
     ASSERT_NE(menu, nullptr);

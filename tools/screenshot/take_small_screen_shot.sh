@@ -19,7 +19,7 @@ HOME=$stage/home XDG_CONFIG_HOME=$stage/home/.config "$repository/tools/xvfb/wit
     --screen 1366x768x24 -- bash -c '
     set -euo pipefail
     "$1/Vellumir" "$2" "$3" & program=$!
-    window=$(xdotool search --sync --onlyvisible --name "^Vellumir \(2012\.05\.01/02\)$" | head -n 1)
+    window=$(xdotool search --sync --onlyvisible --name "^Vellumir" | head -n 1)
     sleep 3
     xdotool windowactivate --sync "$window" key --delay 200 alt+f
     sleep 2
