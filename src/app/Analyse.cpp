@@ -15,6 +15,7 @@
 #include "measurement/LoadMeasurement.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "report/ReportContent.h"
 #include "report/ReportNumber.h"
 #include "report/ReportText.h"
@@ -24,6 +25,7 @@
 #include "settings/PrefRecord.h"
 #include "settings/Utf8Bytes.h"
 #include "spectrum/WindowDefFile.h"
+#include "translation/UiLanguage.h"
 #include "ui/FolderNotices.h"
 #include "ui/ReportPdf.h"
 #include "workers/ReadWorkerPool.h"
@@ -69,6 +71,9 @@ QString Text(BatchMessage message, std::initializer_list<std::string_view> argum
 // A file name for messages, reports and the table: bytes that are no UTF-8
 // as "\xNN", so that no two names look the same.
 QString PathText(const std::string& path) { return QString::fromStdString(EscapeInvalidUtf8(path)); }
+
+// A message box's text of paragraphs on one line of standard error.
+QString OneLine(QString text) { return text.replace(QLatin1String("\n\n"), QLatin1String(" ")); }
 
 // What a refused or failed output says; empty when it was written.
 QString OutputProblem(const OutputResult& result)
@@ -159,12 +164,10 @@ void ReadSettings(const AnalyseOptions& options, Settings& settings)
 {
     AnalysisSettings& window = settings.analysis.window;
     if (ReadWindowDef(workFolder, window.windows) == -1)
-        Complain(
-            platform::FromCP932(kWindowDefErrorMessage).replace(QLatin1String("\n\n"), QLatin1String(" ")));
+        Complain(OneLine(platform::Translate("WindowDefFile", kWindowDefErrorMessage)));
     const bool efficienciesRead = ReadEfficiencyDef(workFolder, settings.efficiencies) != -1;
     if (!efficienciesRead)
-        Complain(platform::FromCP932(kEfficiencyDefErrorMessage)
-                     .replace(QLatin1String("\n\n"), QLatin1String(" ")));
+        Complain(OneLine(platform::Translate("EfficiencyDefFile", kEfficiencyDefErrorMessage)));
     window.efficiencies = efficienciesRead ? &settings.efficiencies : nullptr;
     settings.references = LoadReferenceLibrary(workFolder, LoadMeasurement);
     settings.analysis.references = &settings.references;
@@ -278,30 +281,20 @@ int WriteCombinedReport(const AnalyseOptions& options, const std::vector<Measure
             reportOptions, inputs));
 }
 
-// The threads for the run, with a note when --jobs asks for more than help.
-int ThreadsFor(const AnalyseOptions& options)
+// A note when --jobs asks for more threads than help.
+void NoteThreads(const AnalyseOptions& options, int threads)
 {
-    const int cpus = AvailableCpus();
-    const int threads = JobThreads(options.jobs, cpus);
     if (threads < options.jobs)
         Complain(Text(BatchMessage::TooManyJobs,
             { std::to_string(options.jobs), std::to_string(kMaxJobsPerCpu), std::to_string(threads) }));
-    return threads;
 }
 
 } // namespace
 
 int RunAnalyse(const char* program, const AnalyseOptions& options)
 {
-    // A sheet that cannot be read as a whole is a usage error, before any work.
-    SampleSheet sheet;
-    std::string sheetError;
-    if (!options.samples.empty() && !ReadSampleSheet(options.samples, sheet, sheetError)) {
-        Complain(PathText(options.samples), QString::fromStdString(sheetError));
-        return 2;
-    }
     // The workers are forked while this process has one thread.
-    const int threads = ThreadsFor(options);
+    const int threads = JobThreads(options.jobs, AvailableCpus());
     ReadWorkerPool readers(threads);
     // Before any thread starts, so that every thread leaves the signals to
     // the one that ends the run.
@@ -310,6 +303,17 @@ int RunAnalyse(const char* program, const AnalyseOptions& options)
     const std::unique_ptr<QCoreApplication> application = MakeApplication(program, reports);
     // Qt takes the desktop's locale; formatted numbers keep a decimal point.
     std::setlocale(LC_NUMERIC, "C");
+    // Every message from here on, the reports' texts too, in the locale's language.
+    platform::InstallTranslations(UiLanguageFromEnvironment());
+
+    // A sheet that cannot be read as a whole is a usage error, before any file is read.
+    SampleSheet sheet;
+    std::string sheetError;
+    if (!options.samples.empty() && !ReadSampleSheet(options.samples, sheet, sheetError)) {
+        Complain(PathText(options.samples), QString::fromStdString(sheetError));
+        return kUsageError;
+    }
+    NoteThreads(options, threads);
 
     // Without a work folder the lab's windows and efficiencies are missing:
     // no results on defaults.

@@ -1,12 +1,18 @@
 #include "app/AnalyseFile.h"
 
+#include "app/BatchMessages.h"
 #include "fit/MeasurementTime.h"
 #include "measurement/AnalysisRefusal.h"
 #include "measurement/LoadMeasurement.h"
 #include "measurement/TextEncoding.h"
 #include "sample/FileDigest.h"
+#include "translation/TextLookup.h"
 
 namespace {
+
+// %1: the file's name.
+constexpr char kSampledAfterStart[]
+    = QT_TRANSLATE_NOOP("AnalyseFile", "「%1」の測定は試料採取日時より前に始まっています。");
 
 // A sampling date after the measurement began would "correct" the activity
 // for decay that has not yet happened.
@@ -49,7 +55,7 @@ FileAnalysis AnalyseFile(
     SampleValues values = EffectiveSampleValues(*loaded.measurement,
         RegisteredEntry(read.bytes, samples.sampleRegister), samples.sheet, samples.runSampled);
     if (SampledAfterTheMeasurement(values)) {
-        result.failure = "「" + Utf8ToCP932(path) + "」の測定は試料採取日時より前に始まっています。";
+        result.failure = Utf8ToCP932(MessageText("AnalyseFile", kSampledAfterStart, { path }));
         return result;
     }
     result.analysis = AnalyseSampleValues(values, 0, settings);

@@ -1,11 +1,18 @@
 #include "app/AnalyseProgress.h"
 
+#include "app/BatchMessages.h"
+#include "app/LocaleText.h"
+#include "translation/TextLookup.h"
+
 #include <unistd.h>
 
 namespace {
 
 constexpr int kBarWidth = 30;
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+
+// %1/%2: files done of the total, %3: the bar, %4: files per second.
+constexpr char kProgressLine[] = QT_TRANSLATE_NOOP("AnalyseProgress", "%1/%2 [%3] %4 ファイル/秒");
 
 } // namespace
 
@@ -29,7 +36,8 @@ void AnalyseProgress::Update(int done)
     m_lastDrawn = now;
     const double seconds = std::chrono::duration<double>(now - m_start).count();
     // "\r" and a clear to the line's end redraw in place.
-    std::fprintf(m_stream, "\r%s\x1b[K%s", Line(done, m_total, seconds).c_str(), last ? "\n" : "");
+    std::fprintf(
+        m_stream, "\r%s\x1b[K%s", Utf8ToLocaleText(Line(done, m_total, seconds)).c_str(), last ? "\n" : "");
     std::fflush(m_stream);
 }
 
@@ -38,8 +46,10 @@ std::string AnalyseProgress::Line(int done, int total, double seconds)
     const int filled = total > 0 ? static_cast<int>(static_cast<long long>(kBarWidth) * done / total) : 0;
     const std::string bar = std::string(filled, '#') + std::string(kBarWidth - filled, '-');
     const double rate = seconds > 0 ? done / seconds : 0;
-    char text[160];
-    std::snprintf(text, sizeof text, "%*d/%d [%s] %6.1f files/s",
-        static_cast<int>(std::to_string(total).size()), done, total, bar.c_str(), rate);
-    return text;
+    const std::string totalText = std::to_string(total);
+    char doneText[16];
+    std::snprintf(doneText, sizeof doneText, "%*d", static_cast<int>(totalText.size()), done);
+    char rateText[32];
+    std::snprintf(rateText, sizeof rateText, "%6.1f", rate);
+    return MessageText("AnalyseProgress", kProgressLine, { doneText, totalText, bar, rateText });
 }

@@ -19,7 +19,8 @@ public:
     // for the last file. The line is ended once done reaches the total.
     void Update(int done);
 
-    // The bar's text: "  340/1000 [#######-------------]  85.3 files/s".
+    // The bar's text (UTF-8) in the user interface's language:
+    // "  340/1000 [#######-------------]  85.3 files/s".
     static std::string Line(int done, int total, double seconds);
 
 private:

@@ -1,26 +1,14 @@
 // The messages of the runs without a window (--analyse, the reference
-// commands, --export-n42) on standard error: one table holds every text in
-// English and in Japanese, with %1, %2, ... where the parts that vary go,
-// and the locale's language picks the form.
+// commands, --export-n42) on standard error: one table holds every text,
+// written in Japanese with %1, %2, ... where the parts that vary go, and
+// marked for the translation into the user interface's language.
 #pragma once
 
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-enum class MessageLanguage { English, Japanese };
-
-// The language of the messages as POSIX picks the locale of LC_MESSAGES:
-// the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
-// Japanese when it names the language "ja" ("ja", "ja_JP.UTF-8",
-// "ja_JP.eucJP@..."), English otherwise.
-MessageLanguage MessageLanguageFor(const char* lcAll, const char* lcMessages, const char* lang);
-MessageLanguage MessageLanguageOfEnvironment();
-
-// The language BatchText answers in: English until set, set once at start.
-void SetMessageLanguage(MessageLanguage language);
-MessageLanguage CurrentMessageLanguage();
+#include <vector>
 
 enum class BatchMessage {
     // What became of an output (the table, a report).
@@ -76,13 +64,13 @@ enum class BatchMessage {
     Count
 };
 
-// The message in language (UTF-8), %1, %2, ... replaced by arguments in
-// order.
-std::string BatchText(
-    MessageLanguage language, BatchMessage message, std::initializer_list<std::string_view> arguments = {});
+// A text marked QT_TRANSLATE_NOOP(context, cp932) where it is defined, in
+// the user interface's language (Translated) as UTF-8, with %1, %2, ...
+// replaced by parts in order (a part's own "%1" stays as it is).
+std::string MessageText(const char* context, const char* cp932, const std::vector<std::string_view>& parts);
 
-// The same in the current language.
-std::string BatchText(BatchMessage message, std::initializer_list<std::string_view> arguments = {});
+// The message in the user interface's language, as MessageText gives it.
+std::string BatchText(BatchMessage message, std::initializer_list<std::string_view> parts = {});
 
 // "Vellumir: " text (UTF-8) and a line end on stream, in the locale's
 // encoding (see Utf8ToLocaleText).

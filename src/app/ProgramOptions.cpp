@@ -1,7 +1,10 @@
 #include "app/ProgramOptions.h"
 
+#include "app/BatchMessages.h"
 #include "app/CommandLine.h"
 #include "fit/ScreeningVerdict.h"
+#include "measurement/TextEncoding.h"
+#include "translation/TextLookup.h"
 
 #include <charconv>
 #include <cstring>
@@ -12,6 +15,39 @@ namespace {
 
 constexpr int kMaxJobs = 1024;
 
+constexpr char kContext[] = "ProgramOptions";
+
+// What can be wrong with a command line; %1, %2: options and values as given.
+constexpr char kUnknownOption[] = QT_TRANSLATE_NOOP("ProgramOptions", "%1 というオプションはありません");
+constexpr char kNeedsValue[] = QT_TRANSLATE_NOOP("ProgramOptions", "%1 には値が必要です");
+constexpr char kNeedsDate[] = QT_TRANSLATE_NOOP(
+    "ProgramOptions", "%1 には「%2」ではなく「YYYY-MM-DD HH:MM」の形の日時を指定してください");
+constexpr char kScreeningLevelRange[] = QT_TRANSLATE_NOOP(
+    "ProgramOptions", "--screening-level には%1から%2までの整数（Bq/kg）を指定してください");
+constexpr char kJobsRange[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--jobs には1から%1までの整数を指定してください");
+constexpr char kAnalyseNeedsFiles[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--analyse には一つ以上のファイルかフォルダが必要です");
+constexpr char kMemoNeedsReports[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--pdf-memo は --pdf か --pdf-combined と一緒に指定してください");
+constexpr char kOneReferenceCommand[] = QT_TRANSLATE_NOOP(
+    "ProgramOptions", "--add-reference、--references、--remove-reference は一度に一つだけ指定できます");
+constexpr char kUnexpectedArgument[] = QT_TRANSLATE_NOOP("ProgramOptions", "余分な引数 %1 があります");
+constexpr char kGivenTwice[] = QT_TRANSLATE_NOOP("ProgramOptions", "%1 が二度指定されています");
+constexpr char kAddNeedsActivityAndDate[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--add-reference には --activity と --certified が必要です");
+constexpr char kActivityAndDateNeedAdd[] = QT_TRANSLATE_NOOP(
+    "ProgramOptions", "--activity と --certified は --add-reference と一緒にだけ指定できます");
+constexpr char kExportNeedsOutput[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--export-n42 には出力ファイルが必要です");
+constexpr char kExportNeedsOneFile[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--export-n42 には測定ファイルをちょうど一つ指定してください");
+constexpr char kDumpNeedsOneFile[]
+    = QT_TRANSLATE_NOOP("ProgramOptions", "--dump にはファイルをちょうど一つ指定してください");
+constexpr char kReferencesGoAlone[] = QT_TRANSLATE_NOOP("ProgramOptions",
+    "--add-reference、--references、--remove-reference は --analyse や --export-n42 "
+    "と一緒には指定できません");
+
 bool IsDoubleDash(const char* argument) { return std::strcmp(argument, "--") == 0; }
 
 bool IsLongOption(const char* argument)
@@ -19,11 +55,124 @@ bool IsLongOption(const char* argument)
     return std::strncmp(argument, "--", 2) == 0 && argument[2] != '\0';
 }
 
-ProgramOptions UsageError(std::string error)
+// --help in parts, each translated on its own: the usage, the window, then
+// one part per option (starting with the option as the command line takes
+// it), then the notes.
+constexpr const char* kUsageParts[] = {
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "使い方: Vellumir [FILE1.ats [FILE2.ats]]\n"
+        "        Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--pdf-combined FILE.pdf]\n"
+        "                           [--pdf-memo] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
+        "                           [--jobs N] [--samples SHEET.csv] [--recursive]\n"
+        "                           [--screening-level N] FILE|FOLDER...\n"
+        "        Vellumir --export-n42 OUT.n42 FILE\n"
+        "        Vellumir --add-reference FILE --activity NUCLIDE=BQ:U[,...]\n"
+        "                 --certified \"YYYY-MM-DD HH:MM\"\n"
+        "        Vellumir --references | --remove-reference NAME\n"
+        "        Vellumir --dump FILE\n"
+        "        Vellumir --help | --version\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "--analyse などのオプションがなければ、Vellumir はウィンドウを開き、最初の\n"
+        "ファイルを「その1」に、次のファイルを「その2」に読み込みます。Qt 自身の\n"
+        "オプション（-style、-reverse など）は無視します。\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "オプション:\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --analyse        ウィンドウを開かずに各 FILE を解析します。局所的な連続部\n"
+        "                   の上のピーク計数と放射能濃度（Bq/kg）を CSV（UTF-8、改行\n"
+        "                   LF）で標準出力に書きます。ファイルと線ごとに一行、続いて\n"
+        "                   ファイルごとに 134Cs+137Cs の合計の一行です。各ファイルの\n"
+        "                   試料情報は試料シートのもの、なければ作業フォルダの\n"
+        "                   SampleRegister.csv のもの、なければファイル自身のものです\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --output FILE    CSV をかわりに FILE に、バイトオーダーマーク付きの UTF-8\n"
+        "                   （改行 CRLF）で書きます。完成してから置き換えます\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --pdf FOLDER     ファイルごとに顧客向けの一ページの報告書 FOLDER/NAME.pdf\n"
+        "                   も書きます。番号は作業フォルダの ReportCounter.txt から、\n"
+        "                   試験所の記載は ReportTemplate.txt から取ります\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --pdf-combined FILE\n"
+        "                   全ファイルの報告書を、一覧表に続けて一つの PDF、FILE にも\n"
+        "                   書きます。完成してから置き換えます\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --pdf-memo       各報告書に解析メモのページ（担当者向けの注記と手法の表）\n"
+        "                   を加えます\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --sampled DATE   試料情報に採取日時のないファイルの放射能を、採取日時\n"
+        "                   \"YYYY-MM-DD HH:MM\"（地方時）に減衰補正します\n"),
+    QT_TRANSLATE_NOOP(
+        "ProgramOptions", "  --jobs N         N 個のファイルを同時に解析します（既定: CPU の数）\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --samples SHEET  ファイルごとの試料情報を CSV ファイル SHEET（UTF-8 か\n"
+        "                   CP932）から読みます。列は file（各ファイルを表の file 列\n"
+        "                   と同じ名前で指す）と、sample_id,name,geometry,weight_g,\n"
+        "                   sampled,customer,remark のうちの任意のものです。試料登録簿\n"
+        "                   とファイル自身の値より優先します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions", "  --recursive      FOLDER はそのサブフォルダのファイルも表します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --screening-level N\n"
+        "                   この実行でのセシウム合計のスクリーニングレベル（Bq/kg、50\n"
+        "                   から 100）。既定は ATSAnalysisDef.txt の screening_level、\n"
+        "                   なければ 50 です\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --add-reference FILE\n"
+        "                   FILE を、そのバックグラウンドスペクトルとともに、その\n"
+        "                   GEOMETRY の参照測定として保存します。作業フォルダの\n"
+        "                   references/ にコピーを置き、ATSReferenceDef.txt に一行を\n"
+        "                   加えて、その行を表示します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --activity LIST  線源の核種。NUCLIDE=ACTIVITY_BQ:RELATIVE_U をコンマで区切\n"
+        "                   って並べます。核種は 131I, 134Cs, 137Cs, 40K, 226Ra,\n"
+        "                   232Th（最後の二つは放射平衡にある壊変系列）です\n"),
+    QT_TRANSLATE_NOOP(
+        "ProgramOptions", "  --certified DATE 校正証明書の日時 \"YYYY-MM-DD HH:MM\"（地方時）\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --references     保存された参照測定を表示し、続けて GEOMETRY ごとに、それ\n"
+        "                   らで分離できる核種とできない核種を表示します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --remove-reference NAME\n"
+        "                   NAME として保存された参照測定を削除します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --export-n42 OUT FILE（読める種類ならどれでも）を ANSI N42.42-2011 として\n"
+        "                   OUT に書きます。完成してから置き換えます\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "  --dump FILE      FILE の読み取り結果を表示します。key=value の行、続いて\n"
+        "                   channel,energy_keV,counts の行（バックグラウンドのものも）\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions", "  --help           この使い方を表示して終了します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions", "  --version        版を表示して終了します\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions", "  --               以後の引数はすべてファイルかフォルダです\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "FOLDER はその中の測定ファイル（.ats .spe .n42 .xml .cnf .tka）を自然順\n"
+        "（sample2 が sample10 より前）で表します。\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "ウィンドウは作業フォルダの ATSWindowDef.txt から、効率は ATSEfficiencyDef.txt\n"
+        "から読みます。参照測定は、そのファイルを読めないかバックグラウンドスペクトル\n"
+        "がないとき、知らない核種、0 以下の放射能、[0, 1) の外の相対不確かさ、ファイル\n"
+        "の DATE より後の校正日時のときに拒みます（終了ステータス 1、何も書きません）。\n"
+        "終了ステータスは、すべてのファイルを解析したとき、または参照測定のコマンドを\n"
+        "終えたとき 0、できなかったものがあるとき 1、使い方の誤りのとき 2 です。\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "表の note 列は、セルや判定がない理由を ';' で区切って挙げます: no_background,\n"
+        "no_weight, no_reference, no_efficiency, window_changed, no_date, poor_fit,\n"
+        "gain, cs134_interference, cs137_interference, unfamiliar_variant。\n"),
+    QT_TRANSLATE_NOOP("ProgramOptions",
+        "\n"
+        "メッセージとこの使い方は、LC_ALL、LC_MESSAGES、LANG のうち最初に設定されて\n"
+        "いるものが英語のロケール（en_US.UTF-8 など）なら英語、そうでなければ日本語\n"
+        "です。\n"),
+};
+
+ProgramOptions UsageError(const char* text, std::vector<std::string> parts = {})
 {
     ProgramOptions options;
     options.mode = ProgramMode::UsageError;
-    options.error = std::move(error);
+    options.error = { text, std::move(parts) };
     return options;
 }
 
@@ -76,7 +225,7 @@ ProgramOptions ParseWindowOptions(int argc, const char* const argv[])
         if (std::strcmp(argument, "--version") == 0)
             return ModeOnly(ProgramMode::Version);
         if (IsLongOption(argument) && !IsQtOption(argument))
-            return UsageError(std::string("unknown option ") + argument);
+            return UsageError(kUnknownOption, { argument });
         if (QtOptionTakesValue(argument))
             ++i;
     }
@@ -132,7 +281,7 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
             || name == "--jobs" || name == "--samples" || name == "--screening-level") {
             std::string value;
             if (!TakeValue(argc, argv, i, name, value) || value.empty())
-                return UsageError(std::string(name) + " needs a value");
+                return UsageError(kNeedsValue, { std::string(name) });
             if (name == "--output") {
                 analyse.output = value;
             } else if (name == "--pdf") {
@@ -143,24 +292,23 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
                 analyse.samples = value;
             } else if (name == "--sampled") {
                 if (!ParseSamplingDate(value, analyse.sampled))
-                    return UsageError(
-                        "--sampled needs a date as \"YYYY-MM-DD HH:MM\", not \"" + value + "\"");
+                    return UsageError(kNeedsDate, { "--sampled", value });
                 analyse.hasSampled = true;
             } else if (name == "--screening-level") {
                 if (!ParseWholeNumber(value, kScreeningLevelMin, kScreeningLevelMax, analyse.screeningLevel))
-                    return UsageError("--screening-level needs a whole number of Bq/kg from "
-                        + std::to_string(kScreeningLevelMin) + " to " + std::to_string(kScreeningLevelMax));
+                    return UsageError(kScreeningLevelRange,
+                        { std::to_string(kScreeningLevelMin), std::to_string(kScreeningLevelMax) });
             } else if (!ParseWholeNumber(value, 1, kMaxJobs, analyse.jobs)) {
-                return UsageError("--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs));
+                return UsageError(kJobsRange, { std::to_string(kMaxJobs) });
             }
         } else {
-            return UsageError(std::string("unknown option ") + argument);
+            return UsageError(kUnknownOption, { argument });
         }
     }
     if (analyse.files.empty())
-        return UsageError("--analyse needs at least one file");
+        return UsageError(kAnalyseNeedsFiles);
     if (analyse.pdfMemo && analyse.pdfFolder.empty() && analyse.pdfCombined.empty())
-        return UsageError("--pdf-memo needs --pdf or --pdf-combined");
+        return UsageError(kMemoNeedsReports);
     return options;
 }
 
@@ -169,7 +317,7 @@ ProgramOptions ParseAnalyseOptions(int argc, const char* const argv[])
 ProgramOptions ParseReferenceOptions(int argc, const char* const argv[])
 {
     if (CountNamed(argc, argv, { kReferenceModes[0], kReferenceModes[1], kReferenceModes[2] }) > 1)
-        return UsageError("only one of --add-reference, --references and --remove-reference at a time");
+        return UsageError(kOneReferenceCommand);
     ProgramOptions options;
     ReferenceOptions& reference = options.reference;
     bool hasActivity = false, hasCertified = false;
@@ -191,12 +339,12 @@ ProgramOptions ParseReferenceOptions(int argc, const char* const argv[])
             : name == "--certified"                     ? &reference.certified
                                                         : nullptr;
         if (target == nullptr)
-            return UsageError(std::string("unexpected argument ") + argument);
+            return UsageError(kUnexpectedArgument, { argument });
         if (!target->empty() || (target == &reference.activities && hasActivity)
             || (target == &reference.certified && hasCertified))
-            return UsageError(std::string(name) + " given twice");
+            return UsageError(kGivenTwice, { std::string(name) });
         if (!TakeValue(argc, argv, i, name, value) || value.empty())
-            return UsageError(std::string(name) + " needs a value");
+            return UsageError(kNeedsValue, { std::string(name) });
         *target = value;
         hasActivity |= target == &reference.activities;
         hasCertified |= target == &reference.certified;
@@ -207,13 +355,12 @@ ProgramOptions ParseReferenceOptions(int argc, const char* const argv[])
     }
     const bool adding = options.mode == ProgramMode::AddReference;
     if (adding && (!hasActivity || !hasCertified))
-        return UsageError("--add-reference needs --activity and --certified");
+        return UsageError(kAddNeedsActivityAndDate);
     if (!adding && (hasActivity || hasCertified))
-        return UsageError("--activity and --certified go with --add-reference only");
+        return UsageError(kActivityAndDateNeedAdd);
     SamplingDate date;
     if (adding && !ParseSamplingDate(reference.certified, date))
-        return UsageError(
-            "--certified needs a date as \"YYYY-MM-DD HH:MM\", not \"" + reference.certified + "\"");
+        return UsageError(kNeedsDate, { "--certified", reference.certified });
     return options;
 }
 
@@ -237,15 +384,15 @@ ProgramOptions ParseExportOptions(int argc, const char* const argv[])
             return ModeOnly(ProgramMode::Version);
         } else if (std::strcmp(argument, "--export-n42") == 0 && !haveOutput) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return UsageError("--export-n42 needs an output file");
+                return UsageError(kExportNeedsOutput);
             options.exportN42.output = argv[++i];
             haveOutput = true;
         } else {
-            return UsageError(std::string("unknown option ") + argument);
+            return UsageError(kUnknownOption, { argument });
         }
     }
     if (files.size() != 1)
-        return UsageError("--export-n42 needs exactly one measurement file");
+        return UsageError(kExportNeedsOneFile);
     options.exportN42.file = files.front();
     return options;
 }
@@ -276,14 +423,14 @@ ProgramOptions ParseProgramOptions(int argc, const char* const argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--dump") == 0) {
         if (argc != 3)
-            return UsageError("--dump takes exactly one file");
+            return UsageError(kDumpNeedsOneFile);
         ProgramOptions options = ModeOnly(ProgramMode::Dump);
         options.dumpFile = argv[2];
         return options;
     }
     if (WantsReferences(argc, argv)) {
         if (HasOption(argc, argv, "--analyse") || HasOption(argc, argv, "--export-n42"))
-            return UsageError("--add-reference, --references and --remove-reference go alone");
+            return UsageError(kReferencesGoAlone);
         return ParseReferenceOptions(argc, argv);
     }
     if (HasOption(argc, argv, "--analyse"))
@@ -309,90 +456,20 @@ bool ParseSamplingDate(const std::string& text, SamplingDate& date)
     return true;
 }
 
-const char* UsageText()
+std::string UsageErrorText(const UsageProblem& problem)
 {
-    return "Usage: Vellumir [FILE1.ats [FILE2.ats]]\n"
-           "       Vellumir --analyse [--output FILE.csv] [--pdf FOLDER] [--pdf-combined FILE.pdf]\n"
-           "                          [--pdf-memo] [--sampled \"YYYY-MM-DD HH:MM\"]\n"
-           "                          [--jobs N] [--samples SHEET.csv] [--recursive]\n"
-           "                          [--screening-level N] FILE|FOLDER...\n"
-           "       Vellumir --export-n42 OUT.n42 FILE\n"
-           "       Vellumir --add-reference FILE --activity NUCLIDE=BQ:U[,...]\n"
-           "                --certified \"YYYY-MM-DD HH:MM\"\n"
-           "       Vellumir --references | --remove-reference NAME\n"
-           "       Vellumir --dump FILE\n"
-           "       Vellumir --help | --version\n"
-           "\n"
-           "Without --analyse, Vellumir opens its window and loads the first file into\n"
-           "slot 1 and the second into slot 2. Qt's own options (-style, -reverse, ...)\n"
-           "are ignored.\n"
-           "\n"
-           "Options:\n"
-           "  --analyse        analyse every FILE without a window: peak counts over the\n"
-           "                   local continuum and activities in Bq/kg, as CSV on standard\n"
-           "                   output (UTF-8, LF), one row per file and line, then one\n"
-           "                   row per file with the 134Cs+137Cs sum; each file with its\n"
-           "                   sample details (the sheet's, else SampleRegister.csv's in\n"
-           "                   the work folder, else the file's own)\n"
-           "  --output FILE    write the CSV to FILE instead, UTF-8 with a byte-order mark\n"
-           "                   and CRLF line ends, replaced only once complete\n"
-           "  --pdf FOLDER     also write a one-page report per file for the customer,\n"
-           "                   FOLDER/NAME.pdf, numbered from ReportCounter.txt with the\n"
-           "                   lab's texts from ReportTemplate.txt in the work folder\n"
-           "  --pdf-combined FILE\n"
-           "                   also write every file's report into one PDF, FILE, after a\n"
-           "                   summary table; replaced only once complete\n"
-           "  --pdf-memo       add to each report its analysis memo page (the operator's\n"
-           "                   notes and the method's table)\n"
-           "  --sampled DATE   correct activities for decay to the sampling date\n"
-           "                   \"YYYY-MM-DD HH:MM\" (local time) of every file whose sample\n"
-           "                   details give none\n"
-           "  --jobs N         analyse N files at once (default: the number of CPUs)\n"
-           "  --samples SHEET  sample details per file from the CSV file SHEET (UTF-8 or\n"
-           "                   CP932) with the columns file (each file as the table's file\n"
-           "                   column names it) and any of sample_id,name,geometry,\n"
-           "                   weight_g,sampled,customer,remark; they win over the sample\n"
-           "                   register's and the file's own values\n"
-           "  --recursive      a FOLDER stands for its sub-folders' files too\n"
-           "  --screening-level N\n"
-           "                   the caesium sum's screening level in Bq/kg, 50 to 100, for\n"
-           "                   this run (default: screening_level in ATSAnalysisDef.txt,\n"
-           "                   else 50)\n"
-           "  --add-reference FILE\n"
-           "                   store FILE, with its background spectrum, as a reference\n"
-           "                   measurement of its GEOMETRY: a copy in the work folder's\n"
-           "                   references/ and a line in ATSReferenceDef.txt, printed\n"
-           "  --activity LIST  the source's nuclides, NUCLIDE=ACTIVITY_BQ:RELATIVE_U\n"
-           "                   separated by commas; nuclides 131I, 134Cs, 137Cs, 40K,\n"
-           "                   226Ra and 232Th (the last two: chains in equilibrium)\n"
-           "  --certified DATE the certificate's date \"YYYY-MM-DD HH:MM\" (local time)\n"
-           "  --references     list the stored references, then per GEOMETRY the\n"
-           "                   nuclides they resolve and those they cannot separate\n"
-           "  --remove-reference NAME\n"
-           "                   remove the reference stored as NAME\n"
-           "  --export-n42 OUT write FILE (any supported kind) as ANSI N42.42-2011 to OUT,\n"
-           "                   replaced only once complete\n"
-           "  --dump FILE      print what FILE reads as: key=value lines, then\n"
-           "                   channel,energy_keV,counts rows (and the background's)\n"
-           "  --help           show this help and exit\n"
-           "  --version        show the version and exit\n"
-           "  --               every later argument is a file or a folder\n"
-           "\n"
-           "A FOLDER stands for its measurement files (.ats .spe .n42 .xml .cnf .tka) in\n"
-           "natural order (sample2 before sample10).\n"
-           "\n"
-           "Windows come from ATSWindowDef.txt and efficiencies from ATSEfficiencyDef.txt\n"
-           "in the work folder. A reference is refused (exit status 1, nothing written)\n"
-           "when its file does not load or has no background spectrum, a nuclide is\n"
-           "unknown, an activity is not above 0, a relative uncertainty lies outside\n"
-           "[0, 1) or the certificate date is after the file's DATE. Exit status: 0\n"
-           "when every file was analysed or the reference command done, 1 when any\n"
-           "could not be, 2 on a usage error.\n"
-           "\n"
-           "The table's note column names, separated by ';', why a cell or the verdict\n"
-           "is missing: no_background, no_weight, no_reference, no_efficiency,\n"
-           "window_changed, no_date, poor_fit, gain, cs134_interference,\n"
-           "cs137_interference, unfamiliar_variant.\n";
+    if (problem.text == nullptr)
+        return {};
+    return MessageText(
+        kContext, problem.text, std::vector<std::string_view>(problem.parts.begin(), problem.parts.end()));
+}
+
+std::string UsageText()
+{
+    std::string text;
+    for (const char* part : kUsageParts)
+        text += CP932ToUtf8(Translated(kContext, part));
+    return text;
 }
 
 const char* ProgramVersion() { return VELLUMIR_VERSION; }

@@ -58,13 +58,21 @@ struct ReferenceOptions {
     std::string name; // the stored copy's name, for removal
 };
 
+// What is wrong with a command line: a text of the context "ProgramOptions"
+// (CP932, marked for translation) with %1, %2, ... for parts of the command
+// line; worded only when shown, in the language then installed.
+struct UsageProblem {
+    const char* text = nullptr; // nullptr: nothing is wrong
+    std::vector<std::string> parts; // file-system bytes, in order
+};
+
 struct ProgramOptions {
     ProgramMode mode = ProgramMode::Window;
     AnalyseOptions analyse; // for ProgramMode::Analyse
     ExportOptions exportN42; // for ProgramMode::ExportN42
     ReferenceOptions reference; // for ProgramMode::AddReference and RemoveReference
     std::string dumpFile; // for ProgramMode::Dump: file-system bytes
-    std::string error; // for ProgramMode::UsageError: what is wrong, in English
+    UsageProblem error; // for ProgramMode::UsageError
 };
 
 // Reads argv[1] onwards. "--dump FILE" as the whole command line prints what
@@ -80,8 +88,12 @@ ProgramOptions ParseProgramOptions(int argc, const char* const argv[]);
 // "YYYY-MM-DD HH:MM" with a real calendar day; false for anything else.
 bool ParseSamplingDate(const std::string& text, SamplingDate& date);
 
-// The usage of every option, in English, ending with a line break.
-const char* UsageText();
+// What is wrong, in the user interface's language (UTF-8).
+std::string UsageErrorText(const UsageProblem& problem);
+
+// The usage of every option in the user interface's language (UTF-8),
+// ending with a line break.
+std::string UsageText();
 
 // The project's version, "0.2.1" for example.
 const char* ProgramVersion();

@@ -5,10 +5,22 @@
 #include "fit/ReferenceRegistry.h"
 #include "measurement/TextEncoding.h"
 #include "settings/SettingsFile.h"
+#include "translation/TextLookup.h"
 
 #include <string_view>
 
 namespace {
+
+constexpr char kContext[] = "ReferenceCommand";
+
+// What --references says of each container after the stored lines: %1 the
+// GEOMETRY, %2 the nuclides its references resolve, %3 those they cannot
+// separate.
+constexpr char kResolved[]
+    = QT_TRANSLATE_NOOP("ReferenceCommand", "# GEOMETRY「%1」：分離できる核種 %2、分離できない核種 %3");
+constexpr char kWindowMethod[] = QT_TRANSLATE_NOOP(
+    "ReferenceCommand", "# GEOMETRY「%1」：分離できる核種 %2、分離できない核種 %3。ウィンドウ法で解析します");
+constexpr char kNoNuclides[] = QT_TRANSLATE_NOOP("ReferenceCommand", "なし");
 
 int Refuse(std::FILE* err, const std::string& message)
 {
@@ -19,7 +31,7 @@ int Refuse(std::FILE* err, const std::string& message)
 std::string Names(const std::vector<FitNuclide>& nuclides)
 {
     if (nuclides.empty())
-        return "none";
+        return CP932ToUtf8(Translated(kContext, kNoNuclides));
     std::string names;
     for (FitNuclide nuclide : nuclides)
         names += (names.empty() ? "" : ", ") + std::string(FitNuclideName(nuclide));
@@ -66,10 +78,10 @@ int List(const std::string& workFolder, const MeasurementLoader& load, std::FILE
     for (const GeometryResponses& responses : library.geometries) {
         for (const std::string& problem : responses.problems)
             PrintBatchMessage(err, CP932ToUtf8(problem));
-        std::fprintf(out, "# GEOMETRY \"%s\": resolved %s; cannot be separated: %s%s\n",
-            responses.geometry.c_str(), Names(responses.separability.resolved).c_str(),
-            Names(responses.separability.inseparable).c_str(),
-            responses.solved ? "" : "; the window method is used");
+        const std::string line = MessageText(kContext, responses.solved ? kResolved : kWindowMethod,
+            { responses.geometry, Names(responses.separability.resolved),
+                Names(responses.separability.inseparable) });
+        std::fprintf(out, "%s\n", line.c_str());
     }
     return 0;
 }

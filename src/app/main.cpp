@@ -6,6 +6,7 @@
 #include "app/ExportN42.h"
 #include "app/FolderFallback.h"
 #include "app/Folders.h"
+#include "app/LocaleText.h"
 #include "app/ProgramOptions.h"
 #include "app/ReferenceCommand.h"
 #include "platform/Fonts.h"
@@ -45,13 +46,14 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
     platform::InstallTranslations(UiLanguageFromEnvironment());
     switch (options.mode) {
     case ProgramMode::Help:
-        std::fputs(UsageText(), stdout);
+        std::fputs(Utf8ToLocaleText(UsageText()).c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     case ProgramMode::Version:
         std::printf("Vellumir %s\n", ProgramVersion());
         return std::fflush(stdout) == 0 ? 0 : 1;
     case ProgramMode::UsageError:
-        std::fprintf(stderr, "Vellumir: %s\n\n%s", options.error.c_str(), UsageText());
+        PrintBatchMessage(stderr, UsageErrorText(options.error));
+        std::fprintf(stderr, "\n%s", Utf8ToLocaleText(UsageText()).c_str());
         return 2;
     case ProgramMode::AddReference:
     case ProgramMode::ListReferences:
@@ -81,11 +83,11 @@ int RunWithoutWindow(int argc, char* argv[], const ProgramOptions& options)
 
 int main(int argc, char* argv[])
 {
-    // The messages without a window follow the locale: their language and
-    // encoding, and the system's reasons in them.
+    // The messages without a window follow the locale: their encoding and
+    // the system's reasons in them (their language is installed with the
+    // translations of each mode).
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    SetMessageLanguage(MessageLanguageOfEnvironment());
     const ProgramOptions options = ParseProgramOptions(argc, argv);
     switch (options.mode) {
     case ProgramMode::Window:

@@ -1,7 +1,13 @@
 #include "translation/UiLanguage.h"
 
 #include <cstdlib>
+#include <string_view>
 
+namespace {
+
+// The language part (before '_', '.' or '@': "ja" of "ja_JP.UTF-8") of the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, as POSIX
+// picks the locale of messages; empty when none is set.
 std::string_view LocaleLanguagePart(const char* lcAll, const char* lcMessages, const char* lang)
 {
     for (const char* value : { lcAll, lcMessages, lang }) {
@@ -12,6 +18,8 @@ std::string_view LocaleLanguagePart(const char* lcAll, const char* lcMessages, c
     }
     return {};
 }
+
+} // namespace
 
 UiLanguage UiLanguageOf(const char* lcAll, const char* lcMessages, const char* lang)
 {

@@ -20,6 +20,7 @@
 #include "ui/MeasurementFile.h"
 
 #include "JapaneseLocale.h"
+#include "LocaleLanguage.h"
 #include "OrdinaryUser.h"
 
 #include <QDate>
@@ -99,8 +100,8 @@ protected:
 
     static fs::path Converter() { return s_root / "program" / "work" / "nkf"; }
 
-    // The environment of every run: no display, messages in English, and
-    // extra on top.
+    // The environment of every run: no display, the C locale (whose
+    // language is the program's own, Japanese), and extra on top.
     static QProcessEnvironment Environment(const QProcessEnvironment& extra)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -113,6 +114,15 @@ protected:
         for (const QString& name : extra.keys())
             environment.insert(name, extra.value(name));
         return environment;
+    }
+
+    // On top of the environment: an English locale. The name decides the
+    // language, whether or not the system has the locale.
+    static QProcessEnvironment English()
+    {
+        QProcessEnvironment english;
+        english.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        return english;
     }
 
     static fs::path Program() { return s_root / "program" / "Vellumir"; }
@@ -612,7 +622,8 @@ TEST_P(AnalyseOutputTest, UnwritableOutputFailsWithAMessage)
     const bool existed = lstat(output.c_str(), &before) == 0;
 
     const ProgramRun run = RunProgram({ QStringLiteral("--analyse"), QStringLiteral("--output"),
-        QString::fromStdString(output.string()), Data("a.ats") });
+                                          QString::fromStdString(output.string()), Data("a.ats") },
+        English());
 
     EXPECT_EQ(1, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
@@ -651,7 +662,7 @@ TEST_P(AnalyseUsageTest, IsAUsageErrorWithTheUsageOnStandardError)
     const ProgramRun run = RunProgram(GetParam().arguments);
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains(UsageText())) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(UsageText().c_str())) << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, AnalyseUsageTest,
@@ -668,7 +679,7 @@ TEST_F(AnalyseCommandTest, HelpAndVersionNeedNoDisplay)
 {
     const ProgramRun help = RunProgram({ QStringLiteral("--help") });
     EXPECT_EQ(0, help.exitCode);
-    EXPECT_EQ(QByteArray(UsageText()), help.out);
+    EXPECT_EQ(QByteArray::fromStdString(UsageText()), help.out);
     for (const char* option :
         { "--analyse", "--output", "--pdf", "--sampled", "--jobs", "--help", "--version" })
         EXPECT_TRUE(help.out.contains(option)) << option;
@@ -676,6 +687,50 @@ TEST_F(AnalyseCommandTest, HelpAndVersionNeedNoDisplay)
     const ProgramRun version = RunProgram({ QStringLiteral("--version") });
     EXPECT_EQ(0, version.exitCode);
     EXPECT_EQ(QByteArray("Vellumir " VELLUMIR_PROJECT_VERSION "\n"), version.out);
+}
+
+// The options --help lists, one part per option: the first word of each
+// line that starts with "  --".
+QStringList OptionsListed(const QByteArray& help)
+{
+    QStringList options;
+    for (const QString& line : QString::fromUtf8(help).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("  --")))
+            options << line.split(QLatin1Char(' '), Qt::SkipEmptyParts).front();
+    return options;
+}
+
+// --help and the usage errors speak the locale's language: English under an
+// English locale, the program's own Japanese otherwise; both list the same
+// options.
+TEST_F(AnalyseCommandTest, HelpAndUsageErrorsSpeakTheLocalesLanguage)
+{
+    const ProgramRun japanese = RunProgram({ QStringLiteral("--help") });
+    const ProgramRun english = RunProgram({ QStringLiteral("--help") }, English());
+    ASSERT_EQ(0, japanese.exitCode);
+    ASSERT_EQ(0, english.exitCode);
+    EXPECT_TRUE(japanese.out.startsWith(u8"使い方: Vellumir [FILE1.ats")) << japanese.out.toStdString();
+    EXPECT_TRUE(english.out.startsWith("Usage: Vellumir [FILE1.ats")) << english.out.toStdString();
+    EXPECT_GE(OptionsListed(english.out).size(), 20);
+    EXPECT_EQ(OptionsListed(japanese.out), OptionsListed(english.out));
+    {
+        const ScopedLocaleLanguage inEnglish("en_US.UTF-8");
+        ASSERT_TRUE(inEnglish.Installed());
+        EXPECT_EQ(QByteArray::fromStdString(UsageText()), english.out);
+    }
+
+    const QStringList wrong = { QStringLiteral("--analyse"), QStringLiteral("--jobs"), QStringLiteral("0"),
+        QStringLiteral("a.ats") };
+    const ProgramRun inJapanese = RunProgram(wrong);
+    const ProgramRun inEnglish = RunProgram(wrong, English());
+    EXPECT_EQ(2, inJapanese.exitCode);
+    EXPECT_EQ(2, inEnglish.exitCode);
+    EXPECT_EQ(QString::fromUtf8(inJapanese.err),
+        QString::fromUtf8(u8"Vellumir: --jobs には1から1024までの整数を指定してください\n\n")
+            + QString::fromUtf8(japanese.out));
+    EXPECT_EQ(QString::fromUtf8(inEnglish.err),
+        QStringLiteral("Vellumir: --jobs needs a whole number from 1 to 1024\n\n")
+            + QString::fromUtf8(english.out));
 }
 
 // The 1024-channel .ats kind is analysed over all its channels and marked on
@@ -768,7 +823,7 @@ TEST_F(AnalyseCommandTest, AFolderStandsForItsMeasurementFilesInNaturalOrder)
             Data("run/sub/sample1.ats") }));
 
     fs::create_directories(m_data / "nothing");
-    const ProgramRun empty = RunProgram({ QStringLiteral("--analyse"), Data("nothing") });
+    const ProgramRun empty = RunProgram({ QStringLiteral("--analyse"), Data("nothing") }, English());
     EXPECT_EQ(1, empty.exitCode);
     EXPECT_TRUE(empty.err.contains("no measurement files")) << empty.err.toStdString();
 }
@@ -780,7 +835,8 @@ TEST_F(AnalyseCommandTest, ASampleSheetThatCannotBeReadIsAUsageErrorNamingItsLin
                                         << Data("a.ats").toStdString() << ",250\n"
                                         << Data("a.ats").toStdString() << ",300\n";
     const ProgramRun run = RunProgram(
-        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") });
+        { QStringLiteral("--analyse"), QStringLiteral("--samples"), Data("sheet.csv"), Data("a.ats") },
+        English());
     EXPECT_EQ(2, run.exitCode);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("sheet.csv: line 3: ")) << run.err.toStdString();
@@ -882,7 +938,7 @@ TEST_F(AnalyseCommandTest, DetailsThatWouldBeLostFailTheRun)
     EXPECT_TRUE(stray.err.contains("typo.ats")) << stray.err.toStdString();
 
     WriteWorkFile(kSampleRegisterName, "sha256,weight\n");
-    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") });
+    const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") }, English());
     EXPECT_EQ(1, damaged.exitCode);
     EXPECT_TRUE(damaged.out.isEmpty());
     EXPECT_TRUE(damaged.err.contains("SampleRegister.csv: line 1: ")) << damaged.err.toStdString();
@@ -1315,7 +1371,8 @@ TEST_F(AnalyseCommandTest, TooManyJobsAreCappedWithANote)
 {
     WriteTwoMeasurements();
     const ProgramRun run = RunProgram(
-        { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") });
+        { QStringLiteral("--analyse"), QStringLiteral("--jobs=1024"), Data("a.ats"), Data("b.ats") },
+        English());
     EXPECT_EQ(0, run.exitCode);
     EXPECT_TRUE(run.err.contains("--jobs 1024 is more than 4 per CPU")) << run.err.toStdString();
 }
@@ -1425,7 +1482,7 @@ TEST_F(AnalyseCommandTest, ReadOnlyProgramFolderHoldingTheCalibrationStopsTheRun
     // Standard error and the exit status of one run, as the user.
     const auto run = [&] {
         const std::string command = "HOME='" + (root / "home").string()
-            + "' LANG=C.UTF-8 LC_ALL= XDG_DATA_HOME= '" + (root / "program" / "Vellumir").string()
+            + "' LANG=en_US.UTF-8 LC_ALL= XDG_DATA_HOME= '" + (root / "program" / "Vellumir").string()
             + "' --analyse '" + (root / "a.ats").string() + "' 2>&1 >/dev/null; echo \"exit $?\"";
         return RunAsOrdinaryUser([&command] {
             std::string text;
@@ -1512,7 +1569,7 @@ TEST_F(AnalyseCommandTest, AStalledMountCostsOnlyItsOwnFiles)
     const QStringList lines = QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString timedOut = QStringLiteral("Vellumir: %1: 「%1」の読み込みが5秒で時間切れになりました。");
     const QStringList expected = {
-        Data("run/NEVER_ANSWERS-sub") + QStringLiteral(": not listed within 5 s (timed out)"),
+        Data("run/NEVER_ANSWERS-sub") + QStringLiteral(u": 5秒以内に中身の一覧を得られませんでした（時間切れ）"),
         timedOut.arg(Data("run/NEVER_ANSWERS-1.ats")),
         timedOut.arg(Data("run/NEVER_ANSWERS-2.ats")),
         timedOut.arg(Data("NEVER_ANSWERS-argument.ats")),

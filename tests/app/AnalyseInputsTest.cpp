@@ -63,7 +63,8 @@ TEST_F(AnalyseInputsFolder, AFolderWithoutMeasurementFilesIsAProblemAndAMissingF
         = ExpandAnalyseInputs({ folder + "empty", folder + "missing.ats" }, false, readers);
     EXPECT_EQ(inputs.files, (std::vector<std::string> { folder + "missing.ats" }));
     ASSERT_EQ(inputs.problems.size(), 1u);
-    EXPECT_EQ(inputs.problems[0], folder + "empty: no measurement files (.ats .spe .n42 .xml .cnf .tka)");
+    EXPECT_EQ(
+        inputs.problems[0], folder + u8"empty: 測定ファイル（.ats .spe .n42 .xml .cnf .tka）がありません");
 
     const AnalyseInputs recursive = ExpandAnalyseInputs({ folder + "empty" }, true, readers);
     EXPECT_EQ(recursive.files, (std::vector<std::string> { folder + "empty/only/deeper.ats" }));

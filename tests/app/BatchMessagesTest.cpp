@@ -1,93 +1,38 @@
-// The messages of the runs without a window: the locale picks English or
-// Japanese from one table, the parts are filled in, and a line reaches
-// standard error in the locale's own encoding.
+// The messages of the runs without a window: written in Japanese (the
+// language they are looked up in until an English translation is
+// installed), their parts filled in where their numbers say, and a line
+// reaching standard error in the locale's own encoding.
 #include "app/BatchMessages.h"
 
 #include "JapaneseLocale.h"
-#include "fit/ReferenceDefFile.h"
-#include "sample/SampleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct LocaleCase {
-    const char* lcAll;
-    const char* lcMessages;
-    const char* lang;
-    MessageLanguage expected;
-};
-
-TEST(BatchMessages, TheFirstLocaleVariableSetDecidesTheLanguage)
+// The literals are CP932; the texts come out as UTF-8, as standard error
+// needs them, with every part where its number says.
+TEST(BatchMessages, FillTheirPartsInPlace)
 {
-    const LocaleCase cases[] = {
-        { nullptr, nullptr, "ja_JP.UTF-8", MessageLanguage::Japanese },
-        { nullptr, nullptr, "ja", MessageLanguage::Japanese },
-        { nullptr, "ja_JP.eucJP", "en_US.UTF-8", MessageLanguage::Japanese },
-        { "ja_JP@cjknarrow", nullptr, "C", MessageLanguage::Japanese },
-        { "C.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", MessageLanguage::English },
-        { "", "", "ja_JP.UTF-8", MessageLanguage::Japanese }, // empty counts as unset
-        { nullptr, nullptr, "jam_XX", MessageLanguage::English }, // another language
-        { nullptr, nullptr, nullptr, MessageLanguage::English },
-    };
-    for (const LocaleCase& c : cases) {
-        const std::string shown = std::string(c.lcAll ? c.lcAll : "-") + " "
-            + (c.lcMessages ? c.lcMessages : "-") + " " + (c.lang ? c.lang : "-");
-        EXPECT_EQ(MessageLanguageFor(c.lcAll, c.lcMessages, c.lang), c.expected) << shown;
-    }
-}
-
-// The Japanese forms are UTF-8 as standard error needs them (the literals
-// themselves are CP932); every part lands where its number says.
-TEST(BatchMessages, BothFormsFillTheirPartsInPlace)
-{
-    EXPECT_EQ(BatchText(MessageLanguage::English, BatchMessage::TooManyJobs, { "64", "4", "16" }),
-        "--jobs 64 is more than 4 per CPU; analysing 16 files at once");
-    EXPECT_EQ(BatchText(MessageLanguage::Japanese, BatchMessage::TooManyJobs, { "64", "4", "16" }),
+    EXPECT_EQ(BatchText(BatchMessage::TooManyJobs, { "64", "4", "16" }),
         u8"--jobs 64 はCPUあたり4を超えるため、同時に解析するのは16ファイルまでにします");
-    EXPECT_EQ(BatchText(MessageLanguage::Japanese, BatchMessage::SheetRowWidth, { "3", "2" }),
-        u8"セルが2個ではなく3個あります");
+    EXPECT_EQ(BatchText(BatchMessage::SheetRowWidth, { "3", "2" }), u8"セルが2個ではなく3個あります");
     // A part that holds a "%1" of its own is not filled again.
-    EXPECT_EQ(BatchText(MessageLanguage::English, BatchMessage::CannotWrite, { "%2%1.txt" }),
-        "cannot write %2%1.txt");
+    EXPECT_EQ(BatchText(BatchMessage::CannotWrite, { "%2%1.txt" }), u8"%2%1.txt を書き込めません");
+    // A number without its part stays as it is.
+    EXPECT_EQ(BatchText(BatchMessage::IsDamaged), u8"%1 が壊れています");
 }
 
-TEST(BatchMessages, EveryMessageHasBothForms)
+TEST(BatchMessages, EveryMessageIsWholeUtf8)
 {
     for (int i = 0; i < static_cast<int>(BatchMessage::Count); ++i) {
-        const auto message = static_cast<BatchMessage>(i);
-        const std::string english = BatchText(MessageLanguage::English, message, { "A", "B", "C" });
-        const std::string japanese = BatchText(MessageLanguage::Japanese, message, { "A", "B", "C" });
-        EXPECT_FALSE(english.empty()) << i;
-        EXPECT_NE(english, japanese) << i;
-        EXPECT_EQ(japanese.find("\xEF\xBF\xBD"), std::string::npos) << i << ": " << japanese;
-        // Each form names the same parts.
-        for (const char* part : { "A", "B", "C" })
-            EXPECT_EQ(english.find(part) == std::string::npos, japanese.find(part) == std::string::npos)
-                << i << " " << part << ": " << japanese;
+        const std::string text = BatchText(static_cast<BatchMessage>(i), { "A", "B", "C" });
+        EXPECT_FALSE(text.empty()) << i;
+        EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << i << ": " << text;
     }
-}
-
-// The core's own errors follow the language chosen at start.
-TEST(BatchMessages, ErrorsOfTheCoreFollowTheChosenLanguage)
-{
-    SampleSheet sheet;
-    std::vector<ReferenceActivity> activities;
-    std::string english, japanese, englishActivity, japaneseActivity;
-    ASSERT_FALSE(ParseSampleSheet("file,colour\n", sheet, english));
-    ASSERT_FALSE(ParseReferenceActivities("137Cs=0:0.03", ',', activities, englishActivity));
-    SetMessageLanguage(MessageLanguage::Japanese);
-    EXPECT_FALSE(ParseSampleSheet("file,colour\n", sheet, japanese));
-    EXPECT_FALSE(ParseReferenceActivities("137Cs=0:0.03", ',', activities, japaneseActivity));
-    SetMessageLanguage(MessageLanguage::English);
-    EXPECT_EQ(english, "line 1: unknown column \"colour\"");
-    EXPECT_EQ(japanese, u8"1行目：知らない列「colour」があります");
-    EXPECT_EQ(englishActivity, "the activity of 137Cs must be a number above 0");
-    EXPECT_EQ(japaneseActivity, u8"137Cs の放射能は0より大きい数でなければなりません");
 }
 
 class BatchMessageLine : public JapaneseLocale {

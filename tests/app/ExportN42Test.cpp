@@ -95,7 +95,7 @@ TEST_F(ExportN42Test, NothingIsWrittenForADamagedFileOrAMissingFolder)
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunExportN42({ folder + "/missing/out.n42", FormatFixturePath("n42_2011.n42") }), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(u8"書き込めません"), std::string::npos);
 }
 
 // The dump of an export is the file's own, but for the format and the

@@ -295,19 +295,19 @@ TEST_F(FoldersTest, FallbackNamesTheCalibrationsLeftBehind)
         return text;
     };
     const auto leftBehind = [&](const char* name) {
-        return "Vellumir: " + std::string(name) + " is in " + beside + " but not in " + perUser
-            + "; no file is analysed without it\n";
+        return "Vellumir: " + std::string(name) + u8" は " + beside + u8" にあって " + perUser
+            + u8" にないため、どのファイルも解析しません\n";
     };
     bool stops = false;
     EXPECT_EQ(report(fallback, stops),
-        "Vellumir: the work folder beside the program, " + beside
-            + ", cannot be used (Read-only file system); using " + perUser + " instead\n"
+        u8"Vellumir: プログラムのフォルダの作業フォルダ " + beside
+            + u8" を使えないため（Read-only file system）、かわりに " + perUser + u8" を使います\n"
             + leftBehind("ATSEfficiencyDef.txt") + leftBehind("ATSAnalysisDef.txt"));
     EXPECT_TRUE(stops);
 
     for (const char* name : { "ATSEfficiencyDef.txt", "ATSAnalysisDef.txt" })
         fs::copy_file(beside + "/" + name, perUser + "/" + name);
-    EXPECT_EQ(report(fallback, stops).find("no file is analysed"), std::string::npos);
+    EXPECT_EQ(report(fallback, stops).find(u8"どのファイルも解析しません"), std::string::npos);
     EXPECT_FALSE(stops);
 
     EXPECT_EQ(report(FolderPreparation { "", "", perUser, "" }, stops), "") << "no fallback, nothing to say";

@@ -25,8 +25,8 @@ class ProgramModeTest : public ::testing::TestWithParam<ModeCase> { };
 TEST_P(ProgramModeTest, SelectsMode)
 {
     const ProgramOptions options = Parse(GetParam().arguments);
-    EXPECT_EQ(GetParam().mode, options.mode) << options.error;
-    EXPECT_EQ(options.mode == ProgramMode::UsageError, !options.error.empty());
+    EXPECT_EQ(GetParam().mode, options.mode) << UsageErrorText(options.error);
+    EXPECT_EQ(options.mode == ProgramMode::UsageError, options.error.text != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
         ModeCase { "MemoWithoutReports", { "--analyse", "--pdf-memo", "a.ats" }, ProgramMode::UsageError },
         ModeCase { "MemoTakesNoValue", { "--analyse", "--pdf=r", "--pdf-memo=yes", "a.ats" },
             ProgramMode::UsageError },
-        ModeCase { "CombinedWithoutFile", { "--analyse", "a.ats", "--pdf-combined" }, ProgramMode::UsageError },
+        ModeCase {
+            "CombinedWithoutFile", { "--analyse", "a.ats", "--pdf-combined" }, ProgramMode::UsageError },
         ModeCase { "SamplesWithoutSheet", { "--analyse", "a.ats", "--samples" }, ProgramMode::UsageError },
         ModeCase {
             "RecursiveTakesNoValue", { "--analyse", "--recursive=yes", "d" }, ProgramMode::UsageError },
@@ -107,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ProgramModeTest,
 TEST(ProgramOptionsTest, AnalyseTakesEveryOptionInEitherFormAndFilesInOrder)
 {
     const ProgramOptions options = Parse({ "b.ats", "--analyse", "--output", "out.csv", "--pdf=reports",
-        "--pdf-combined", "all.pdf", "--pdf-memo", "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples", "sheet.csv", "--recursive", "-", "--",
-        "-x.ats", "--jobs", "--recursive" });
-    ASSERT_EQ(ProgramMode::Analyse, options.mode) << options.error;
+        "--pdf-combined", "all.pdf", "--pdf-memo", "--sampled", "2024-02-29 23:59", "--jobs=3", "--samples",
+        "sheet.csv", "--recursive", "-", "--", "-x.ats", "--jobs", "--recursive" });
+    ASSERT_EQ(ProgramMode::Analyse, options.mode) << UsageErrorText(options.error);
     const AnalyseOptions& analyse = options.analyse;
     EXPECT_EQ("out.csv", analyse.output);
     EXPECT_EQ("reports", analyse.pdfFolder);
@@ -145,7 +146,7 @@ TEST(ProgramOptionsTest, ReferenceCommandsTakeTheirValues)
 {
     const ProgramOptions added = Parse({ "--certified", "2026-01-15 09:30",
         "--activity=137Cs=1234.5:0.03,40K=1:0", "--add-reference", "a b.ats" });
-    ASSERT_EQ(ProgramMode::AddReference, added.mode) << added.error;
+    ASSERT_EQ(ProgramMode::AddReference, added.mode) << UsageErrorText(added.error);
     EXPECT_EQ("a b.ats", added.reference.file);
     EXPECT_EQ("137Cs=1234.5:0.03,40K=1:0", added.reference.activities);
     EXPECT_EQ("2026-01-15 09:30", added.reference.certified);
@@ -181,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, SamplingDateTest,
 TEST(ProgramOptionsTest, ExportN42TakesTheOutputThenTheFile)
 {
     const ProgramOptions options = Parse({ "--export-n42", "out.n42", "--", "-a.n42" });
-    ASSERT_EQ(ProgramMode::ExportN42, options.mode) << options.error;
+    ASSERT_EQ(ProgramMode::ExportN42, options.mode) << UsageErrorText(options.error);
     EXPECT_EQ("out.n42", options.exportN42.output);
     EXPECT_EQ("-a.n42", options.exportN42.file);
     const ProgramOptions fileFirst = Parse({ "a.spe", "--export-n42", "out.n42" });
-    ASSERT_EQ(ProgramMode::ExportN42, fileFirst.mode) << fileFirst.error;
+    ASSERT_EQ(ProgramMode::ExportN42, fileFirst.mode) << UsageErrorText(fileFirst.error);
     EXPECT_EQ("out.n42", fileFirst.exportN42.output);
     EXPECT_EQ("a.spe", fileFirst.exportN42.file);
 }

@@ -108,9 +108,9 @@ TEST_F(ReferenceCommand, AddsListsAndRemoves)
     const Outcome listed = Run(ProgramMode::ListReferences, {});
     ASSERT_EQ(0, listed.status) << listed.err;
     EXPECT_EQ(Contents(folder + kReferenceDefFileName)
-            + "# GEOMETRY \"1000\": resolved 134Cs, 137Cs; cannot be separated: none\n"
-              "# GEOMETRY \"500\": resolved none; cannot be separated: 134Cs, 137Cs; the window method is "
-              "used\n",
+            + u8"# GEOMETRY「1000」：分離できる核種 134Cs, 137Cs、分離できない核種 なし\n"
+              u8"# GEOMETRY「500」：分離できる核種 なし、分離できない核種 134Cs, "
+              u8"137Cs。ウィンドウ法で解析します\n",
         listed.out);
     EXPECT_EQ("", listed.err);
     const ReferenceLibrary library = LoadReferenceLibrary(folder, Loader());
@@ -126,7 +126,7 @@ TEST_F(ReferenceCommand, AddsListsAndRemoves)
     EXPECT_EQ(added.out, removed.out);
     const Outcome after = Run(ProgramMode::ListReferences, {});
     EXPECT_NE(std::string::npos,
-        after.out.find("# GEOMETRY \"1000\": resolved none; cannot be separated: 134Cs, 137Cs"));
+        after.out.find(u8"# GEOMETRY「1000」：分離できる核種 なし、分離できない核種 134Cs, 137Cs。"));
     EXPECT_EQ(1, Run(ProgramMode::RemoveReference, { {}, {}, {}, "cs137.ats" }).status);
 }
 
@@ -142,13 +142,14 @@ TEST_F(ReferenceCommand, RefusalsExitWith1AndWriteNothing)
     };
     for (const Case& row : std::vector<Case> {
              { "missing.ats", "137Cs=1:0", "2026-04-01 12:00", "cannot be read" },
-             { "nobackground.ats", "137Cs=1:0", "2026-04-01 12:00", "no background" },
-             { "cs137.ats", "60Co=1:0", "2026-04-01 12:00", "unknown nuclide" },
-             { "cs137.ats", "137Cs=0:0", "2026-04-01 12:00", "above 0" },
-             { "cs137.ats", "137Cs=-1:0", "2026-04-01 12:00", "above 0" },
-             { "cs137.ats", "137Cs=1:1", "2026-04-01 12:00", "[0, 1)" },
-             { "cs137.ats", "137Cs=1:-0.01", "2026-04-01 12:00", "[0, 1)" },
-             { "cs137.ats", "137Cs=1:0", "2026-05-01 10:01", "after the file's DATE" },
+             { "nobackground.ats", "137Cs=1:0", "2026-04-01 12:00",
+                 u8"バックグラウンドのスペクトルがありません" },
+             { "cs137.ats", "60Co=1:0", "2026-04-01 12:00", u8"核種「60Co」は扱えません" },
+             { "cs137.ats", "137Cs=0:0", "2026-04-01 12:00", u8"0より大きい数" },
+             { "cs137.ats", "137Cs=-1:0", "2026-04-01 12:00", u8"0より大きい数" },
+             { "cs137.ats", "137Cs=1:1", "2026-04-01 12:00", u8"0以上1未満" },
+             { "cs137.ats", "137Cs=1:-0.01", "2026-04-01 12:00", u8"0以上1未満" },
+             { "cs137.ats", "137Cs=1:0", "2026-05-01 10:01", u8"ファイルの DATE より後です" },
          }) {
         const Outcome refused = Add(row.file, row.activities, row.certified);
         EXPECT_EQ(1, refused.status) << row.activities;

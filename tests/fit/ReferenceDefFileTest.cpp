@@ -74,11 +74,11 @@ TEST(ReferenceDef, CommandLineActivitiesAreRefusedWithTheirReason)
     };
     for (const Case& row : std::vector<Case> {
              { "137Cs=1234.5:0.03,134Cs=321:0.05", "" },
-             { "99Tc=1:0", "unknown nuclide" },
-             { "137Cs=0:0.03", "above 0" },
-             { "137Cs=1:1", "[0, 1)" },
-             { "137Cs=1:0.1,137Cs=2:0.1", "twice" },
-             { "137Cs", "is not" },
+             { "99Tc=1:0", u8"は扱えません" },
+             { "137Cs=0:0.03", u8"0より大きい" },
+             { "137Cs=1:1", u8"0以上1未満" },
+             { "137Cs=1:0.1,137Cs=2:0.1", u8"二度" },
+             { "137Cs", u8"の形ではありません" },
          }) {
         std::vector<ReferenceActivity> activities;
         std::string error;

@@ -125,11 +125,11 @@ TEST_F(ReferenceRegistry, RefusalsLeaveTheFileByteEqualAndCopyNothing)
         const char* reason;
     };
     for (const Case& row : std::vector<Case> {
-             { "no background", &withoutBackground, cesium, "2026-04-01 12:00", "background" },
-             { "certified after DATE", &measurement, cesium, "2026-05-01 10:01", "after" },
+             { "no background", &withoutBackground, cesium, "2026-04-01 12:00", u8"バックグラウンド" },
+             { "certified after DATE", &measurement, cesium, "2026-05-01 10:01", u8"より後" },
              { "no date", &undated, cesium, "2026-04-01 12:00", "DATE" },
              { "bad certificate date", &measurement, cesium, "2026-04-31 12:00", "YYYY-MM-DD HH:MM" },
-             { "no activities", &measurement, {}, "2026-04-01 12:00", "activities" },
+             { "no activities", &measurement, {}, "2026-04-01 12:00", u8"放射能が指定されていません" },
              { "tab in geometry", &tabbed, cesium, "2026-04-01 12:00", "GEOMETRY" },
          }) {
         const ReferenceChange change

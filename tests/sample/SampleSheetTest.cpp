@@ -57,20 +57,21 @@ TEST(SampleSheet, NamesTheLineOfEachFault)
         std::string text;
         std::string error;
     } cases[] = {
-        { "file,weight,name\n", "line 1: unknown column \"weight\"" },
-        { "file,name,name\n", "line 1: column \"name\" twice" },
-        { "sample_id,name\nS1,rice\n", "line 1: no column \"file\"" },
-        { "", "line 1: no header" },
-        { "file,weight_g\na.ats,250\nb.ats,heavy\n", "line 3: weight_g \"heavy\" is no weight in grams" },
-        { "file,weight_g\na.ats,0\n", "line 2: weight_g \"0\" is no weight in grams" },
+        { "file,weight,name\n", u8"1行目：知らない列「weight」があります" },
+        { "file,name,name\n", u8"1行目：列「name」が二つあります" },
+        { "sample_id,name\nS1,rice\n", u8"1行目：列「file」がありません" },
+        { "", u8"1行目：見出しの行がありません" },
+        { "file,weight_g\na.ats,250\nb.ats,heavy\n",
+            u8"3行目：weight_g の「heavy」はグラム単位の重さではありません" },
+        { "file,weight_g\na.ats,0\n", u8"2行目：weight_g の「0」はグラム単位の重さではありません" },
         { "file,sampled\na.ats,2026/12/01 08:30\n",
-            "line 2: sampled \"2026/12/01 08:30\" is no date as YYYY-MM-DD HH:MM" },
+            u8"2行目：sampled の「2026/12/01 08:30」は YYYY-MM-DD HH:MM の形の日時ではありません" },
         { "file,sampled\na.ats,2026-12-01 24:00\n",
-            "line 2: sampled \"2026-12-01 24:00\" is no date as YYYY-MM-DD HH:MM" },
-        { "file,name\na.ats,x\n\nb.ats,y\na.ats,z\n", "line 5: \"a.ats\" is named a second time" },
-        { "file,name\na.ats,x,extra\n", "line 2: 3 cells instead of 2" },
-        { "file,name\n,x\n", "line 2: no file named" },
-        { "file,name\na.ats,\"x\n", "line 2: a quoted cell is not closed where it should be" },
+            u8"2行目：sampled の「2026-12-01 24:00」は YYYY-MM-DD HH:MM の形の日時ではありません" },
+        { "file,name\na.ats,x\n\nb.ats,y\na.ats,z\n", u8"5行目：「a.ats」が二度目に出てきます" },
+        { "file,name\na.ats,x,extra\n", u8"2行目：セルが2個ではなく3個あります" },
+        { "file,name\n,x\n", u8"2行目：ファイルの名前がありません" },
+        { "file,name\na.ats,\"x\n", u8"2行目：引用符で囲んだセルが正しく閉じていません" },
     };
     for (const auto& c : cases) {
         SampleSheet sheet;
@@ -87,9 +88,9 @@ TEST_F(SampleSheetFile, AFolderOrAMissingFileIsNoSheet)
     SampleSheet sheet;
     std::string error;
     EXPECT_FALSE(ReadSampleSheet(folder + "missing.csv", sheet, error));
-    EXPECT_EQ(error, "cannot be read");
+    EXPECT_EQ(error, u8"読めません");
     EXPECT_FALSE(ReadSampleSheet(folder, sheet, error));
-    EXPECT_EQ(error, "is no regular file or cannot be read");
+    EXPECT_EQ(error, u8"通常のファイルではないか、読めません");
     const std::string text = "file,name\na.ats,rice\n";
     WriteBytes(folder + "sheet.csv", Bytes(text.begin(), text.end()));
     ASSERT_TRUE(ReadSampleSheet(folder + "sheet.csv", sheet, error)) << error;

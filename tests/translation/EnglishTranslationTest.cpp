@@ -2,8 +2,8 @@
 // English the program can carry (its texts are CP932 byte strings) and under
 // a source text the program can find again from its CP932 literal; what
 // the program builds from a translation keeps its shape: the same printf
-// conversions, a file dialog's patterns, the newlines at either end of a
-// piece of a message.
+// conversions and numbered parts, a file dialog's patterns, the newlines at
+// either end of a piece of a message.
 #include "platform/Text.h"
 
 #include <QFile>
@@ -68,6 +68,18 @@ QStringList Conversions(const QString& text)
     return found;
 }
 
+// The numbered parts ("%1", "%2", ...) a text is filled in at, in order of
+// their numbers: a translation may move them, never lose or add one.
+QStringList NumberedParts(const QString& text)
+{
+    static const QRegularExpression part(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : part.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
 // A file dialog's filter "description|patterns|...||": its patterns.
 QStringList Patterns(const QString& filter)
 {
@@ -124,6 +136,7 @@ TEST_F(EnglishTranslationTest, PiecesKeepTheirShape)
     for (const Message& message : messages) {
         const std::string where = Where(message).toStdString();
         EXPECT_EQ(Conversions(message.source), Conversions(message.translation)) << where;
+        EXPECT_EQ(NumberedParts(message.source), NumberedParts(message.translation)) << where;
         EXPECT_EQ(LeadingNewlines(message.source), LeadingNewlines(message.translation)) << where;
         EXPECT_EQ(TrailingNewlines(message.source), TrailingNewlines(message.translation)) << where;
         if (message.source.endsWith(QLatin1String("||"))) {
