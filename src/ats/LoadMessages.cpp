@@ -23,14 +23,17 @@ constexpr char kReasonAfter[] = QT_TRANSLATE_NOOP("LoadMessages", "）");
 constexpr char kNotRegularFile[] = QT_TRANSLATE_NOOP("LoadMessages", "通常のファイルではありません");
 
 // Why a conversion stopped.
-constexpr char kNoWorkFolder[] = QT_TRANSLATE_NOOP("LoadMessages", "atsファイルを変換する作業フォルダがありません。");
+constexpr char kNoWorkFolder[]
+    = QT_TRANSLATE_NOOP("LoadMessages", "atsファイルを変換する作業フォルダがありません。");
 constexpr char kScriptNotWritten[]
     = QT_TRANSLATE_NOOP("LoadMessages", "作業フォルダに変換のスクリプトを書き込めません。");
 constexpr char kScriptNotStarted[] = QT_TRANSLATE_NOOP("LoadMessages", "変換のスクリプトを実行できません。");
 constexpr char kConverterMissing[]
     = QT_TRANSLATE_NOOP("LoadMessages", "作業フォルダの変換プログラム nkf がないか、実行できません。");
-constexpr char kConverterFailed[] = QT_TRANSLATE_NOOP("LoadMessages", "変換プログラム nkf が変換に失敗しました。");
-constexpr char kEmptyOutput[] = QT_TRANSLATE_NOOP("LoadMessages", "変換プログラム nkf が何も出力しませんでした。");
+constexpr char kConverterFailed[]
+    = QT_TRANSLATE_NOOP("LoadMessages", "変換プログラム nkf が変換に失敗しました。");
+constexpr char kEmptyOutput[]
+    = QT_TRANSLATE_NOOP("LoadMessages", "変換プログラム nkf が何も出力しませんでした。");
 // With the seconds a conversion, or the wait for another one, may take.
 constexpr char kConverterTimedOut[]
     = QT_TRANSLATE_NOOP("LoadMessages", "変換プログラム nkf が%d秒以内に終わりませんでした。");
@@ -42,7 +45,8 @@ std::string Text(const char* cp932) { return Translated("LoadMessages", cp932); 
 std::string WithinTheTimeLimit(const char* cp932)
 {
     char text[512];
-    std::snprintf(text, sizeof text, Text(cp932).c_str(), static_cast<int>(kConversionTimeLimit.count() / 1000));
+    std::snprintf(
+        text, sizeof text, Text(cp932).c_str(), static_cast<int>(kConversionTimeLimit.count() / 1000));
     return text;
 }
 
@@ -93,8 +97,9 @@ std::string LockFailedMessage(const std::string& path, const std::string& lockFi
 {
     if (error == 0)
         return MessageFileName(path) + Text(kNotLoaded) + WithinTheTimeLimit(kOtherWindowTimedOut);
-    const std::string reason = error == ConversionLock::kNotRegularFile ? Text(kNotRegularFile)
-                                                                        : LocaleTextToCP932(std::strerror(error));
+    const std::string reason = error == ConversionLock::kNotRegularFile
+        ? Text(kNotRegularFile)
+        : LocaleTextToCP932(std::strerror(error));
     return WorkFile(lockFile, kCannotBeUsed) + MessageFileName(path) + Text(kStopped) + Text(kReasonBefore)
         + reason + Text(kReasonAfter);
 }

@@ -32,7 +32,8 @@ constexpr char kReferenceKind[] = "reference";
 // Why the log cannot be read or added to; the pieces around a value,
 // before the header, or before the system's reason.
 constexpr char kLine[] = QT_TRANSLATE_NOOP("CalibrationLog", "%d行目：");
-constexpr char kQuoteNotClosed[] = QT_TRANSLATE_NOOP("CalibrationLog", "引用符で囲んだセルが正しく閉じていません");
+constexpr char kQuoteNotClosed[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "引用符で囲んだセルが正しく閉じていません");
 constexpr char kHeaderIsNot[] = QT_TRANSLATE_NOOP("CalibrationLog", "見出しの行が次のとおりではありません：");
 constexpr char kRowWidth[] = QT_TRANSLATE_NOOP("CalibrationLog", "セルが%zu個あります（%zu個のはずです）");
 constexpr char kKindBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", "kind の「");
@@ -40,10 +41,13 @@ constexpr char kUnknownKind[]
     = QT_TRANSLATE_NOOP("CalibrationLog", "」は efficiency でも reference でもありません");
 constexpr char kCellBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", " の「");
 constexpr char kNoNumber[] = QT_TRANSLATE_NOOP("CalibrationLog", "」は数値ではありません");
-constexpr char kNotEmpty[] = QT_TRANSLATE_NOOP("CalibrationLog", "」は参照測定の行では空でなければなりません");
-constexpr char kNoDate[] = QT_TRANSLATE_NOOP("CalibrationLog", "」は YYYY-MM-DD HH:MM の形の日時ではありません");
+constexpr char kNotEmpty[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は参照測定の行では空でなければなりません");
+constexpr char kNoDate[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は YYYY-MM-DD HH:MM の形の日時ではありません");
 constexpr char kValueBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", "「");
-constexpr char kNoDigest[] = QT_TRANSLATE_NOOP("CalibrationLog", "」は小文字の16進数で書いたSHA-256ではありません");
+constexpr char kNoDigest[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は小文字の16進数で書いたSHA-256ではありません");
 constexpr char kUnreadable[]
     = QT_TRANSLATE_NOOP("CalibrationLog", "通常のファイルではないか、読めないか、長すぎます");
 constexpr char kNoWorkFolder[] = QT_TRANSLATE_NOOP("CalibrationLog", "作業フォルダがないため記録できません");
@@ -137,7 +141,8 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
     for (const auto& number : numbers) {
         if (number.needed ? !ParseNumber(number.cell, number.value) : !number.cell.empty()) {
             error = LineError(row.line,
-                number.column + Text(kCellBefore) + number.cell + Text(number.needed ? kNoNumber : kNotEmpty));
+                number.column + Text(kCellBefore) + number.cell
+                    + Text(number.needed ? kNoNumber : kNotEmpty));
             return false;
         }
     }

@@ -15,8 +15,8 @@ constexpr char kUtf32[] = QT_TRANSLATE_NOOP("FileContent", "UTF-32で書かれ�
 constexpr char kUtf16WithoutMark[]
     = QT_TRANSLATE_NOOP("FileContent", "バイト順マークのないUTF-16で書かれているため読めません。");
 constexpr char kNotAMeasurement[] = QT_TRANSLATE_NOOP("FileContent", "で、測定ファイルではありません。");
-constexpr char kEncodingsRead[]
-    = QT_TRANSLATE_NOOP("FileContent", "読めるのはUTF-8、バイト順マーク付きのUTF-16とShift-JISのテキストです。");
+constexpr char kEncodingsRead[] = QT_TRANSLATE_NOOP(
+    "FileContent", "読めるのはUTF-8、バイト順マーク付きのUTF-16とShift-JISのテキストです。");
 
 // Documents that reach a measurement's place by mistake, by their first bytes.
 struct Signature {

@@ -55,7 +55,8 @@ constexpr char kIs[] = QT_TRANSLATE_NOOP("LoadMeasurement", "は");
 constexpr char kUnrecognised[] = QT_TRANSLATE_NOOP("LoadMeasurement",
     "は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode "
     "XML、CNF、TKAとCSVのファイルです。");
-constexpr char kAtsNameOtherContent[] = QT_TRANSLATE_NOOP("LoadMeasurement", "は名前はatsファイルですが、中身は");
+constexpr char kAtsNameOtherContent[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "は名前はatsファイルですが、中身は");
 constexpr char kAfterOtherFormat[] = QT_TRANSLATE_NOOP("LoadMeasurement", "の形式です。");
 constexpr char kReadAs[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を");
 constexpr char kUtf16[] = QT_TRANSLATE_NOOP("LoadMeasurement", "（UTF-16）");
@@ -68,7 +69,8 @@ constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を開け�
 constexpr char kCannotExamine[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を調べられませんでした（%s）。");
 constexpr char kFolder[]
     = QT_TRANSLATE_NOOP("LoadMeasurement", "はフォルダです。フォルダの中の測定ファイルを選んでください。");
-constexpr char kNotRegular[] = QT_TRANSLATE_NOOP("LoadMeasurement", "は通常のファイルではないため読めません。");
+constexpr char kNotRegular[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "は通常のファイルではないため読めません。");
 constexpr char kTooLarge[]
     = QT_TRANSLATE_NOOP("LoadMeasurement", "は測定ファイルとしては大きすぎます（64 MiBまで）。");
 constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を読めませんでした（%s）。");

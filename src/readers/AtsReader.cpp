@@ -82,14 +82,16 @@ int KeywordOf(std::string_view line)
 constexpr char kNotInteger[] = QT_TRANSLATE_NOOP("AtsReader", "整数ではありません：");
 constexpr char kOutOfRange[] = QT_TRANSLATE_NOOP("AtsReader", "値が範囲外です：");
 constexpr char kNotNumber[] = QT_TRANSLATE_NOOP("AtsReader", "数値ではありません：");
-constexpr char kChannelsDiffer[] = QT_TRANSLATE_NOOP("AtsReader", "ECALIBRATIONのチャネル数が前の行と違います：");
+constexpr char kChannelsDiffer[]
+    = QT_TRANSLATE_NOOP("AtsReader", "ECALIBRATIONのチャネル数が前の行と違います：");
 constexpr char kBlockEnds[]
     = QT_TRANSLATE_NOOP("AtsReader", "のブロックが%lld行で終わっています（ECALIBRATIONでは%lldチャネル）。");
 constexpr char kBlockValue[] = QT_TRANSLATE_NOOP("AtsReader", "の値が数値ではありません：");
 constexpr char kBlockNegative[] = QT_TRANSLATE_NOOP("AtsReader", "の計数が負です：");
 constexpr char kBlockTooLong[]
     = QT_TRANSLATE_NOOP("AtsReader", "のブロックがECALIBRATIONの%lldチャネルより長く続いています。");
-constexpr char kNoBlock[] = QT_TRANSLATE_NOOP("AtsReader", "チャネルごとの値のブロック（SPECTRなど）がありません。");
+constexpr char kNoBlock[]
+    = QT_TRANSLATE_NOOP("AtsReader", "チャネルごとの値のブロック（SPECTRなど）がありません。");
 constexpr char kQuoteBefore[] = QT_TRANSLATE_NOOP("AtsReader", "「");
 constexpr char kQuoteAfter[] = QT_TRANSLATE_NOOP("AtsReader", "」");
 constexpr char kQuoteCutAfter[] = QT_TRANSLATE_NOOP("AtsReader", "…」");
@@ -113,7 +115,8 @@ std::string Quoted(std::string_view utf8)
         shown.pop_back();
     if (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0x80) != 0)
         shown.pop_back();
-    return Text(kQuoteBefore) + Utf8ToCP932(shown) + Text(utf8.size() > shown.size() ? kQuoteCutAfter : kQuoteAfter);
+    return Text(kQuoteBefore) + Utf8ToCP932(shown)
+        + Text(utf8.size() > shown.size() ? kQuoteCutAfter : kQuoteAfter);
 }
 
 std::string KeyName(int keyword)

@@ -19,8 +19,10 @@ constexpr char kNoSpectrum[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイル�
 constexpr char kChannelCount[] = QT_TRANSLATE_NOOP("CnfReader", "チャンネル数が1～65536の範囲にありません。");
 constexpr char kBadTime[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルの測定時間が読めません。");
 constexpr char kBadStart[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルの開始時刻が読めません。");
-constexpr char kBadCalibration[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのエネルギー校正が読めません。");
-constexpr char kBlockOutside[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのブロックの位置がファイルの外を指しています。");
+constexpr char kBadCalibration[]
+    = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのエネルギー校正が読めません。");
+constexpr char kBlockOutside[]
+    = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのブロックの位置がファイルの外を指しています。");
 constexpr char kNotCnfAfter[] = QT_TRANSLATE_NOOP("CnfReader", "）。");
 
 ReadResult Refused(const char* cp932) { return ReadResult::Fail(Translated("CnfReader", cp932)); }
@@ -118,7 +120,8 @@ ReadResult ReadCnf(std::string_view bytes)
         std::istringstream stream(std::string(bytes), std::ios::binary);
         data->load_data(stream, "");
     } catch (const std::exception& error) {
-        return ReadResult::Fail(Translated("CnfReader", kNotCnf) + error.what() + Translated("CnfReader", kNotCnfAfter));
+        return ReadResult::Fail(
+            Translated("CnfReader", kNotCnf) + error.what() + Translated("CnfReader", kNotCnfAfter));
     }
     if (data->get_block_count() < 1 || data->get_block(0)->get_column_count() < 2)
         return Refused(kNoSpectrum);

@@ -17,19 +17,24 @@ constexpr char kNoChannelData[] = QT_TRANSLATE_NOOP("N42Reader", "スペクト�
 constexpr char kBadNumber[] = QT_TRANSLATE_NOOP("N42Reader", "数値ではない値があります。");
 constexpr char kNegativeCount[] = QT_TRANSLATE_NOOP("N42Reader", "カウントが負の値です。");
 constexpr char kBadZeroRun[] = QT_TRANSLATE_NOOP("N42Reader", "CountedZeroesの0の個数が正しくありません。");
-constexpr char kUnknownCompression[] = QT_TRANSLATE_NOOP("N42Reader", "ChannelDataの圧縮方式が分かりません。");
+constexpr char kUnknownCompression[]
+    = QT_TRANSLATE_NOOP("N42Reader", "ChannelDataの圧縮方式が分かりません。");
 constexpr char kChannelCount[] = QT_TRANSLATE_NOOP("N42Reader", "チャンネル数が1～65536の範囲にありません。");
 constexpr char kBadDuration[] = QT_TRANSLATE_NOOP("N42Reader", "時間が読めません。");
 constexpr char kNoTime[] = QT_TRANSLATE_NOOP("N42Reader", "測定時間がありません。");
 constexpr char kBadStart[] = QT_TRANSLATE_NOOP("N42Reader", "開始時刻が読めません。");
 constexpr char kCalibrationOrder[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正が三次を超えています。");
-constexpr char kBoundaryCount[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー境界の数がチャンネル数と合いません。");
+constexpr char kBoundaryCount[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー境界の数がチャンネル数と合いません。");
 constexpr char kDeviationPairs[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー偏差の組が正しくありません。");
-constexpr char kMissingCalibration[] = QT_TRANSLATE_NOOP("N42Reader", "参照されたエネルギー校正がありません。");
-constexpr char kPointList[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。");
+constexpr char kMissingCalibration[]
+    = QT_TRANSLATE_NOOP("N42Reader", "参照されたエネルギー校正がありません。");
+constexpr char kPointList[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。");
 constexpr char kUnknownModel[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正の式が多項式ではありません。");
 constexpr char kBadWeight[] = QT_TRANSLATE_NOOP("N42Reader", "重量が読めません。");
-constexpr char kEnergyOverflow[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正が有限のエネルギーになりません。");
+constexpr char kEnergyOverflow[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正が有限のエネルギーになりません。");
 
 std::string Reason(const char* cp932) { return Translated("N42Reader", cp932); }
 

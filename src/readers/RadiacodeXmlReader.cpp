@@ -8,21 +8,29 @@
 
 namespace {
 
-constexpr char kNotResultData[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "ResultDataFileの文書ではありません。");
+constexpr char kNotResultData[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "ResultDataFileの文書ではありません。");
 constexpr char kNoSpectrum[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "EnergySpectrumがありません。");
-constexpr char kNoData[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "スペクトルにSpectrumのDataPointがありません。");
+constexpr char kNoData[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "スペクトルにSpectrumのDataPointがありません。");
 constexpr char kBadCount[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "カウントが数値ではないか負の値です。");
 constexpr char kBadChannelCount[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "チャンネル数が読めません。");
-constexpr char kChannelCountMismatch[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "NumberOfChannelsとデータの数が合いません。");
-constexpr char kChannelCount[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "チャンネル数が1～65536の範囲にありません。");
+constexpr char kChannelCountMismatch[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "NumberOfChannelsとデータの数が合いません。");
+constexpr char kChannelCount[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "チャンネル数が1～65536の範囲にありません。");
 constexpr char kBadTime[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "MeasurementTimeが読めません。");
 constexpr char kNoTime[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "MeasurementTimeがありません。");
 constexpr char kBadStart[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "開始時刻が読めません。");
-constexpr char kBadCoefficient[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正の係数が読めません。");
+constexpr char kBadCoefficient[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正の係数が読めません。");
 constexpr char kBadOrder[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "PolynomialOrderが読めません。");
-constexpr char kOrderMismatch[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "PolynomialOrderと係数の数が合いません。");
-constexpr char kCalibrationOrder[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が三次を超えています。");
-constexpr char kEnergyOverflow[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が有限のエネルギーになりません。");
+constexpr char kOrderMismatch[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "PolynomialOrderと係数の数が合いません。");
+constexpr char kCalibrationOrder[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が三次を超えています。");
+constexpr char kEnergyOverflow[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が有限のエネルギーになりません。");
 
 std::string Reason(const char* cp932) { return Translated("RadiacodeXmlReader", cp932); }
 

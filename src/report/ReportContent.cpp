@@ -88,9 +88,10 @@ constexpr const char* kWindowMemoHeader[] = { QT_TRANSLATE_NOOP("ReportContent",
     QT_TRANSLATE_NOOP("ReportContent", "連続部"), QT_TRANSLATE_NOOP("ReportContent", "正味 ± 1σ"),
     QT_TRANSLATE_NOOP("ReportContent", "決定しきい値"), QT_TRANSLATE_NOOP("ReportContent", "検出限界"),
     QT_TRANSLATE_NOOP("ReportContent", "判定") };
-constexpr const char* kFitMemoHeader[] = { QT_TRANSLATE_NOOP("ReportContent", "核種"),
-    QT_TRANSLATE_NOOP("ReportContent", "放射能 ± 1σ [Bq]"), QT_TRANSLATE_NOOP("ReportContent", "決定しきい値 [Bq]"),
-    QT_TRANSLATE_NOOP("ReportContent", "検出限界 [Bq]"), QT_TRANSLATE_NOOP("ReportContent", "判定") };
+constexpr const char* kFitMemoHeader[]
+    = { QT_TRANSLATE_NOOP("ReportContent", "核種"), QT_TRANSLATE_NOOP("ReportContent", "放射能 ± 1σ [Bq]"),
+          QT_TRANSLATE_NOOP("ReportContent", "決定しきい値 [Bq]"),
+          QT_TRANSLATE_NOOP("ReportContent", "検出限界 [Bq]"), QT_TRANSLATE_NOOP("ReportContent", "判定") };
 constexpr char kDetected[] = QT_TRANSLATE_NOOP("ReportContent", "検出");
 constexpr char kReference[] = QT_TRANSLATE_NOOP("ReportContent", "参照スペクトル ");
 constexpr char kCertified[] = QT_TRANSLATE_NOOP("ReportContent", " (線源の証明日 ");
@@ -164,8 +165,8 @@ std::string ResultText(bool detected, double value, double uncertainty, bool lim
 std::vector<ReportField> SampleBlock(const ReportInputs& inputs, const Measurement& measurement)
 {
     const SampleDetails& s = inputs.sample;
-    std::vector<ReportField> block { { T(kSampleId), OrNone(s.sampleId) },
-        { T(kSampleName), OrNone(s.name) }, { T(kCustomer), OrNone(s.customer) },
+    std::vector<ReportField> block { { T(kSampleId), OrNone(s.sampleId) }, { T(kSampleName), OrNone(s.name) },
+        { T(kCustomer), OrNone(s.customer) },
         { T(kSampled), s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
         { T(kReceived), inputs.received ? U(ReportDateText(*inputs.received)) : kNone },
         { T(kContainer), ContainerLabel(s.geometry, measurement.ats.has_value()) },
@@ -210,8 +211,7 @@ std::vector<ReportField> MethodBlock(const ReportInputs& inputs, const Measureme
     block.push_back({ T(kLiveTime), ShortestNumber(measurement.foreground.liveTime) + T(kLiveTimeNote) });
     block.push_back({ T(kBackground), BackgroundText(measurement) });
     block.push_back({ T(kCalibration), OrNone(Joined(inputs.calibration, "; ")) });
-    block.push_back(
-        { T(kDecayCorrection), T(inputs.sample.sampled ? kDecayCorrected : kNotDecayCorrected) });
+    block.push_back({ T(kDecayCorrection), T(inputs.sample.sampled ? kDecayCorrected : kNotDecayCorrected) });
     block.push_back({ T(kLimits), inputs.lab.limits.empty() ? kDefaultLimits : inputs.lab.limits });
     block.push_back({ T(kUncertainty), T(kUncertaintyText) });
     return block;
@@ -419,9 +419,9 @@ ReportContent FitReportContent(
     if (content.fitted)
         content.chiSquarePerDof = fit.chiSquare / fit.degreesOfFreedom;
     const std::string chiSquare = content.fitted ? Formatted("%.2f", content.chiSquarePerDof) : kNone;
-    const std::string quality
-        = fit.valid ? Formatted("g = %.4f", fit.gain) + T(kListSeparator) + Formatted(kChiSquare, chiSquare.c_str())
-                    : std::string();
+    const std::string quality = fit.valid
+        ? Formatted("g = %.4f", fit.gain) + T(kListSeparator) + Formatted(kChiSquare, chiSquare.c_str())
+        : std::string();
 
     // A concentration is missing for want of a weight or of a date.
     std::vector<std::string> concentrationGaps;
@@ -463,9 +463,9 @@ ReportContent FitReportContent(
         content.memoTable.push_back({ FitNuclideName(nuclide.nuclide),
             Formatted(u8"%.3g ± %.2g", b.value, b.uncertainty), Formatted("%.3g", b.decisionThreshold),
             b.limitExists ? Formatted("%.3g", b.detectionLimit) : kNone,
-            T(!b.detected             ? kNotDetected
-                  : fit.hasBackground ? kDetected
-                                      : kPeakWithoutBackground) });
+            T(!b.detected               ? kNotDetected
+                    : fit.hasBackground ? kDetected
+                                        : kPeakWithoutBackground) });
     }
     return content;
 }

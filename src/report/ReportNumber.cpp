@@ -21,8 +21,8 @@ constexpr std::chrono::seconds kLockWait { 10 };
 constexpr char kNotAPattern[]
     = QT_TRANSLATE_NOOP("ReportNumber", "report_number が {n...} を含むパターンではありません");
 // After the counter's name.
-constexpr char kCounterUnusable[] = QT_TRANSLATE_NOOP(
-    "ReportNumber", " が正の整数ではないか、ロックできないか、書き込めません");
+constexpr char kCounterUnusable[]
+    = QT_TRANSLATE_NOOP("ReportNumber", " が正の整数ではないか、ロックできないか、書き込めません");
 
 std::string Text(const char* cp932) { return CP932ToUtf8(Translated("ReportNumber", cp932)); }
 

@@ -76,7 +76,8 @@ bool ParseReportTemplate(std::string_view text, ReportTemplate& reportTemplate, 
         const auto found = std::find_if(
             std::begin(kKeys), std::end(kKeys), [key](const TemplateKey& known) { return key == known.key; });
         if (found == std::end(kKeys)) {
-            error = LineError(lineNumber, Text(kUnknownKeyBefore) + std::string(key) + Text(kUnknownKeyAfter));
+            error
+                = LineError(lineNumber, Text(kUnknownKeyBefore) + std::string(key) + Text(kUnknownKeyAfter));
             return false;
         }
         bool& seen = given[found - std::begin(kKeys)];

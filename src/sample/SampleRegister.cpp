@@ -21,11 +21,13 @@ constexpr std::chrono::seconds kLockWait { 10 };
 // Why the register cannot be used; the pieces around a value, or before
 // the header or the digest it names.
 constexpr char kLine[] = QT_TRANSLATE_NOOP("SampleRegister", "%d行目：");
-constexpr char kQuoteNotClosed[] = QT_TRANSLATE_NOOP("SampleRegister", "引用符で囲んだセルが正しく閉じていません");
+constexpr char kQuoteNotClosed[]
+    = QT_TRANSLATE_NOOP("SampleRegister", "引用符で囲んだセルが正しく閉じていません");
 constexpr char kHeaderIsNot[] = QT_TRANSLATE_NOOP("SampleRegister", "見出しの行が次のとおりではありません：");
 constexpr char kRowWidth[] = QT_TRANSLATE_NOOP("SampleRegister", "セルが%zu個あります（%zu個のはずです）");
 constexpr char kValueBefore[] = QT_TRANSLATE_NOOP("SampleRegister", "「");
-constexpr char kNoDigest[] = QT_TRANSLATE_NOOP("SampleRegister", "」は小文字の16進数で書いたSHA-256ではありません");
+constexpr char kNoDigest[]
+    = QT_TRANSLATE_NOOP("SampleRegister", "」は小文字の16進数で書いたSHA-256ではありません");
 constexpr char kSecondRow[] = QT_TRANSLATE_NOOP("SampleRegister", "次のSHA-256の行が二つあります：");
 constexpr char kUnreadable[]
     = QT_TRANSLATE_NOOP("SampleRegister", "通常のファイルではないか、読めないか、長すぎます");

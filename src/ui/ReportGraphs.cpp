@@ -33,7 +33,7 @@ QImage DrawReportGraph(
     shown.shift1 = shift;
     ShowOnGraphs({ &graph, &lowZoom, &potassiumZoom }, &measurement, nullptr, shown, markers);
     graph.SetLegendText(1,
-        Text(shown.spectrumKind == 0       ? kLegendMeasured
+        Text(shown.spectrumKind == 0      ? kLegendMeasured
                 : shown.spectrumKind == 1 ? kLegendBackground
                                           : kLegendDifference)
             .c_str());

@@ -19,7 +19,8 @@ namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "放射性物質測定結果報告書");
 constexpr char kMemoTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "解析メモ");
-constexpr char kMemoPurpose[] = QT_TRANSLATE_NOOP("ReportPdf", "作業者のための記録です。報告書の一部ではありません。");
+constexpr char kMemoPurpose[]
+    = QT_TRANSLATE_NOOP("ReportPdf", "作業者のための記録です。報告書の一部ではありません。");
 constexpr char kSummaryTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "測定結果一覧");
 constexpr char kReportNumber[] = QT_TRANSLATE_NOOP("ReportPdf", "報告書番号 ");
 constexpr char kIssued[] = QT_TRANSLATE_NOOP("ReportPdf", "発行日 ");
@@ -33,7 +34,8 @@ constexpr char kResultHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "放射能濃度
 constexpr char kRemarkHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "備考");
 constexpr char kSumLabel[] = QT_TRANSLATE_NOOP("ReportPdf", "放射性セシウム");
 constexpr char kVerdictLabel[] = QT_TRANSLATE_NOOP("ReportPdf", "判定");
-constexpr char kScreeningLevel[] = QT_TRANSLATE_NOOP("ReportPdf", "スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)");
+constexpr char kScreeningLevel[]
+    = QT_TRANSLATE_NOOP("ReportPdf", "スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)");
 constexpr char kNoResults[] = QT_TRANSLATE_NOOP("ReportPdf", "解析できませんでした。");
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("ReportPdf", "測定スペクトル (チャンネルシフト: %s)");
 constexpr char kNoShift[] = QT_TRANSLATE_NOOP("ReportPdf", "なし");
@@ -229,7 +231,8 @@ double ResultBlock(Page& page, double top, const ReportContent& content)
     y += TableRow(page, y, widths,
         cells(Text(kSumLabel) + QLatin1Char('\n') + Utf8(sum.nuclide), Utf8(sum.line), Utf8(sum.result),
             Utf8(sum.remark)));
-    const QString level = QString::asprintf(Text(kScreeningLevel).toUtf8().constData(), content.screeningLevel);
+    const QString level
+        = QString::asprintf(Text(kScreeningLevel).toUtf8().constData(), content.screeningLevel);
     page.Font(9.5, true);
     y += TableRow(page, y, { widths[0], kWidth - widths[0] },
         { Text(kVerdictLabel), Utf8(content.verdict) + QLatin1Char('\n') + level }, Qt::AlignLeft, 8);
@@ -278,11 +281,10 @@ void DrawReportPage(Page& page, const MeasurementReport& report, const ReportOpt
     y = Section(page, y, kMethodSection);
     y = FieldList(page, y, content.methodBlock, 38) + 2;
 
-    const QString shift
-        = content.shift == 0 ? Text(kNoShift) : QString::asprintf("%+d ch", content.shift);
+    const QString shift = content.shift == 0 ? Text(kNoShift) : QString::asprintf("%+d ch", content.shift);
     page.Font(8);
-    y += page.Write(
-        kMargin, y, kWidth, QString::asprintf(Text(kCaption).toUtf8().constData(), shift.toUtf8().constData()));
+    y += page.Write(kMargin, y, kWidth,
+        QString::asprintf(Text(kCaption).toUtf8().constData(), shift.toUtf8().constData()));
     // The graph takes the room left above the signatures, keeping its shape.
     const QImage graph
         = DrawReportGraph(*report.measurement, content.shift, options.display, options.markers, kGraphRatio);

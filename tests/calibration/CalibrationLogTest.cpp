@@ -139,7 +139,8 @@ TEST(CalibrationLogText, NamesTheLineOfAFault)
         std::string text;
         std::string error;
     } cases[] = {
-        { "saved,login\n", u8"1行目：見出しの行が次のとおりではありません：" + std::string(kCalibrationLogHeader) },
+        { "saved,login\n",
+            u8"1行目：見出しの行が次のとおりではありません：" + std::string(kCalibrationLogHeader) },
         { header + good + "2026-01-01,sato\n", u8"3行目：セルが2個あります（15個のはずです）" },
         { header + saved + "window,0,137Cs,662,628,720,0.01,0.03,,/r.ats,1520,0.03,\n",
             u8"2行目：kind の「window」は efficiency でも reference でもありません" },

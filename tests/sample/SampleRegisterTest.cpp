@@ -136,9 +136,11 @@ TEST(SampleRegisterText, RefusesWhatItWouldNotWrite)
         std::string text;
         std::string fault;
     } cases[] = {
-        { "sha256,sample_id,name\n", u8"1行目：見出しの行が次のとおりではありません：" + std::string(kSampleRegisterHeader) },
+        { "sha256,sample_id,name\n",
+            u8"1行目：見出しの行が次のとおりではありません：" + std::string(kSampleRegisterHeader) },
         { kHeader + digest + ",,,,\n", u8"2行目：セルが5個あります（8個のはずです）" },
-        { kHeader + digest + ",,,,,,,\n\n" + digest + ",,,,,,,\n", u8"4行目：次のSHA-256の行が二つあります：" + digest },
+        { kHeader + digest + ",,,,,,,\n\n" + digest + ",,,,,,,\n",
+            u8"4行目：次のSHA-256の行が二つあります：" + digest },
         { kHeader + "ABC,,,,,,,\n", u8"2行目：「ABC」は小文字の16進数で書いたSHA-256ではありません" },
         { kHeader + digest + ",,,,-3,,,\n", u8"2行目：weight_g" },
         { kHeader + digest + ",,,,,2026-02-30 10:00,,\n", u8"2行目：sampled" },
