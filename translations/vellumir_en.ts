@@ -1304,15 +1304,15 @@ The report was not saved.</translation>
     <name>ReportGraphs</name>
     <message>
         <source>測定</source>
-        <translation>Measured </translation>
+        <translation> Measured </translation>
     </message>
     <message>
         <source>ＢＧ</source>
-        <translation>Background </translation>
+        <translation> Background </translation>
     </message>
     <message>
         <source>[測定-ＢＧ]</source>
-        <translation>Measured - background </translation>
+        <translation> Measured - background </translation>
     </message>
 </context>
 <context>
