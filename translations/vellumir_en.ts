@@ -16,6 +16,100 @@
     </message>
 </context>
 <context>
+    <name>AnalysisRefusal</name>
+    <message>
+        <source>測定スペクトル</source>
+        <translation>measured spectrum</translation>
+    </message>
+    <message>
+        <source>エネルギー校正</source>
+        <translation>energy calibration</translation>
+    </message>
+    <message>
+        <source>ライブタイム</source>
+        <translation>live time</translation>
+    </message>
+    <message>
+        <source>バックグラウンドスペクトルの測定時間</source>
+        <translation>live time of the background spectrum</translation>
+    </message>
+    <message>
+        <source>バックグラウンドの測定時間に対するバックグラウンドスペクトル</source>
+        <translation>background spectrum for the background live time</translation>
+    </message>
+    <message>
+        <source>には</source>
+        <translation> cannot be analysed: it has no </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, no </translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>がないため、解析できません。</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>AtsReader</name>
+    <message>
+        <source>整数ではありません：</source>
+        <translation>Not a whole number: </translation>
+    </message>
+    <message>
+        <source>値が範囲外です：</source>
+        <translation>Value out of range: </translation>
+    </message>
+    <message>
+        <source>数値ではありません：</source>
+        <translation>Not a number: </translation>
+    </message>
+    <message>
+        <source>ECALIBRATIONのチャネル数が前の行と違います：</source>
+        <translation>ECALIBRATION gives another channel count than before: </translation>
+    </message>
+    <message>
+        <source>のブロックが%lld行で終わっています（ECALIBRATIONでは%lldチャネル）。</source>
+        <translation> block ends after %lld lines (ECALIBRATION gives %lld channels).</translation>
+    </message>
+    <message>
+        <source>の値が数値ではありません：</source>
+        <translation> holds a value that is not a number: </translation>
+    </message>
+    <message>
+        <source>の計数が負です：</source>
+        <translation> holds a negative count: </translation>
+    </message>
+    <message>
+        <source>のブロックがECALIBRATIONの%lldチャネルより長く続いています。</source>
+        <translation> block goes on beyond the %lld channels of ECALIBRATION.</translation>
+    </message>
+    <message>
+        <source>チャネルごとの値のブロック（SPECTRなど）がありません。</source>
+        <translation>No block of values per channel (such as SPECTR).</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>」</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>…」</source>
+        <translation>...&quot;</translation>
+    </message>
+</context>
+<context>
     <name>BatchMessages</name>
     <message>
         <source>書き込めません</source>
@@ -217,21 +311,6 @@ The last file accepted is loaded.</translation>
     </message>
 </context>
 <context>
-    <name>CTesseloDlgLoad</name>
-    <message>
-        <source>作業ファイル「</source>
-        <translation>Loading was stopped: the work file &quot;</translation>
-    </message>
-    <message>
-        <source>」を削除できなかったため、読み込みを中止しました。[LaunchNKF]</source>
-        <translation>&quot; could not be deleted. [LaunchNKF]</translation>
-    </message>
-    <message>
-        <source>すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt|atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||</source>
-        <translation>All supported files (*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt|ats files (*.ats)|*.ats|IAEA SPE files (*.spe)|*.spe|N42 files (*.n42;*.xml)|*.n42;*.xml|RadiaCode/BecqMoni XML files (*.xml)|*.xml|Canberra CNF files (*.cnf)|*.cnf|TKA files (*.tka)|*.tka|Text/CSV files (*.csv;*.txt)|*.csv;*.txt||</translation>
-    </message>
-</context>
-<context>
     <name>CTesseloDlgUpdate</name>
     <message>
         <source>その1：測定&#x3000;&#x3000;&#x3000; </source>
@@ -279,6 +358,85 @@ The last file accepted is loaded.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationLog</name>
+    <message>
+        <source>%d行目：</source>
+        <translation>line %d: </translation>
+    </message>
+    <message>
+        <source>引用符で囲んだセルが正しく閉じていません</source>
+        <translation>a quoted cell is not closed where it should be</translation>
+    </message>
+    <message>
+        <source>見出しの行が次のとおりではありません：</source>
+        <translation>the header is not </translation>
+    </message>
+    <message>
+        <source>セルが%zu個あります（%zu個のはずです）</source>
+        <translation>%zu cells instead of %zu</translation>
+    </message>
+    <message>
+        <source>kind の「</source>
+        <translation>kind &quot;</translation>
+    </message>
+    <message>
+        <source>」は efficiency でも reference でもありません</source>
+        <translation>&quot; is neither efficiency nor reference</translation>
+    </message>
+    <message>
+        <source> の「</source>
+        <translation> &quot;</translation>
+    </message>
+    <message>
+        <source>」は数値ではありません</source>
+        <translation>&quot; is no number</translation>
+    </message>
+    <message>
+        <source>」は参照測定の行では空でなければなりません</source>
+        <translation>&quot; is not empty for a reference</translation>
+    </message>
+    <message>
+        <source>」は YYYY-MM-DD HH:MM の形の日時ではありません</source>
+        <translation>&quot; is no date as YYYY-MM-DD HH:MM</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>」は小文字の16進数で書いたSHA-256ではありません</source>
+        <translation>&quot; is no SHA-256 in lowercase hexadecimal</translation>
+    </message>
+    <message>
+        <source>通常のファイルではないか、読めないか、長すぎます</source>
+        <translation>no regular file, unreadable or too long</translation>
+    </message>
+    <message>
+        <source>作業フォルダがないため記録できません</source>
+        <translation>cannot be kept without a work folder</translation>
+    </message>
+    <message>
+        <source>開けないか、ほかで使用中です：</source>
+        <translation>cannot be opened or is not free: </translation>
+    </message>
+    <message>
+        <source>開けません：</source>
+        <translation>cannot be opened: </translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>is no regular file</translation>
+    </message>
+    <message>
+        <source>書き込めません：</source>
+        <translation>cannot be written: </translation>
+    </message>
+    <message>
+        <source>（書きかけの行が末尾に残っています）</source>
+        <translation> (and a part of the row is left at its end)</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCountsCsv</name>
     <message>
         <source>その1</source>
@@ -295,6 +453,41 @@ The last file accepted is loaded.</translation>
     <message>
         <source>BG [count]</source>
         <translation>background [count]</translation>
+    </message>
+</context>
+<context>
+    <name>CnfReader</name>
+    <message>
+        <source>CNFとして読めません（</source>
+        <translation>Not readable as CNF (</translation>
+    </message>
+    <message>
+        <source>CNFファイルにスペクトルがありません。</source>
+        <translation>The CNF file holds no spectrum.</translation>
+    </message>
+    <message>
+        <source>チャンネル数が1～65536の範囲にありません。</source>
+        <translation>The channel count is not within 1 to 65536.</translation>
+    </message>
+    <message>
+        <source>CNFファイルの測定時間が読めません。</source>
+        <translation>The live or real time of the CNF file cannot be read.</translation>
+    </message>
+    <message>
+        <source>CNFファイルの開始時刻が読めません。</source>
+        <translation>The start time of the CNF file cannot be read.</translation>
+    </message>
+    <message>
+        <source>CNFファイルのエネルギー校正が読めません。</source>
+        <translation>The energy calibration of the CNF file cannot be read.</translation>
+    </message>
+    <message>
+        <source>CNFファイルのブロックの位置がファイルの外を指しています。</source>
+        <translation>A block of the CNF file is placed outside the file.</translation>
+    </message>
+    <message>
+        <source>）。</source>
+        <translation>).</translation>
     </message>
 </context>
 <context>
@@ -478,10 +671,6 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
         <translation>Counts in the nuclide windows</translation>
     </message>
     <message>
-        <source>採取日に減衰補正:</source>
-        <translation>Decay-correct to:</translation>
-    </message>
-    <message>
         <source>ウィンドウをグラフに表示</source>
         <translation>Show the windows on the graphs</translation>
     </message>
@@ -504,6 +693,22 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>その1 採取日時:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その2 採取日時:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>試料情報(&amp;S)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スクリーニングレベル:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -546,6 +751,61 @@ Which measurement should it replace, slot 1 or slot 2?</translation>
         <translation>ATSEfficiencyDef.txt contains an error.
 
 Activity concentrations cannot be determined.</translation>
+    </message>
+</context>
+<context>
+    <name>FileContent</name>
+    <message>
+        <source>空のファイルです。</source>
+        <translation>an empty file.</translation>
+    </message>
+    <message>
+        <source>空白と改行だけのファイルです。</source>
+        <translation>a file of nothing but blanks and line ends.</translation>
+    </message>
+    <message>
+        <source>UTF-32で書かれているため読めません。</source>
+        <translation>written in UTF-32 and cannot be read.</translation>
+    </message>
+    <message>
+        <source>バイト順マークのないUTF-16で書かれているため読めません。</source>
+        <translation>written in UTF-16 without a byte order mark and cannot be read.</translation>
+    </message>
+    <message>
+        <source>で、測定ファイルではありません。</source>
+        <translation>, not a measurement file.</translation>
+    </message>
+    <message>
+        <source>読めるのはUTF-8、バイト順マーク付きのUTF-16とShift-JISのテキストです。</source>
+        <translation> The program reads text in UTF-8, in UTF-16 with a byte order mark and in Shift-JIS.</translation>
+    </message>
+    <message>
+        <source>PDF文書</source>
+        <translation>a PDF document</translation>
+    </message>
+    <message>
+        <source>ZIP形式のファイル（Excel・Wordの文書を含む）</source>
+        <translation>a ZIP file (as Excel and Word documents are)</translation>
+    </message>
+    <message>
+        <source>Excel・Wordの古い形式の文書</source>
+        <translation>an Excel or Word document of the old format</translation>
+    </message>
+    <message>
+        <source>PNG画像</source>
+        <translation>a PNG image</translation>
+    </message>
+    <message>
+        <source>JPEG画像</source>
+        <translation>a JPEG image</translation>
+    </message>
+    <message>
+        <source>GIF画像</source>
+        <translation>a GIF image</translation>
+    </message>
+    <message>
+        <source>gzipで圧縮されたファイル</source>
+        <translation>a file compressed with gzip</translation>
     </message>
 </context>
 <context>
@@ -611,6 +871,195 @@ cannot be used, so this work folder is used instead:
     </message>
 </context>
 <context>
+    <name>LoadMeasurement</name>
+    <message>
+        <source>atsファイル</source>
+        <translation>an ats file</translation>
+    </message>
+    <message>
+        <source>IAEA SPE</source>
+        <translation>an IAEA SPE file</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>a CSV file</translation>
+    </message>
+    <message>
+        <source>N42.42-2006</source>
+        <translation>an N42.42-2006 file</translation>
+    </message>
+    <message>
+        <source>N42.42-2011</source>
+        <translation>an N42.42-2011 file</translation>
+    </message>
+    <message>
+        <source>RadiaCode XML</source>
+        <translation>a RadiaCode XML file</translation>
+    </message>
+    <message>
+        <source>CNF</source>
+        <translation>a CNF file</translation>
+    </message>
+    <message>
+        <source>TKA</source>
+        <translation>a TKA file</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>」</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>は</source>
+        <translation> is </translation>
+    </message>
+    <message>
+        <source>は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode XML、CNF、TKAとCSVのファイルです。</source>
+        <translation> is no measurement file of a kind the program reads. It reads ats, IAEA SPE, N42.42, RadiaCode XML, CNF, TKA and CSV files.</translation>
+    </message>
+    <message>
+        <source>は名前はatsファイルですが、中身は</source>
+        <translation> is named as an ats file but is </translation>
+    </message>
+    <message>
+        <source>の形式です。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>を</source>
+        <translation> could not be read as </translation>
+    </message>
+    <message>
+        <source>（UTF-16）</source>
+        <translation> (UTF-16)</translation>
+    </message>
+    <message>
+        <source>として読めませんでした。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%d行目：</source>
+        <translation>Line %d: </translation>
+    </message>
+    <message>
+        <source>にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。</source>
+        <translation> has no energy calibration: it can be neither shown over energy nor analysed.</translation>
+    </message>
+    <message>
+        <source>を開けませんでした（%s）。</source>
+        <translation> could not be opened (%s).</translation>
+    </message>
+    <message>
+        <source>を調べられませんでした（%s）。</source>
+        <translation> could not be examined (%s).</translation>
+    </message>
+    <message>
+        <source>はフォルダです。フォルダの中の測定ファイルを選んでください。</source>
+        <translation> is a folder. Choose a measurement file in it.</translation>
+    </message>
+    <message>
+        <source>は通常のファイルではないため読めません。</source>
+        <translation> is not a regular file and cannot be read.</translation>
+    </message>
+    <message>
+        <source>は測定ファイルとしては大きすぎます（64 MiBまで）。</source>
+        <translation> is too large for a measurement file (64 MiB at most).</translation>
+    </message>
+    <message>
+        <source>を読めませんでした（%s）。</source>
+        <translation> could not be read (%s).</translation>
+    </message>
+    <message>
+        <source>の読み込みが%d秒で時間切れになりました。</source>
+        <translation> was not read within %d s (timed out).</translation>
+    </message>
+    <message>
+        <source>を読むプロセスが途中で終了しました。</source>
+        <translation> could not be read: the process reading it ended early.</translation>
+    </message>
+    <message>
+        <source>を読むプロセスを起動できませんでした（%s）。</source>
+        <translation> could not be read: no process could be started to read it (%s).</translation>
+    </message>
+</context>
+<context>
+    <name>LoadMessages</name>
+    <message>
+        <source>を読み込めませんでした。</source>
+        <translation> could not be loaded. </translation>
+    </message>
+    <message>
+        <source>作業ファイル「</source>
+        <translation>The work file &quot;</translation>
+    </message>
+    <message>
+        <source>」を削除できなかったため、</source>
+        <translation>&quot; could not be deleted, so loading </translation>
+    </message>
+    <message>
+        <source>」を使えないため、</source>
+        <translation>&quot; cannot be used, so loading </translation>
+    </message>
+    <message>
+        <source>の読み込みを中止しました。</source>
+        <translation> was stopped.</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>atsファイルを変換する作業フォルダがありません。</source>
+        <translation>There is no work folder to convert ats files in.</translation>
+    </message>
+    <message>
+        <source>作業フォルダに変換のスクリプトを書き込めません。</source>
+        <translation>The conversion script cannot be written to the work folder.</translation>
+    </message>
+    <message>
+        <source>変換のスクリプトを実行できません。</source>
+        <translation>The conversion script cannot be run.</translation>
+    </message>
+    <message>
+        <source>作業フォルダの変換プログラム nkf がないか、実行できません。</source>
+        <translation>The converter nkf in the work folder is missing or cannot be run.</translation>
+    </message>
+    <message>
+        <source>変換プログラム nkf が変換に失敗しました。</source>
+        <translation>The converter nkf failed.</translation>
+    </message>
+    <message>
+        <source>変換プログラム nkf が何も出力しませんでした。</source>
+        <translation>The converter nkf gave no output.</translation>
+    </message>
+    <message>
+        <source>変換プログラム nkf が%d秒以内に終わりませんでした。</source>
+        <translation>The converter nkf did not finish within %d s.</translation>
+    </message>
+    <message>
+        <source>ほかのウィンドウの変換が%d秒以内に終わりませんでした。</source>
+        <translation>Another window&apos;s conversion did not finish within %d s.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementFileFilter</name>
+    <message>
+        <source>すべての対応ファイル(*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt|atsファイル(*.ats)|*.ats|IAEA SPEファイル(*.spe)|*.spe|N42ファイル(*.n42;*.xml)|*.n42;*.xml|RadiaCode/BecqMoni XMLファイル(*.xml)|*.xml|Canberra CNFファイル(*.cnf)|*.cnf|TKAファイル(*.tka)|*.tka|テキスト/CSVファイル(*.csv;*.txt)|*.csv;*.txt||</source>
+        <translation>All supported files (*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt)|*.ats;*.spe;*.n42;*.xml;*.cnf;*.tka;*.csv;*.txt|ats files (*.ats)|*.ats|IAEA SPE files (*.spe)|*.spe|N42 files (*.n42;*.xml)|*.n42;*.xml|RadiaCode/BecqMoni XML files (*.xml)|*.xml|Canberra CNF files (*.cnf)|*.cnf|TKA files (*.tka)|*.tka|Text/CSV files (*.csv;*.txt)|*.csv;*.txt||</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementInfoText</name>
     <message>
         <source>%s 測定
@@ -647,6 +1096,89 @@ Live time %s s
     <message>
         <source>ほかの %d スペクトルは省略</source>
         <translation>%d further spectra left out</translation>
+    </message>
+</context>
+<context>
+    <name>N42Reader</name>
+    <message>
+        <source>N42の文書ではありません。</source>
+        <translation>Not an N42 document.</translation>
+    </message>
+    <message>
+        <source>測定スペクトルがありません。</source>
+        <translation>No measured spectrum.</translation>
+    </message>
+    <message>
+        <source>スペクトルにChannelDataがありません。</source>
+        <translation>A spectrum has no ChannelData.</translation>
+    </message>
+    <message>
+        <source>数値ではない値があります。</source>
+        <translation>A value is not a number.</translation>
+    </message>
+    <message>
+        <source>カウントが負の値です。</source>
+        <translation>A count is negative.</translation>
+    </message>
+    <message>
+        <source>CountedZeroesの0の個数が正しくありません。</source>
+        <translation>The number of zeros in CountedZeroes is invalid.</translation>
+    </message>
+    <message>
+        <source>ChannelDataの圧縮方式が分かりません。</source>
+        <translation>The compression of ChannelData is unknown.</translation>
+    </message>
+    <message>
+        <source>チャンネル数が1～65536の範囲にありません。</source>
+        <translation>The channel count is not within 1 to 65536.</translation>
+    </message>
+    <message>
+        <source>時間が読めません。</source>
+        <translation>A duration cannot be read.</translation>
+    </message>
+    <message>
+        <source>測定時間がありません。</source>
+        <translation>No live time or real time.</translation>
+    </message>
+    <message>
+        <source>開始時刻が読めません。</source>
+        <translation>The start time cannot be read.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正が三次を超えています。</source>
+        <translation>The energy calibration is of higher order than cubic.</translation>
+    </message>
+    <message>
+        <source>エネルギー境界の数がチャンネル数と合いません。</source>
+        <translation>The number of energy boundaries does not match the channel count.</translation>
+    </message>
+    <message>
+        <source>エネルギー偏差の組が正しくありません。</source>
+        <translation>The energy deviation pairs are invalid.</translation>
+    </message>
+    <message>
+        <source>参照されたエネルギー校正がありません。</source>
+        <translation>The energy calibration referred to is missing.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。</source>
+        <translation>The energy calibration points are invalid (two or more, in rising channel order).</translation>
+    </message>
+    <message>
+        <source>エネルギー校正の式が多項式ではありません。</source>
+        <translation>The energy calibration is not a polynomial.</translation>
+    </message>
+    <message>
+        <source>重量が読めません。</source>
+        <translation>The weight cannot be read.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正が有限のエネルギーになりません。</source>
+        <translation>The energy calibration gives energies that are not finite.</translation>
+    </message>
+    <message>
+        <source>測定時間が0です。</source>
+        <translation>The live time or real time is 0.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1534,73 @@ otherwise.
     </message>
 </context>
 <context>
+    <name>RadiacodeXmlReader</name>
+    <message>
+        <source>ResultDataFileの文書ではありません。</source>
+        <translation>Not a ResultDataFile document.</translation>
+    </message>
+    <message>
+        <source>EnergySpectrumがありません。</source>
+        <translation>No EnergySpectrum.</translation>
+    </message>
+    <message>
+        <source>スペクトルにSpectrumのDataPointがありません。</source>
+        <translation>The spectrum has no DataPoint in its Spectrum.</translation>
+    </message>
+    <message>
+        <source>カウントが数値ではないか負の値です。</source>
+        <translation>A count is not a number or is negative.</translation>
+    </message>
+    <message>
+        <source>チャンネル数が読めません。</source>
+        <translation>The channel count cannot be read.</translation>
+    </message>
+    <message>
+        <source>NumberOfChannelsとデータの数が合いません。</source>
+        <translation>NumberOfChannels does not match the number of data points.</translation>
+    </message>
+    <message>
+        <source>チャンネル数が1～65536の範囲にありません。</source>
+        <translation>The channel count is not within 1 to 65536.</translation>
+    </message>
+    <message>
+        <source>MeasurementTimeが読めません。</source>
+        <translation>MeasurementTime cannot be read.</translation>
+    </message>
+    <message>
+        <source>MeasurementTimeがありません。</source>
+        <translation>No MeasurementTime.</translation>
+    </message>
+    <message>
+        <source>開始時刻が読めません。</source>
+        <translation>The start time cannot be read.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正の係数が読めません。</source>
+        <translation>An energy calibration coefficient cannot be read.</translation>
+    </message>
+    <message>
+        <source>PolynomialOrderが読めません。</source>
+        <translation>PolynomialOrder cannot be read.</translation>
+    </message>
+    <message>
+        <source>PolynomialOrderと係数の数が合いません。</source>
+        <translation>PolynomialOrder does not match the number of coefficients.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正が三次を超えています。</source>
+        <translation>The energy calibration is of higher order than cubic.</translation>
+    </message>
+    <message>
+        <source>エネルギー校正が有限のエネルギーになりません。</source>
+        <translation>The energy calibration gives energies that are not finite.</translation>
+    </message>
+    <message>
+        <source>MeasurementTimeが0です。</source>
+        <translation>MeasurementTime is 0.</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceCommand</name>
     <message>
         <source># GEOMETRY「%1」：分離できる核種 %2、分離できない核種 %3</source>
@@ -1014,6 +1613,517 @@ otherwise.
     <message>
         <source>なし</source>
         <translation>none</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>PDFファイル(*.pdf)|*.pdf||</source>
+        <translation>PDF files (*.pdf)|*.pdf||</translation>
+    </message>
+    <message>
+        <source>報告する測定がありません。ファイルを読み込んでください。</source>
+        <translation>There is no measurement to report. Load a file first.</translation>
+    </message>
+    <message>
+        <source>SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。</source>
+        <translation>SampleRegister.csv has errors, so the sample details entered are not used.</translation>
+    </message>
+    <message>
+        <source>ReportTemplate.txt の記述に間違いがあります。「報告書の設定...」で直してください。
+
+報告書は保存されませんでした。</source>
+        <translation>ReportTemplate.txt has errors. Correct them in the report settings.
+
+The report was not saved.</translation>
+    </message>
+    <message>
+        <source>報告書番号を取れませんでした。ReportTemplate.txt の report_number と ReportCounter.txt を確かめてください。
+
+報告書は保存されませんでした。</source>
+        <translation>No report number could be taken. Check report_number in ReportTemplate.txt and ReportCounter.txt.
+
+The report was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportContent</name>
+    <message>
+        <source>容器不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>試料ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>試料名</source>
+        <translation>Sample name</translation>
+    </message>
+    <message>
+        <source>依頼者</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>採取日時</source>
+        <translation>Sampling date</translation>
+    </message>
+    <message>
+        <source>受付日時</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>容器</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>重量</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>測定方法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>解析方法</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>全スペクトルの最小二乗当てはめ (この容器で測定した参照スペクトルによる)</source>
+        <translation>Least-squares fit of the whole spectrum (with reference spectra measured in this container)</translation>
+    </message>
+    <message>
+        <source>核種ウィンドウ法 (この容器には参照スペクトルがありません)</source>
+        <translation>Nuclide windows (no reference spectra for this container)</translation>
+    </message>
+    <message>
+        <source>当てはめ</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>検出器</source>
+        <translation>Detector</translation>
+    </message>
+    <message>
+        <source>測定開始日時</source>
+        <translation>Measurement start</translation>
+    </message>
+    <message>
+        <source>測定時間</source>
+        <translation>Counting time</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> 秒 (ライブタイム)</source>
+        <translation> s (live time)</translation>
+    </message>
+    <message>
+        <source>バックグラウンド測定</source>
+        <translation>Background measurement</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>日時の記録なし</source>
+        <translation>date not recorded</translation>
+    </message>
+    <message>
+        <source>校正</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>減衰補正</source>
+        <translation>Decay correction</translation>
+    </message>
+    <message>
+        <source>採取日時に補正</source>
+        <translation>to the sampling date</translation>
+    </message>
+    <message>
+        <source>なし (測定開始時の値)</source>
+        <translation>none (values at the start of counting)</translation>
+    </message>
+    <message>
+        <source>決定しきい値・検出限界値</source>
+        <translation>Characteristic limits</translation>
+    </message>
+    <message>
+        <source>不確かさ</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>拡張不確かさ U (包含係数 k = 2)</source>
+        <translation>expanded uncertainty U (coverage factor k = 2)</translation>
+    </message>
+    <message>
+        <source>不検出 (検出限界値なし)</source>
+        <translation>not detected (no detection limit)</translation>
+    </message>
+    <message>
+        <source>ピークあり (BG未補正)</source>
+        <translation>peak found (background not subtracted)</translation>
+    </message>
+    <message>
+        <source>ウィンドウを計数できません</source>
+        <translation>the window cannot be counted</translation>
+    </message>
+    <message>
+        <source>解析できません</source>
+        <translation>cannot be analysed</translation>
+    </message>
+    <message>
+        <source>判定できません</source>
+        <translation>No verdict possible</translation>
+    </message>
+    <message>
+        <source>判定不可 (測定下限値が 25 Bq/kg を超えています)</source>
+        <translation>No verdict (the detection limit exceeds 25 Bq/kg)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) から求めています。</source>
+        <translation>Analysis: nuclide windows. The continuum under each window is taken from the side bands on either side of it (%d channels each).</translation>
+    </message>
+    <message>
+        <source>解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、</source>
+        <translation>Analysis: least-squares fit of the whole spectrum. Gain g = %.4f, </translation>
+    </message>
+    <message>
+        <source>、BGの倍率 β0 = %.4f、傾き β1 = %.4f。</source>
+        <translation>, background scale β0 = %.4f, slope β1 = %.4f.</translation>
+    </message>
+    <message>
+        <source>計数のチャンネルシフト: %s (グラフも同じシフトで描いています)。</source>
+        <translation>Channel shift of the counts: %s (the graph is drawn with the same shift).</translation>
+    </message>
+    <message>
+        <source>判定: </source>
+        <translation>Verdict: </translation>
+    </message>
+    <message>
+        <source> (スクリーニングレベル %d Bq/kg)</source>
+        <translation> (screening level %d Bq/kg)</translation>
+    </message>
+    <message>
+        <source>注記コード: </source>
+        <translation>Note codes: </translation>
+    </message>
+    <message>
+        <source>核種</source>
+        <translation>Nuclide</translation>
+    </message>
+    <message>
+        <source>ウィンドウ [keV]</source>
+        <translation>Window [keV]</translation>
+    </message>
+    <message>
+        <source>グロス</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>連続部</source>
+        <translation>Continuum</translation>
+    </message>
+    <message>
+        <source>正味 ± 1σ</source>
+        <translation>Net ± 1σ</translation>
+    </message>
+    <message>
+        <source>決定しきい値</source>
+        <translation>Decision threshold</translation>
+    </message>
+    <message>
+        <source>検出限界</source>
+        <translation>Detection limit</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>放射能 ± 1σ [Bq]</source>
+        <translation>Activity ± 1σ [Bq]</translation>
+    </message>
+    <message>
+        <source>決定しきい値 [Bq]</source>
+        <translation>Decision threshold [Bq]</translation>
+    </message>
+    <message>
+        <source>検出限界 [Bq]</source>
+        <translation>Detection limit [Bq]</translation>
+    </message>
+    <message>
+        <source>検出</source>
+        <translation>detected</translation>
+    </message>
+    <message>
+        <source>参照スペクトル </source>
+        <translation>Reference spectrum </translation>
+    </message>
+    <message>
+        <source> (線源の証明日 </source>
+        <translation> (source certified </translation>
+    </message>
+    <message>
+        <source>不検出</source>
+        <translation>not detected</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGraphs</name>
+    <message>
+        <source>測定</source>
+        <translation> Measured </translation>
+    </message>
+    <message>
+        <source>ＢＧ</source>
+        <translation> Background </translation>
+    </message>
+    <message>
+        <source>[測定-ＢＧ]</source>
+        <translation> Measured - background </translation>
+    </message>
+</context>
+<context>
+    <name>ReportNumber</name>
+    <message>
+        <source>report_number が {n...} を含むパターンではありません</source>
+        <translation>report_number is not a pattern with {n...}</translation>
+    </message>
+    <message>
+        <source> が正の整数ではないか、ロックできないか、書き込めません</source>
+        <translation> holds no positive whole number, or cannot be locked or written</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>放射性物質測定結果報告書</source>
+        <translation>Test Report: Radioactivity Measurement</translation>
+    </message>
+    <message>
+        <source>解析メモ</source>
+        <translation>Analysis Memo</translation>
+    </message>
+    <message>
+        <source>作業者のための記録です。報告書の一部ではありません。</source>
+        <translation>For the operator&apos;s records; not part of the report.</translation>
+    </message>
+    <message>
+        <source>測定結果一覧</source>
+        <translation>Summary of Results</translation>
+    </message>
+    <message>
+        <source>報告書番号 </source>
+        <translation>Report No. </translation>
+    </message>
+    <message>
+        <source>発行日 </source>
+        <translation>Issued </translation>
+    </message>
+    <message>
+        <source>TEL </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>試料</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>測定結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>測定・解析の方法</source>
+        <translation>Measurement and Analysis</translation>
+    </message>
+    <message>
+        <source>核種</source>
+        <translation>Nuclide</translation>
+    </message>
+    <message>
+        <source>測定したγ線</source>
+        <translation>Gamma line</translation>
+    </message>
+    <message>
+        <source>放射能濃度 [Bq/kg]</source>
+        <translation>Activity concentration [Bq/kg]</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>放射性セシウム</source>
+        <translation>Radiocaesium</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)</source>
+        <translation>Screening level %d Bq/kg (for the radiocaesium sum)</translation>
+    </message>
+    <message>
+        <source>解析できませんでした。</source>
+        <translation>The measurement could not be analysed.</translation>
+    </message>
+    <message>
+        <source>測定スペクトル (チャンネルシフト: %s)</source>
+        <translation>Measured spectrum (channel shift: %s)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>測定者</source>
+        <translation>Measured by</translation>
+    </message>
+    <message>
+        <source>承認者</source>
+        <translation>Approved by</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>試料 </source>
+        <translation>Sample </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>- </translation>
+    </message>
+</context>
+<context>
+    <name>ReportSummary</name>
+    <message>
+        <source>報告書番号</source>
+        <translation>Report No.</translation>
+    </message>
+    <message>
+        <source>試料ID</source>
+        <translation>Sample ID</translation>
+    </message>
+    <message>
+        <source>試料名</source>
+        <translation>Sample name</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>%d行目：</source>
+        <translation>line %d: </translation>
+    </message>
+    <message>
+        <source>「key=value」の形ではありません</source>
+        <translation>no &quot;key=value&quot;</translation>
+    </message>
+    <message>
+        <source>知らないキー「</source>
+        <translation>unknown key &quot;</translation>
+    </message>
+    <message>
+        <source>」です</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>」が二度目です</source>
+        <translation>&quot; a second time</translation>
+    </message>
+    <message>
+        <source>通常のファイルではないか、読めないか、長すぎます</source>
+        <translation>no regular file, unreadable or too long</translation>
+    </message>
+    <message>
+        <source>値に改行があります</source>
+        <translation>a value holds a line end</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%04d年%02d月%02d日 %02d:%02d</source>
+        <translation>%04d-%02d-%02d %02d:%02d</translation>
+    </message>
+    <message>
+        <source>&lt; 検出限界値 (%s Bq/kg)</source>
+        <translation>&lt; %s Bq/kg (detection limit)</translation>
+    </message>
+</context>
+<context>
+    <name>SampleRegister</name>
+    <message>
+        <source>%d行目：</source>
+        <translation>line %d: </translation>
+    </message>
+    <message>
+        <source>引用符で囲んだセルが正しく閉じていません</source>
+        <translation>a quoted cell is not closed where it should be</translation>
+    </message>
+    <message>
+        <source>見出しの行が次のとおりではありません：</source>
+        <translation>the header is not </translation>
+    </message>
+    <message>
+        <source>セルが%zu個あります（%zu個のはずです）</source>
+        <translation>%zu cells instead of %zu</translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>」は小文字の16進数で書いたSHA-256ではありません</source>
+        <translation>&quot; is no SHA-256 in lowercase hexadecimal</translation>
+    </message>
+    <message>
+        <source>次のSHA-256の行が二つあります：</source>
+        <translation>a second row for </translation>
+    </message>
+    <message>
+        <source>通常のファイルではないか、読めないか、長すぎます</source>
+        <translation>no regular file, unreadable or too long</translation>
+    </message>
+    <message>
+        <source>作業フォルダがありません</source>
+        <translation>there is no work folder</translation>
+    </message>
+    <message>
+        <source>ほかで変更中のため、変更できません</source>
+        <translation>the register is not free to change</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>the register cannot be written</translation>
     </message>
 </context>
 <context>
@@ -1039,15 +2149,82 @@ The default weights are used.</translation>
     </message>
 </context>
 <context>
-    <name>UnknownVariantNotice</name>
+    <name>TextReaderMessages</name>
     <message>
-        <source>初めて見るatsファイルです。
-
-</source>
-        <translation>This is an ats file of a kind not seen before.
-
-</translation>
+        <source>数値ではありません</source>
+        <translation>Not a number</translation>
     </message>
+    <message>
+        <source>空の欄があります</source>
+        <translation>An empty field</translation>
+    </message>
+    <message>
+        <source>計数が負の値です</source>
+        <translation>A negative count</translation>
+    </message>
+    <message>
+        <source>計数がありません</source>
+        <translation>No counts</translation>
+    </message>
+    <message>
+        <source>チャンネル数が多すぎます</source>
+        <translation>Too many channels</translation>
+    </message>
+    <message>
+        <source>チャンネル数がデータと合いません</source>
+        <translation>The channel count does not match the data</translation>
+    </message>
+    <message>
+        <source>チャンネル範囲が正しくありません</source>
+        <translation>The channel range is invalid</translation>
+    </message>
+    <message>
+        <source>測定時間（ライブタイム）がありません</source>
+        <translation>No live time</translation>
+    </message>
+    <message>
+        <source>測定時間が正しくありません</source>
+        <translation>The live or real time is invalid</translation>
+    </message>
+    <message>
+        <source>測定日時が正しくありません</source>
+        <translation>The measurement date is invalid</translation>
+    </message>
+    <message>
+        <source>エネルギー校正が正しくありません</source>
+        <translation>The energy calibration is invalid</translation>
+    </message>
+    <message>
+        <source>エネルギー校正の次数が合いません</source>
+        <translation>The order of the energy calibration does not match</translation>
+    </message>
+    <message>
+        <source>エネルギー表が正しくありません</source>
+        <translation>The energy table is invalid</translation>
+    </message>
+    <message>
+        <source>エネルギーが増加していません</source>
+        <translation>The energies do not rise</translation>
+    </message>
+    <message>
+        <source>チャンネル番号が正しくありません</source>
+        <translation>A channel number is invalid</translation>
+    </message>
+    <message>
+        <source>見出し行（channel,counts）がありません</source>
+        <translation>No header line (channel,counts)</translation>
+    </message>
+    <message>
+        <source>欄の数が合いません</source>
+        <translation>The number of fields does not match</translation>
+    </message>
+    <message>
+        <source>$DATA: がありません</source>
+        <translation>No $DATA:</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownVariantNotice</name>
     <message>
         <source>もしよろしければ、このatsファイルを本ソフト開発者&#x3000;</source>
         <translation>If you do not mind, please send this ats file by e-mail to the developer, </translation>
@@ -1061,6 +2238,14 @@ so that it can be analysed and supported.</translation>
     <message>
         <source>読み取った値が正しくない可能性があります。</source>
         <translation>The values read may be wrong.</translation>
+    </message>
+    <message>
+        <source>は初めて見るatsファイルです。
+
+</source>
+        <translation> is an ats file of a kind not seen before.
+
+</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +2330,17 @@ Save it anyway?</translation>
     <message>
         <source>すべての核種ウィンドウを初期値に戻しますか？</source>
         <translation>Reset every nuclide window to its default?</translation>
+    </message>
+</context>
+<context>
+    <name>XmlInput</name>
+    <message>
+        <source>XMLとして読めません（</source>
+        <translation>Not readable as XML (</translation>
+    </message>
+    <message>
+        <source>）。</source>
+        <translation>).</translation>
     </message>
 </context>
 </TS>

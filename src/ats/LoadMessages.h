@@ -1,5 +1,6 @@
 // What the window tells the user when the conversion of an .ats file stops
-// its load (CP932): each message names the file and says what went wrong.
+// its load (CP932, in the user interface's language): each message names
+// the file and says what went wrong.
 #pragma once
 
 #include "ats/Conversion.h"

@@ -3,14 +3,17 @@
 #include "app/LocaleText.h"
 #include "ats/ConversionLock.h"
 #include "measurement/StrictNumber.h"
+#include "measurement/TextEncoding.h"
 #include "sample/CsvRecords.h"
 #include "sample/FileDigest.h"
 #include "sample/SampleEntry.h"
 #include "settings/SettingsFile.h"
 #include "spectrum/NumberText.h"
+#include "translation/TextLookup.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
@@ -26,9 +29,52 @@ constexpr std::size_t kColumns = 15;
 constexpr char kEfficiencyKind[] = "efficiency";
 constexpr char kReferenceKind[] = "reference";
 
-std::string LineError(int line, const std::string& why)
+// Why the log cannot be read or added to; the pieces around a value,
+// before the header, or before the system's reason.
+constexpr char kLine[] = QT_TRANSLATE_NOOP("CalibrationLog", "%d行目：");
+constexpr char kQuoteNotClosed[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "引用符で囲んだセルが正しく閉じていません");
+constexpr char kHeaderIsNot[] = QT_TRANSLATE_NOOP("CalibrationLog", "見出しの行が次のとおりではありません：");
+constexpr char kRowWidth[] = QT_TRANSLATE_NOOP("CalibrationLog", "セルが%zu個あります（%zu個のはずです）");
+constexpr char kKindBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", "kind の「");
+constexpr char kUnknownKind[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は efficiency でも reference でもありません");
+constexpr char kCellBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", " の「");
+constexpr char kNoNumber[] = QT_TRANSLATE_NOOP("CalibrationLog", "」は数値ではありません");
+constexpr char kNotEmpty[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は参照測定の行では空でなければなりません");
+constexpr char kNoDate[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は YYYY-MM-DD HH:MM の形の日時ではありません");
+constexpr char kValueBefore[] = QT_TRANSLATE_NOOP("CalibrationLog", "「");
+constexpr char kNoDigest[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "」は小文字の16進数で書いたSHA-256ではありません");
+constexpr char kUnreadable[]
+    = QT_TRANSLATE_NOOP("CalibrationLog", "通常のファイルではないか、読めないか、長すぎます");
+constexpr char kNoWorkFolder[] = QT_TRANSLATE_NOOP("CalibrationLog", "作業フォルダがないため記録できません");
+constexpr char kNotFree[] = QT_TRANSLATE_NOOP("CalibrationLog", "開けないか、ほかで使用中です：");
+constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("CalibrationLog", "開けません：");
+constexpr char kNotRegular[] = QT_TRANSLATE_NOOP("CalibrationLog", "通常のファイルではありません");
+constexpr char kNotWritten[] = QT_TRANSLATE_NOOP("CalibrationLog", "書き込めません：");
+constexpr char kPartLeft[] = QT_TRANSLATE_NOOP("CalibrationLog", "（書きかけの行が末尾に残っています）");
+
+// A text of this file in the user interface's language, in UTF-8.
+std::string Text(const char* cp932) { return CP932ToUtf8(Translated("CalibrationLog", cp932)); }
+
+template <typename... Values> std::string Formatted(const char* cp932, Values... values)
 {
-    return "line " + std::to_string(line) + ": " + why;
+    char text[256];
+    std::snprintf(text, sizeof text, Text(cp932).c_str(), values...);
+    return text;
+}
+
+std::string LineError(int line, const std::string& why) { return Formatted(kLine, line) + why; }
+
+// The system's reason for the failed call just made, taken before anything
+// else can change errno.
+std::string SystemReason(const char* before)
+{
+    const int failure = errno;
+    return Text(before) + LocaleTextToUtf8(std::strerror(failure));
 }
 
 std::vector<std::string> Cells(const CalibrationRecord& record)
@@ -62,8 +108,7 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
 {
     const std::vector<std::string>& cells = row.fields;
     if (cells.size() != kColumns) {
-        error = LineError(
-            row.line, std::to_string(cells.size()) + " cells instead of " + std::to_string(kColumns));
+        error = LineError(row.line, Formatted(kRowWidth, cells.size(), kColumns));
         return false;
     }
     record.saved = cells[0];
@@ -74,7 +119,7 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
     record.referenceFile = cells[11];
     const bool efficiency = cells[2] == kEfficiencyKind;
     if (!efficiency && cells[2] != kReferenceKind) {
-        error = LineError(row.line, "kind \"" + cells[2] + "\" is neither efficiency nor reference");
+        error = LineError(row.line, Text(kKindBefore) + cells[2] + Text(kUnknownKind));
         return false;
     }
     CalibratedEfficiency made;
@@ -96,8 +141,8 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
     for (const auto& number : numbers) {
         if (number.needed ? !ParseNumber(number.cell, number.value) : !number.cell.empty()) {
             error = LineError(row.line,
-                std::string(number.column) + " \"" + number.cell + "\" is "
-                    + (number.needed ? "no number" : "not empty for a reference"));
+                number.column + Text(kCellBefore) + number.cell
+                    + Text(number.needed ? kNoNumber : kNotEmpty));
             return false;
         }
     }
@@ -106,13 +151,12 @@ bool RecordFromCells(const CsvRecord& row, CalibrationRecord& record, std::strin
         record.efficiency = made;
     }
     if (!record.referenceSha256.empty() && !IsSha256Hex(record.referenceSha256)) {
-        error = LineError(
-            row.line, "\"" + record.referenceSha256 + "\" is no SHA-256 in lowercase hexadecimal");
+        error = LineError(row.line, Text(kValueBefore) + record.referenceSha256 + Text(kNoDigest));
         return false;
     }
     SamplingDate certified;
     if (!cells[14].empty() && !ParseSamplingDate(cells[14], certified)) {
-        error = LineError(row.line, "certificate_date \"" + cells[14] + "\" is no date as YYYY-MM-DD HH:MM");
+        error = LineError(row.line, "certificate_date" + Text(kCellBefore) + cells[14] + Text(kNoDate));
         return false;
     }
     if (!cells[14].empty())
@@ -126,25 +170,25 @@ bool AppendCalibrations(
     const std::string& workFolder, const std::vector<CalibrationRecord>& records, std::string& error)
 {
     if (workFolder.empty()) {
-        error = "cannot be kept without a work folder";
+        error = Text(kNoWorkFolder);
         return false;
     }
     const std::string path = workFolder + kCalibrationLogName;
     // A lock file of its own: the lock keeps its waiters' order in its file.
     ConversionLock lock;
     if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
-        error = "cannot be opened or is not free: " + LocaleTextToUtf8(std::strerror(errno));
+        error = SystemReason(kNotFree);
         return false;
     }
     const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        error = "cannot be opened: " + LocaleTextToUtf8(std::strerror(errno));
+        error = SystemReason(kCannotOpen);
         return false;
     }
     struct stat file;
     if (fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
         close(descriptor);
-        error = "is no regular file";
+        error = Text(kNotRegular);
         return false;
     }
     std::string bytes = file.st_size == 0 ? std::string(kCalibrationLogHeader) + "\n" : std::string();
@@ -152,10 +196,10 @@ bool AppendCalibrations(
         bytes += CsvLine(Cells(record));
     const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     if (!written) {
-        error = "cannot be written: " + LocaleTextToUtf8(std::strerror(errno));
+        error = SystemReason(kNotWritten);
         // Half a row would make the whole log unreadable.
         if (ftruncate(descriptor, file.st_size) != 0)
-            error += " (and a part of the row is left at its end)";
+            error += Text(kPartLeft);
     }
     close(descriptor);
     return written;
@@ -166,14 +210,14 @@ bool ParseCalibrationLog(std::string_view text, std::vector<CalibrationRecord>& 
     std::vector<CsvRecord> rows;
     int faultLine = 0;
     if (!ParseCsv(text, rows, faultLine)) {
-        error = LineError(faultLine, "a quoted cell is not closed where it should be");
+        error = LineError(faultLine, Text(kQuoteNotClosed));
         return false;
     }
     std::vector<CalibrationRecord> read;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (r == 0) {
             if (CsvLine(rows[0].fields) != std::string(kCalibrationLogHeader) + "\n") {
-                error = LineError(rows[0].line, std::string("the header is not ") + kCalibrationLogHeader);
+                error = LineError(rows[0].line, Text(kHeaderIsNot) + kCalibrationLogHeader);
                 return false;
             }
             continue;
@@ -199,7 +243,7 @@ LogState ReadCalibrationLog(
         return LogState::Missing;
     }
     if (read == -1) {
-        error = "no regular file, unreadable or too long";
+        error = Text(kUnreadable);
         return LogState::Damaged;
     }
     return ParseCalibrationLog(bytes, records, error) ? LogState::Read : LogState::Damaged;

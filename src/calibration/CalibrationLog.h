@@ -45,13 +45,13 @@ struct CalibrationRecord {
 // Adds the rows of one calibration at the end of workFolder's log
 // (workFolder ends with a separator), with the header first when the log is
 // new, under a lock so that rows of two programs never interleave. A write
-// that fails is taken back. false with error (UTF-8, in English with the
-// system's reason) when the log cannot be opened, is no regular file, or
-// cannot be written.
+// that fails is taken back. false with error (UTF-8, in the user
+// interface's language with the system's reason) when the log cannot be
+// opened, is no regular file, or cannot be written.
 bool AppendCalibrations(
     const std::string& workFolder, const std::vector<CalibrationRecord>& records, std::string& error);
 
-// false with "line N: why" for another header, a row of another width, an
+// false with "N行目：why" ("line N: why" in English) for another header, a row of another width, an
 // unknown kind, a number that is no number (or a reference's efficiency
 // cell that is not empty), a digest that is not 64 lowercase hexadecimal
 // digits, or a certificate date that is not "YYYY-MM-DD HH:MM".

@@ -1,6 +1,7 @@
 #include "measurement/AnalysisRefusal.h"
 
-#include "measurement/TextEncoding.h"
+#include "measurement/LoadMeasurement.h"
+#include "translation/TextLookup.h"
 
 namespace {
 
@@ -11,12 +12,22 @@ struct PartName {
 
 // In the order of MissingPart.
 constexpr PartName kPartNames[] = {
-    { "測定スペクトル", "SPECTR" },
-    { "エネルギー校正", "ECALIBRATION" },
-    { "ライブタイム", "TIME" },
-    { "バックグラウンドスペクトルの測定時間", "BGNDTIME" },
-    { "バックグラウンドの測定時間に対するバックグラウンドスペクトル", "BGNDSPECTR" },
+    { QT_TRANSLATE_NOOP("AnalysisRefusal", "測定スペクトル"), "SPECTR" },
+    { QT_TRANSLATE_NOOP("AnalysisRefusal", "エネルギー校正"), "ECALIBRATION" },
+    { QT_TRANSLATE_NOOP("AnalysisRefusal", "ライブタイム"), "TIME" },
+    { QT_TRANSLATE_NOOP("AnalysisRefusal", "バックグラウンドスペクトルの測定時間"), "BGNDTIME" },
+    { QT_TRANSLATE_NOOP("AnalysisRefusal", "バックグラウンドの測定時間に対するバックグラウンドスペクトル"),
+        "BGNDSPECTR" },
 };
+
+// The message: the file's name, these and the parts between them.
+constexpr char kBeforeParts[] = QT_TRANSLATE_NOOP("AnalysisRefusal", "には");
+constexpr char kBetweenParts[] = QT_TRANSLATE_NOOP("AnalysisRefusal", "、");
+constexpr char kKeyBefore[] = QT_TRANSLATE_NOOP("AnalysisRefusal", "（");
+constexpr char kKeyAfter[] = QT_TRANSLATE_NOOP("AnalysisRefusal", "）");
+constexpr char kAfterParts[] = QT_TRANSLATE_NOOP("AnalysisRefusal", "がないため、解析できません。");
+
+std::string Text(const char* cp932) { return Translated("AnalysisRefusal", cp932); }
 
 } // namespace
 
@@ -51,10 +62,10 @@ std::string AnalysisRefusal(const std::string& path, const Measurement& measurem
     for (const MissingPart part : missing) {
         const PartName& name = kPartNames[static_cast<int>(part)];
         if (!parts.empty())
-            parts += "、";
-        parts += name.name;
+            parts += Text(kBetweenParts);
+        parts += Text(name.name);
         if (measurement.format == MeasurementFormat::Ats)
-            parts += std::string("（") + name.atsKey + "）";
+            parts += Text(kKeyBefore) + name.atsKey + Text(kKeyAfter);
     }
-    return "「" + Utf8ToCP932(path) + "」には" + parts + "がないため、解析できません。";
+    return MessageFileName(path) + Text(kBeforeParts) + parts + Text(kAfterParts);
 }

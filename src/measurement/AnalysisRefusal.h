@@ -17,5 +17,6 @@ enum class MissingPart { Spectrum, Calibration, LiveTime, BackgroundTime, Backgr
 std::vector<MissingPart> MissingForAnalysis(const Measurement& measurement);
 
 // Why the measurement read from path (file-system bytes) cannot be
-// analysed, naming every part it lacks (CP932); empty when it can be.
+// analysed, naming every part it lacks (CP932, in the user interface's
+// language); empty when it can be.
 std::string AnalysisRefusal(const std::string& path, const Measurement& measurement);

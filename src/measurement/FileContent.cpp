@@ -1,13 +1,22 @@
 #include "measurement/FileContent.h"
 
 #include "measurement/TextEncoding.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
 
-constexpr char kEncodingsRead[] = "読めるのはUTF-8、バイト順マーク付きのUTF-16とShift-JISのテキストです。";
+// Each follows the file's name and "は" (" is " in English).
+constexpr char kEmpty[] = QT_TRANSLATE_NOOP("FileContent", "空のファイルです。");
+constexpr char kOnlyBlanks[] = QT_TRANSLATE_NOOP("FileContent", "空白と改行だけのファイルです。");
+constexpr char kUtf32[] = QT_TRANSLATE_NOOP("FileContent", "UTF-32で書かれているため読めません。");
+constexpr char kUtf16WithoutMark[]
+    = QT_TRANSLATE_NOOP("FileContent", "バイト順マークのないUTF-16で書かれているため読めません。");
+constexpr char kNotAMeasurement[] = QT_TRANSLATE_NOOP("FileContent", "で、測定ファイルではありません。");
+constexpr char kEncodingsRead[] = QT_TRANSLATE_NOOP(
+    "FileContent", "読めるのはUTF-8、バイト順マーク付きのUTF-16とShift-JISのテキストです。");
 
 // Documents that reach a measurement's place by mistake, by their first bytes.
 struct Signature {
@@ -16,14 +25,16 @@ struct Signature {
 };
 
 const Signature kSignatures[] = {
-    { "%PDF-", "PDF文書" },
-    { "PK\x03\x04", "ZIP形式のファイル（Excel・Wordの文書を含む）" },
-    { "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "Excel・Wordの古い形式の文書" },
-    { "\x89PNG\r\n\x1A\n", "PNG画像" },
-    { "\xFF\xD8\xFF", "JPEG画像" },
-    { "GIF8", "GIF画像" },
-    { "\x1F\x8B", "gzipで圧縮されたファイル" },
+    { "%PDF-", QT_TRANSLATE_NOOP("FileContent", "PDF文書") },
+    { "PK\x03\x04", QT_TRANSLATE_NOOP("FileContent", "ZIP形式のファイル（Excel・Wordの文書を含む）") },
+    { "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", QT_TRANSLATE_NOOP("FileContent", "Excel・Wordの古い形式の文書") },
+    { "\x89PNG\r\n\x1A\n", QT_TRANSLATE_NOOP("FileContent", "PNG画像") },
+    { "\xFF\xD8\xFF", QT_TRANSLATE_NOOP("FileContent", "JPEG画像") },
+    { "GIF8", QT_TRANSLATE_NOOP("FileContent", "GIF画像") },
+    { "\x1F\x8B", QT_TRANSLATE_NOOP("FileContent", "gzipで圧縮されたファイル") },
 };
+
+std::string Text(const char* cp932) { return Translated("FileContent", cp932); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -55,16 +66,16 @@ bool LooksLikeUtf16WithoutMark(std::string_view bytes)
 std::string ContentProblem(std::string_view bytes)
 {
     if (bytes.empty())
-        return "空のファイルです。";
+        return Text(kEmpty);
     if (OnlyBlanks(bytes))
-        return "空白と改行だけのファイルです。";
+        return Text(kOnlyBlanks);
     const std::string_view head = bytes.substr(0, 4);
     if (head == std::string_view("\xFF\xFE\0\0", 4) || head == std::string_view("\0\0\xFE\xFF", 4))
-        return std::string("UTF-32で書かれているため読めません。") + kEncodingsRead;
+        return Text(kUtf32) + Text(kEncodingsRead);
     for (const Signature& signature : kSignatures)
         if (bytes.substr(0, signature.start.size()) == signature.start)
-            return std::string(signature.kind) + "で、測定ファイルではありません。";
+            return Text(signature.kind) + Text(kNotAMeasurement);
     if (!HasUtf16Mark(bytes) && LooksLikeUtf16WithoutMark(bytes))
-        return std::string("バイト順マークのないUTF-16で書かれているため読めません。") + kEncodingsRead;
+        return Text(kUtf16WithoutMark) + Text(kEncodingsRead);
     return {};
 }

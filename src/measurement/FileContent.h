@@ -7,6 +7,6 @@
 #include <string_view>
 
 // "空のファイルです。", "PDF文書で、測定ファイルではありません。" and the like
-// (CP932, to follow the file's quoted name and "は"); empty when the bytes
-// are none of these.
+// (CP932, in the user interface's language, to follow the file's quoted name
+// and "は"); empty when the bytes are none of these.
 std::string ContentProblem(std::string_view bytes);

@@ -11,8 +11,10 @@
 #include "readers/ReadResult.h"
 #include "readers/SpeReader.h"
 #include "readers/TkaReader.h"
+#include "translation/TextLookup.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,21 +31,70 @@ struct FormatReader {
     ReadResult (*read)(std::string_view bytes);
 };
 
+// The names are translated: in English they read "an IAEA SPE file".
 const FormatReader kReaders[] = {
-    { MeasurementFormat::Ats, "atsファイル", IsAts, ReadAts },
-    { MeasurementFormat::Spe, "IAEA SPE", IsSpe, ReadSpe },
-    { MeasurementFormat::Csv, "CSV", IsCsv, ReadCsv },
-    { MeasurementFormat::N42_2006, "N42.42-2006", IsN42Edition2006, ReadN42 },
-    { MeasurementFormat::N42_2011, "N42.42-2011", IsN42Edition2011, ReadN42 },
-    { MeasurementFormat::RadiacodeXml, "RadiaCode XML", IsRadiacodeXml, ReadRadiacodeXml },
-    { MeasurementFormat::Cnf, "CNF", IsCnf, ReadCnf },
+    { MeasurementFormat::Ats, QT_TRANSLATE_NOOP("LoadMeasurement", "atsファイル"), IsAts, ReadAts },
+    { MeasurementFormat::Spe, QT_TRANSLATE_NOOP("LoadMeasurement", "IAEA SPE"), IsSpe, ReadSpe },
+    { MeasurementFormat::Csv, QT_TRANSLATE_NOOP("LoadMeasurement", "CSV"), IsCsv, ReadCsv },
+    { MeasurementFormat::N42_2006, QT_TRANSLATE_NOOP("LoadMeasurement", "N42.42-2006"), IsN42Edition2006,
+        ReadN42 },
+    { MeasurementFormat::N42_2011, QT_TRANSLATE_NOOP("LoadMeasurement", "N42.42-2011"), IsN42Edition2011,
+        ReadN42 },
+    { MeasurementFormat::RadiacodeXml, QT_TRANSLATE_NOOP("LoadMeasurement", "RadiaCode XML"), IsRadiacodeXml,
+        ReadRadiacodeXml },
+    { MeasurementFormat::Cnf, QT_TRANSLATE_NOOP("LoadMeasurement", "CNF"), IsCnf, ReadCnf },
     // Known by its extension alone, so asked after every kind its content tells.
-    { MeasurementFormat::Tka, "TKA", IsTka, ReadTka },
+    { MeasurementFormat::Tka, QT_TRANSLATE_NOOP("LoadMeasurement", "TKA"), IsTka, ReadTka },
 };
 
-// The system's reason for a failed call (in the locale's encoding), in the
-// program's text encoding.
-std::string SystemReason(int error) { return "（" + LocaleTextToCP932(std::strerror(error)) + "）"; }
+// The pieces of the messages, each after the file's name (and the format's
+// name, or the line's number, where they say so).
+constexpr char kNameBefore[] = QT_TRANSLATE_NOOP("LoadMeasurement", "「");
+constexpr char kNameAfter[] = QT_TRANSLATE_NOOP("LoadMeasurement", "」");
+constexpr char kIs[] = QT_TRANSLATE_NOOP("LoadMeasurement", "は");
+constexpr char kUnrecognised[] = QT_TRANSLATE_NOOP("LoadMeasurement",
+    "は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode "
+    "XML、CNF、TKAとCSVのファイルです。");
+constexpr char kAtsNameOtherContent[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "は名前はatsファイルですが、中身は");
+constexpr char kAfterOtherFormat[] = QT_TRANSLATE_NOOP("LoadMeasurement", "の形式です。");
+constexpr char kReadAs[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を");
+constexpr char kUtf16[] = QT_TRANSLATE_NOOP("LoadMeasurement", "（UTF-16）");
+constexpr char kNotReadAs[] = QT_TRANSLATE_NOOP("LoadMeasurement", "として読めませんでした。");
+constexpr char kAtLine[] = QT_TRANSLATE_NOOP("LoadMeasurement", "%d行目：");
+constexpr char kNoCalibration[] = QT_TRANSLATE_NOOP("LoadMeasurement",
+    "にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。");
+// With the system's reason for %s.
+constexpr char kCannotOpen[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を開けませんでした（%s）。");
+constexpr char kCannotExamine[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を調べられませんでした（%s）。");
+constexpr char kFolder[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "はフォルダです。フォルダの中の測定ファイルを選んでください。");
+constexpr char kNotRegular[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "は通常のファイルではないため読めません。");
+constexpr char kTooLarge[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "は測定ファイルとしては大きすぎます（64 MiBまで）。");
+constexpr char kCannotRead[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を読めませんでした（%s）。");
+constexpr char kTimedOut[] = QT_TRANSLATE_NOOP("LoadMeasurement", "の読み込みが%d秒で時間切れになりました。");
+constexpr char kReaderEnded[] = QT_TRANSLATE_NOOP("LoadMeasurement", "を読むプロセスが途中で終了しました。");
+constexpr char kReaderNotStarted[]
+    = QT_TRANSLATE_NOOP("LoadMeasurement", "を読むプロセスを起動できませんでした（%s）。");
+
+std::string Text(const char* cp932) { return Translated("LoadMeasurement", cp932); }
+
+// A piece with a number or the system's reason (both short) put in.
+template <typename Value> std::string Formatted(const char* cp932, Value value)
+{
+    char text[1024];
+    std::snprintf(text, sizeof text, Text(cp932).c_str(), value);
+    return text;
+}
+
+// A piece with the system's reason for a failed call (in the locale's
+// encoding) put in, in the program's text encoding.
+std::string WithSystemReason(const char* cp932, int error)
+{
+    return Formatted(cp932, LocaleTextToCP932(std::strerror(error)).c_str());
+}
 
 LoadResult Refused(std::string message)
 {
@@ -84,15 +135,16 @@ std::string UnrecognisedMessage(const std::string& path, std::string_view bytes)
 {
     const std::string problem = ContentProblem(bytes);
     if (!problem.empty())
-        return MessageFileName(path) + "は" + problem;
-    return MessageFileName(path)
-        + "は読める形式の測定ファイルではありません。読めるのはats、IAEA SPE、N42.42、RadiaCode "
-          "XML、CNF、TKAとCSVのファイルです。";
+        return MessageFileName(path) + Text(kIs) + problem;
+    return MessageFileName(path) + Text(kUnrecognised);
 }
 
 } // namespace
 
-std::string MessageFileName(const std::string& path) { return "「" + Utf8ToCP932(path) + "」"; }
+std::string MessageFileName(const std::string& path)
+{
+    return Text(kNameBefore) + Utf8ToCP932(path) + Text(kNameAfter);
+}
 
 std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::string_view fileName)
 {
@@ -107,25 +159,24 @@ std::string ReadFailureMessage(
 {
     const std::string problem = ContentProblem(bytes);
     if (!problem.empty())
-        return MessageFileName(path) + "は" + problem;
+        return MessageFileName(path) + Text(kIs) + problem;
     // Taken for an .ats file by its name alone: what its content is instead.
     if (format == MeasurementFormat::Ats) {
         const std::optional<MeasurementFormat> content = RecogniseFormat(bytes, {});
         if (content && *content != MeasurementFormat::Ats)
-            return MessageFileName(path) + "は名前はatsファイルですが、中身は" + ReaderOf(*content).name
-                + "の形式です。";
+            return MessageFileName(path) + Text(kAtsNameOtherContent) + Text(ReaderOf(*content).name)
+                + Text(kAfterOtherFormat);
     }
-    std::string message = MessageFileName(path) + "を" + ReaderOf(format).name
-        + (HasUtf16Mark(bytes) ? "（UTF-16）" : "") + "として読めませんでした。";
+    std::string message = MessageFileName(path) + Text(kReadAs) + Text(ReaderOf(format).name)
+        + (HasUtf16Mark(bytes) ? Text(kUtf16) : "") + Text(kNotReadAs);
     if (read.line > 0)
-        message += std::to_string(read.line) + "行目：";
+        message += Formatted(kAtLine, read.line);
     return message + read.reason;
 }
 
 std::string NoCalibrationMessage(const std::string& path)
 {
-    return MessageFileName(path)
-        + "にはエネルギー校正がないため、エネルギー軸に表示することも解析することもできません。";
+    return MessageFileName(path) + Text(kNoCalibration);
 }
 
 LoadResult ReadMeasurement(const std::string& path, std::string_view bytes)
@@ -192,25 +243,23 @@ std::string FileReadMessage(const std::string& path, const FileReadOutcome& outc
     case FileReadStatus::Read:
         break;
     case FileReadStatus::CannotOpen:
-        return MessageFileName(path) + "を開けませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + WithSystemReason(kCannotOpen, outcome.error);
     case FileReadStatus::CannotExamine:
-        return MessageFileName(path) + "を調べられませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + WithSystemReason(kCannotExamine, outcome.error);
     case FileReadStatus::Folder:
-        return MessageFileName(path) + "はフォルダです。フォルダの中の測定ファイルを選んでください。";
+        return MessageFileName(path) + Text(kFolder);
     case FileReadStatus::NotRegular:
-        return MessageFileName(path) + "は通常のファイルではないため読めません。";
+        return MessageFileName(path) + Text(kNotRegular);
     case FileReadStatus::TooLarge:
-        return MessageFileName(path) + "は測定ファイルとしては大きすぎます（64 MiBまで）。";
+        return MessageFileName(path) + Text(kTooLarge);
     case FileReadStatus::CannotRead:
-        return MessageFileName(path) + "を読めませんでした" + SystemReason(outcome.error) + "。";
+        return MessageFileName(path) + WithSystemReason(kCannotRead, outcome.error);
     case FileReadStatus::TimedOut:
-        return MessageFileName(path) + "の読み込みが" + std::to_string(kReadTimeLimitSeconds)
-            + "秒で時間切れになりました。";
+        return MessageFileName(path) + Formatted(kTimedOut, kReadTimeLimitSeconds);
     case FileReadStatus::ReaderEnded:
-        return MessageFileName(path) + "を読むプロセスが途中で終了しました。";
+        return MessageFileName(path) + Text(kReaderEnded);
     case FileReadStatus::ReaderNotStarted:
-        return MessageFileName(path) + "を読むプロセスを起動できませんでした" + SystemReason(outcome.error)
-            + "。";
+        return MessageFileName(path) + WithSystemReason(kReaderNotStarted, outcome.error);
     }
     return {};
 }

@@ -16,7 +16,7 @@
 struct LoadResult {
     std::optional<Measurement> measurement;
     std::optional<MeasurementFormat> recognised; // empty when no supported format was recognised
-    std::string message; // CP932, for the user; empty on success
+    std::string message; // CP932, for the user, in the user interface's language; empty on success
 };
 
 // The format the bytes hold, by their content; the file name (its
@@ -26,7 +26,8 @@ std::optional<MeasurementFormat> RecogniseFormat(std::string_view bytes, std::st
 // Reads a file already in memory; path names it in the message.
 LoadResult ReadMeasurement(const std::string& path, std::string_view bytes);
 
-// "「path」": a file as every load message names it (CP932).
+// "「path」" ("\"path\"" in English): a file as every load message names it
+// (CP932).
 std::string MessageFileName(const std::string& path);
 
 // The message for a file of the given format that its reader refused. bytes

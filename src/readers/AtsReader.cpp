@@ -3,6 +3,7 @@
 #include "measurement/StrictNumber.h"
 #include "measurement/TextEncoding.h"
 #include "readers/TextFields.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,34 @@ int KeywordOf(std::string_view line)
     return kKeywordCount;
 }
 
+// Why a file is refused, in pieces: each before the offending text, or
+// after the block's key and with the numbers it states.
+constexpr char kNotInteger[] = QT_TRANSLATE_NOOP("AtsReader", "整数ではありません：");
+constexpr char kOutOfRange[] = QT_TRANSLATE_NOOP("AtsReader", "値が範囲外です：");
+constexpr char kNotNumber[] = QT_TRANSLATE_NOOP("AtsReader", "数値ではありません：");
+constexpr char kChannelsDiffer[]
+    = QT_TRANSLATE_NOOP("AtsReader", "ECALIBRATIONのチャネル数が前の行と違います：");
+constexpr char kBlockEnds[]
+    = QT_TRANSLATE_NOOP("AtsReader", "のブロックが%lld行で終わっています（ECALIBRATIONでは%lldチャネル）。");
+constexpr char kBlockValue[] = QT_TRANSLATE_NOOP("AtsReader", "の値が数値ではありません：");
+constexpr char kBlockNegative[] = QT_TRANSLATE_NOOP("AtsReader", "の計数が負です：");
+constexpr char kBlockTooLong[]
+    = QT_TRANSLATE_NOOP("AtsReader", "のブロックがECALIBRATIONの%lldチャネルより長く続いています。");
+constexpr char kNoBlock[]
+    = QT_TRANSLATE_NOOP("AtsReader", "チャネルごとの値のブロック（SPECTRなど）がありません。");
+constexpr char kQuoteBefore[] = QT_TRANSLATE_NOOP("AtsReader", "「");
+constexpr char kQuoteAfter[] = QT_TRANSLATE_NOOP("AtsReader", "」");
+constexpr char kQuoteCutAfter[] = QT_TRANSLATE_NOOP("AtsReader", "…」");
+
+std::string Text(const char* cp932) { return Translated("AtsReader", cp932); }
+
+template <typename... Values> std::string Formatted(const char* cp932, Values... values)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, Text(cp932).c_str(), values...);
+    return text;
+}
+
 // A piece of the offending text for a message (CP932), cut to a readable length.
 std::string Quoted(std::string_view utf8)
 {
@@ -98,7 +127,8 @@ std::string Quoted(std::string_view utf8)
         shown.pop_back();
     if (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0x80) != 0)
         shown.pop_back();
-    return "「" + Utf8ToCP932(shown) + (utf8.size() > shown.size() ? "…」" : "」");
+    return Text(kQuoteBefore) + Utf8ToCP932(shown)
+        + Text(utf8.size() > shown.size() ? kQuoteCutAfter : kQuoteAfter);
 }
 
 std::string KeyName(int keyword)
@@ -185,15 +215,15 @@ bool AtsText::ReadInteger(
     std::size_t index, std::string_view value, long long low, long long high, long long& out)
 {
     if (!ParseInteger(value, out))
-        return Fail(index, "整数ではありません：" + Quoted(value));
+        return Fail(index, Text(kNotInteger) + Quoted(value));
     if (out < low || out > high)
-        return Fail(index, "値が範囲外です：" + Quoted(value));
+        return Fail(index, Text(kOutOfRange) + Quoted(value));
     return true;
 }
 
 bool AtsText::ReadReal(std::size_t index, std::string_view value, double& out)
 {
-    return ParseNumber(value, out) || Fail(index, "数値ではありません：" + Quoted(value));
+    return ParseNumber(value, out) || Fail(index, Text(kNotNumber) + Quoted(value));
 }
 
 // The block length is the ECALIBRATION line's channel count; every such
@@ -209,7 +239,7 @@ bool AtsText::FindChannelCount()
                 static_cast<long long>(kMaxChannels), count))
             return false;
         if (found && count != m_channels)
-            return Fail(i, "ECALIBRATIONのチャネル数が前の行と違います：" + Quoted(m_lines[i]));
+            return Fail(i, Text(kChannelsDiffer) + Quoted(m_lines[i]));
         m_channels = count;
         found = true;
     }
@@ -219,31 +249,27 @@ bool AtsText::FindChannelCount()
 bool AtsText::ReadBlock(std::size_t keywordLine, int keyword, std::vector<double>& values)
 {
     const bool counts = keyword == kSpectr || keyword == kBgndSpectr;
-    const std::string block = KeyName(keyword) + "の";
+    const std::string block = KeyName(keyword);
     values.assign(static_cast<std::size_t>(m_channels), 0.0);
     for (long long k = 0; k < m_channels; ++k) {
         const std::size_t index = keywordLine + 1 + static_cast<std::size_t>(k);
         if (index >= m_lines.size() || KeywordOf(m_lines[index]) != kKeywordCount) {
             // At the end of the text the fault is named at its last line.
-            return Fail(std::min(index, m_lines.size() - 1),
-                block + "ブロックが" + std::to_string(k) + "行で終わっています（ECALIBRATIONでは"
-                    + std::to_string(m_channels) + "チャネル）。");
+            return Fail(std::min(index, m_lines.size() - 1), block + Formatted(kBlockEnds, k, m_channels));
         }
         const std::string_view line = m_lines[index];
         double value = 0;
         if (!ParseNumber(line, value))
-            return Fail(index, block + "値が数値ではありません：" + Quoted(line));
+            return Fail(index, block + Text(kBlockValue) + Quoted(line));
         if (counts && value < 0)
-            return Fail(index, block + "計数が負です：" + Quoted(line));
+            return Fail(index, block + Text(kBlockNegative) + Quoted(line));
         values[static_cast<std::size_t>(k)] = value == 0 ? 0.0 : value;
     }
     // A number right after the block means the block is longer than stated.
     const std::size_t after = keywordLine + 1 + static_cast<std::size_t>(m_channels);
     double extra = 0;
     if (after < m_lines.size() && ParseNumber(m_lines[after], extra)) {
-        return Fail(after,
-            block + "ブロックがECALIBRATIONの" + std::to_string(m_channels)
-                + "チャネルより長く続いています。");
+        return Fail(after, block + Formatted(kBlockTooLong, m_channels));
     }
     return true;
 }
@@ -348,7 +374,7 @@ ReadResult AtsText::Read()
         }
     }
     if (!anyBlock)
-        return ReadResult::Fail("チャネルごとの値のブロック（SPECTRなど）がありません。");
+        return ReadResult::Fail(Text(kNoBlock));
 
     m.foreground.counts = hasSpectrum ? std::move(spectrum) : std::vector<double>();
     m.foreground.calibration.table = calibration;

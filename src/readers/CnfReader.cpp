@@ -3,6 +3,7 @@
 #include "measurement/StrictNumber.h"
 #include "readers/IsoTime.h"
 #include "readers/SpectrumParts.h"
+#include "translation/TextLookup.h"
 
 #include <xylib/xylib.h>
 
@@ -13,13 +14,18 @@
 namespace {
 
 constexpr char kFormatName[] = "canberra_cnf";
-constexpr char kNotCnf[] = "CNFとして読めません（";
-constexpr char kNoSpectrum[] = "CNFファイルにスペクトルがありません。";
-constexpr char kChannelCount[] = "チャンネル数が1～65536の範囲にありません。";
-constexpr char kBadTime[] = "CNFファイルの測定時間が読めません。";
-constexpr char kBadStart[] = "CNFファイルの開始時刻が読めません。";
-constexpr char kBadCalibration[] = "CNFファイルのエネルギー校正が読めません。";
-constexpr char kBlockOutside[] = "CNFファイルのブロックの位置がファイルの外を指しています。";
+constexpr char kNotCnf[] = QT_TRANSLATE_NOOP("CnfReader", "CNFとして読めません（");
+constexpr char kNoSpectrum[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルにスペクトルがありません。");
+constexpr char kChannelCount[] = QT_TRANSLATE_NOOP("CnfReader", "チャンネル数が1～65536の範囲にありません。");
+constexpr char kBadTime[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルの測定時間が読めません。");
+constexpr char kBadStart[] = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルの開始時刻が読めません。");
+constexpr char kBadCalibration[]
+    = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのエネルギー校正が読めません。");
+constexpr char kBlockOutside[]
+    = QT_TRANSLATE_NOOP("CnfReader", "CNFファイルのブロックの位置がファイルの外を指しています。");
+constexpr char kNotCnfAfter[] = QT_TRANSLATE_NOOP("CnfReader", "）。");
+
+ReadResult Refused(const char* cp932) { return ReadResult::Fail(Translated("CnfReader", cp932)); }
 
 const xylib::FormatInfo* CnfFormat()
 {
@@ -106,7 +112,7 @@ bool IsCnf(std::string_view bytes, std::string_view /*fileName*/)
 ReadResult ReadCnf(std::string_view bytes)
 {
     if (!BlocksInside(bytes))
-        return ReadResult::Fail(kBlockOutside);
+        return Refused(kBlockOutside);
     // The data set is made here rather than by xylib::load_string, which
     // loses it when the file turns out damaged.
     const std::unique_ptr<xylib::DataSet> data(CnfFormat()->ctor());
@@ -114,15 +120,16 @@ ReadResult ReadCnf(std::string_view bytes)
         std::istringstream stream(std::string(bytes), std::ios::binary);
         data->load_data(stream, "");
     } catch (const std::exception& error) {
-        return ReadResult::Fail(std::string(kNotCnf) + error.what() + "）。");
+        return ReadResult::Fail(
+            Translated("CnfReader", kNotCnf) + error.what() + Translated("CnfReader", kNotCnfAfter));
     }
     if (data->get_block_count() < 1 || data->get_block(0)->get_column_count() < 2)
-        return ReadResult::Fail(kNoSpectrum);
+        return Refused(kNoSpectrum);
     const xylib::Block& block = *data->get_block(0);
     const xylib::Column& counts = block.get_column(2);
     const int channels = counts.get_point_count();
     if (channels < 0 || !ChannelCountFits(static_cast<std::size_t>(channels)))
-        return ReadResult::Fail(kChannelCount);
+        return Refused(kChannelCount);
 
     Measurement m;
     m.format = MeasurementFormat::Cnf;
@@ -133,20 +140,20 @@ ReadResult ReadCnf(std::string_view bytes)
     const xylib::MetaData& meta = block.meta;
     if (!MetaNumber(meta, "live time (s)", s.liveTime) || !MetaNumber(meta, "real time (s)", s.realTime)
         || !(s.liveTime > 0) || !(s.realTime > 0))
-        return ReadResult::Fail(kBadTime);
+        return Refused(kBadTime);
     // "Sun, 2014-01-12 15:12:28": the weekday goes.
     if (meta.has_key("date and time")) {
         const std::string& written = meta.get("date and time");
         const std::size_t comma = written.find(", ");
         if (comma == std::string::npos || !ParseStartTime(written.substr(comma + 2), s.start))
-            return ReadResult::Fail(kBadStart);
+            return Refused(kBadStart);
     }
     // xylib states the coefficients only when the file has a calibration.
     if (meta.has_key("energy calib 1")) {
         double a[3] = { 0, 0, 0 };
         for (int i = 0; i < 3; ++i)
             if (!MetaNumber(meta, ("energy calib " + std::to_string(i)).c_str(), a[i]))
-                return ReadResult::Fail(kBadCalibration);
+                return Refused(kBadCalibration);
         // E(n) = a0 + a1 n + a2 n^2 at xylib's channel n = c + 1.
         PolynomialCalibration({ a[0] + a[1] + a[2], a[1] + 2 * a[2], a[2] }, s.calibration);
     }

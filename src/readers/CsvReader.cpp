@@ -97,7 +97,7 @@ ReadResult ReadCsv(std::string_view bytes)
     Header header {};
     const std::size_t headerAt = FindHeader(lines, header);
     if (headerAt == lines.size())
-        return ReadResult::Fail(msg::kNoCsvHeader);
+        return TextReadFailure(msg::kNoCsvHeader);
 
     std::optional<double> liveTime, realTime;
     for (std::size_t i = 0; i < headerAt; ++i) {
@@ -106,11 +106,11 @@ ReadResult ReadCsv(std::string_view bytes)
             continue;
         double seconds = 0;
         if (!ParseNumber(value, seconds) || seconds <= 0)
-            return ReadResult::Fail(msg::kBadTime, static_cast<int>(i + 1));
+            return TextReadFailure(msg::kBadTime, static_cast<int>(i + 1));
         (key == "live_time_s" ? liveTime : realTime) = seconds;
     }
     if (!liveTime)
-        return ReadResult::Fail(msg::kNoLiveTime);
+        return TextReadFailure(msg::kNoLiveTime);
 
     Measurement measurement;
     measurement.format = MeasurementFormat::Csv;
@@ -131,36 +131,36 @@ ReadResult ReadCsv(std::string_view bytes)
         if (TrimBlanks(line).front() == '#')
             continue;
         if (blankLine != 0)
-            return ReadResult::Fail(msg::kEmptyField, blankLine);
+            return TextReadFailure(msg::kEmptyField, blankLine);
         std::string_view first, second;
         if (!SplitInTwo(line, header.separator, first, second))
-            return ReadResult::Fail(msg::kWrongFieldCount, lineNumber);
+            return TextReadFailure(msg::kWrongFieldCount, lineNumber);
         if (TrimBlanks(first).empty())
-            return ReadResult::Fail(msg::kEmptyField, lineNumber);
+            return TextReadFailure(msg::kEmptyField, lineNumber);
         if (spectrum.counts.size() == kMaxChannels)
-            return ReadResult::Fail(msg::kTooManyChannels, lineNumber);
+            return TextReadFailure(msg::kTooManyChannels, lineNumber);
         if (header.energyColumn) {
             double energy = 0;
             if (!ParseNumber(first, energy))
-                return ReadResult::Fail(msg::kNotANumber, lineNumber);
+                return TextReadFailure(msg::kNotANumber, lineNumber);
             if (!energies.empty() && energy <= energies.back())
-                return ReadResult::Fail(msg::kEnergiesNotRising, lineNumber);
+                return TextReadFailure(msg::kEnergiesNotRising, lineNumber);
             energies.push_back(energy);
         } else {
             long long channel = 0;
             if (!ParseInteger(first, channel))
-                return ReadResult::Fail(msg::kNotANumber, lineNumber);
+                return TextReadFailure(msg::kNotANumber, lineNumber);
             if (channel < 0 || (lastChannel >= 0 && channel != lastChannel + 1))
-                return ReadResult::Fail(msg::kBadChannelNumber, lineNumber);
+                return TextReadFailure(msg::kBadChannelNumber, lineNumber);
             lastChannel = channel;
         }
         double count = 0;
         if (const char* reason = CountFault(second, count))
-            return ReadResult::Fail(reason, lineNumber);
+            return TextReadFailure(reason, lineNumber);
         spectrum.counts.push_back(count);
     }
     if (spectrum.counts.empty())
-        return ReadResult::Fail(msg::kNoData, static_cast<int>(headerAt + 1));
+        return TextReadFailure(msg::kNoData, static_cast<int>(headerAt + 1));
     spectrum.calibration.table = std::move(energies);
     return ReadResult::Ok(std::move(measurement));
 }

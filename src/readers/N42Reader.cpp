@@ -4,32 +4,40 @@
 #include "readers/IsoTime.h"
 #include "readers/SpectrumParts.h"
 #include "readers/XmlInput.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr char kNotN42[] = "N42の文書ではありません。";
-constexpr char kNoForeground[] = "測定スペクトルがありません。";
-constexpr char kNoChannelData[] = "スペクトルにChannelDataがありません。";
-constexpr char kBadNumber[] = "数値ではない値があります。";
-constexpr char kNegativeCount[] = "カウントが負の値です。";
-constexpr char kBadZeroRun[] = "CountedZeroesの0の個数が正しくありません。";
-constexpr char kUnknownCompression[] = "ChannelDataの圧縮方式が分かりません。";
-constexpr char kChannelCount[] = "チャンネル数が1～65536の範囲にありません。";
-constexpr char kBadDuration[] = "時間が読めません。";
-constexpr char kNoTime[] = "測定時間がありません。";
-constexpr char kZeroDuration[] = "測定時間が0です。";
-constexpr char kBadStart[] = "開始時刻が読めません。";
-constexpr char kCalibrationOrder[] = "エネルギー校正が三次を超えています。";
-constexpr char kBoundaryCount[] = "エネルギー境界の数がチャンネル数と合いません。";
-constexpr char kDeviationPairs[] = "エネルギー偏差の組が正しくありません。";
-constexpr char kMissingCalibration[] = "参照されたエネルギー校正がありません。";
-constexpr char kPointList[] = "エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。";
-constexpr char kUnknownModel[] = "エネルギー校正の式が多項式ではありません。";
-constexpr char kBadWeight[] = "重量が読めません。";
-constexpr char kEnergyOverflow[] = "エネルギー校正が有限のエネルギーになりません。";
+constexpr char kNotN42[] = QT_TRANSLATE_NOOP("N42Reader", "N42の文書ではありません。");
+constexpr char kNoForeground[] = QT_TRANSLATE_NOOP("N42Reader", "測定スペクトルがありません。");
+constexpr char kNoChannelData[] = QT_TRANSLATE_NOOP("N42Reader", "スペクトルにChannelDataがありません。");
+constexpr char kBadNumber[] = QT_TRANSLATE_NOOP("N42Reader", "数値ではない値があります。");
+constexpr char kNegativeCount[] = QT_TRANSLATE_NOOP("N42Reader", "カウントが負の値です。");
+constexpr char kBadZeroRun[] = QT_TRANSLATE_NOOP("N42Reader", "CountedZeroesの0の個数が正しくありません。");
+constexpr char kUnknownCompression[]
+    = QT_TRANSLATE_NOOP("N42Reader", "ChannelDataの圧縮方式が分かりません。");
+constexpr char kChannelCount[] = QT_TRANSLATE_NOOP("N42Reader", "チャンネル数が1～65536の範囲にありません。");
+constexpr char kBadDuration[] = QT_TRANSLATE_NOOP("N42Reader", "時間が読めません。");
+constexpr char kNoTime[] = QT_TRANSLATE_NOOP("N42Reader", "測定時間がありません。");
+constexpr char kZeroDuration[] = QT_TRANSLATE_NOOP("N42Reader", "測定時間が0です。");
+constexpr char kBadStart[] = QT_TRANSLATE_NOOP("N42Reader", "開始時刻が読めません。");
+constexpr char kCalibrationOrder[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正が三次を超えています。");
+constexpr char kBoundaryCount[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー境界の数がチャンネル数と合いません。");
+constexpr char kDeviationPairs[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー偏差の組が正しくありません。");
+constexpr char kMissingCalibration[]
+    = QT_TRANSLATE_NOOP("N42Reader", "参照されたエネルギー校正がありません。");
+constexpr char kPointList[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正点が正しくありません（2点以上、チャンネル昇順）。");
+constexpr char kUnknownModel[] = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正の式が多項式ではありません。");
+constexpr char kBadWeight[] = QT_TRANSLATE_NOOP("N42Reader", "重量が読めません。");
+constexpr char kEnergyOverflow[]
+    = QT_TRANSLATE_NOOP("N42Reader", "エネルギー校正が有限のエネルギーになりません。");
+
+std::string Reason(const char* cp932) { return Translated("N42Reader", cp932); }
 
 // The value a writer puts in a required name it does not know.
 constexpr char kUnknownName[] = "Unknown";
@@ -97,7 +105,7 @@ public:
                 ++skipped;
         }
         if (!foreground)
-            return ReadResult::Fail(kNoForeground);
+            return ReadResult::Fail(Reason(kNoForeground));
 
         Measurement m;
         m.format = is2011_ ? MeasurementFormat::N42_2011 : MeasurementFormat::N42_2006;
@@ -117,7 +125,7 @@ public:
 private:
     bool Fail(const char* reason, int line)
     {
-        reason_ = reason;
+        reason_ = Reason(reason);
         line_ = line;
         return false;
     }
@@ -455,6 +463,6 @@ ReadResult ReadN42(std::string_view bytes)
         return ReadResult::Fail(reason, line);
     const std::string_view root = LocalName(xml.Root().name());
     if (root != "N42InstrumentData" && root != "RadInstrumentData")
-        return ReadResult::Fail(kNotN42, xml.Line(xml.Root()));
+        return ReadResult::Fail(Reason(kNotN42), xml.Line(xml.Root()));
     return N42File(xml, root == "RadInstrumentData").Read();
 }

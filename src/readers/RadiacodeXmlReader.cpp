@@ -4,25 +4,36 @@
 #include "readers/IsoTime.h"
 #include "readers/SpectrumParts.h"
 #include "readers/XmlInput.h"
+#include "translation/TextLookup.h"
 
 namespace {
 
-constexpr char kNotResultData[] = "ResultDataFileの文書ではありません。";
-constexpr char kNoSpectrum[] = "EnergySpectrumがありません。";
-constexpr char kNoData[] = "スペクトルにSpectrumのDataPointがありません。";
-constexpr char kBadCount[] = "カウントが数値ではないか負の値です。";
-constexpr char kBadChannelCount[] = "チャンネル数が読めません。";
-constexpr char kChannelCountMismatch[] = "NumberOfChannelsとデータの数が合いません。";
-constexpr char kChannelCount[] = "チャンネル数が1～65536の範囲にありません。";
-constexpr char kBadTime[] = "MeasurementTimeが読めません。";
-constexpr char kNoTime[] = "MeasurementTimeがありません。";
-constexpr char kZeroTime[] = "MeasurementTimeが0です。";
-constexpr char kBadStart[] = "開始時刻が読めません。";
-constexpr char kBadCoefficient[] = "エネルギー校正の係数が読めません。";
-constexpr char kBadOrder[] = "PolynomialOrderが読めません。";
-constexpr char kOrderMismatch[] = "PolynomialOrderと係数の数が合いません。";
-constexpr char kCalibrationOrder[] = "エネルギー校正が三次を超えています。";
-constexpr char kEnergyOverflow[] = "エネルギー校正が有限のエネルギーになりません。";
+constexpr char kNotResultData[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "ResultDataFileの文書ではありません。");
+constexpr char kNoSpectrum[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "EnergySpectrumがありません。");
+constexpr char kNoData[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "スペクトルにSpectrumのDataPointがありません。");
+constexpr char kBadCount[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "カウントが数値ではないか負の値です。");
+constexpr char kBadChannelCount[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "チャンネル数が読めません。");
+constexpr char kChannelCountMismatch[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "NumberOfChannelsとデータの数が合いません。");
+constexpr char kChannelCount[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "チャンネル数が1～65536の範囲にありません。");
+constexpr char kBadTime[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "MeasurementTimeが読めません。");
+constexpr char kNoTime[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "MeasurementTimeがありません。");
+constexpr char kZeroTime[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "MeasurementTimeが0です。");
+constexpr char kBadStart[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "開始時刻が読めません。");
+constexpr char kBadCoefficient[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正の係数が読めません。");
+constexpr char kBadOrder[] = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "PolynomialOrderが読めません。");
+constexpr char kOrderMismatch[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "PolynomialOrderと係数の数が合いません。");
+constexpr char kCalibrationOrder[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が三次を超えています。");
+constexpr char kEnergyOverflow[]
+    = QT_TRANSLATE_NOOP("RadiacodeXmlReader", "エネルギー校正が有限のエネルギーになりません。");
+
+std::string Reason(const char* cp932) { return Translated("RadiacodeXmlReader", cp932); }
 
 class ResultDataReader {
 public:
@@ -37,7 +48,7 @@ public:
         const pugi::xml_node result = results.empty() ? pugi::xml_node() : results.front();
         const pugi::xml_node foreground = Child(result, "EnergySpectrum");
         if (!foreground)
-            return ReadResult::Fail(kNoSpectrum, xml_.Line(result ? result : xml_.Root()));
+            return ReadResult::Fail(Reason(kNoSpectrum), xml_.Line(result ? result : xml_.Root()));
         Measurement m;
         m.format = MeasurementFormat::RadiacodeXml;
         if (!ReadSpectrum(foreground, Child(result, "StartTime"), m.foreground))
@@ -61,7 +72,7 @@ public:
 private:
     bool Fail(const char* reason, pugi::xml_node where)
     {
-        reason_ = reason;
+        reason_ = Reason(reason);
         line_ = xml_.Line(where);
         return false;
     }
@@ -153,6 +164,6 @@ ReadResult ReadRadiacodeXml(std::string_view bytes)
     if (!xml.Load(bytes, reason, line))
         return ReadResult::Fail(reason, line);
     if (LocalName(xml.Root().name()) != "ResultDataFile")
-        return ReadResult::Fail(kNotResultData, xml.Line(xml.Root()));
+        return ReadResult::Fail(Reason(kNotResultData), xml.Line(xml.Root()));
     return ResultDataReader(xml).Read();
 }

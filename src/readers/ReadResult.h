@@ -9,8 +9,9 @@
 struct ReadResult {
     std::optional<Measurement> measurement;
     // When there is no measurement: what is wrong, in words for the user
-    // (CP932, as every text of the program), and the 1-based line where it
-    // was found (0 when the fault has no line).
+    // (CP932, as every text of the program, in the user interface's
+    // language), and the 1-based line where it was found (0 when the fault
+    // has no line).
     std::string reason;
     int line = 0;
 

@@ -326,7 +326,7 @@ ReadResult ReadSpe(std::string_view bytes)
     const SpeText spe(text);
     const Section* data = spe.Find("DATA");
     if (data == nullptr)
-        return ReadResult::Fail(msg::kNoDataSection);
+        return TextReadFailure(msg::kNoDataSection);
 
     Measurement measurement;
     measurement.format = MeasurementFormat::Spe;
@@ -343,7 +343,7 @@ ReadResult ReadSpe(std::string_view bytes)
             fault = { msg::kBadDate, LineNumber(at) };
     }
     if (fault)
-        return ReadResult::Fail(fault.reason, fault.line);
+        return TextReadFailure(fault.reason, fault.line);
 
     measurement.sample = spe.Text(spe.Find("SPEC_ID"));
     measurement.remark = spe.Text(spe.Find("SPEC_REM"));

@@ -20,13 +20,13 @@ ReadResult ReadTka(std::string_view bytes)
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<LineField> fields;
     if (const int blankLine = CollectFields(lines, 0, lines.size(), fields))
-        return ReadResult::Fail(msg::kEmptyField, blankLine);
+        return TextReadFailure(msg::kEmptyField, blankLine);
     if (fields.empty())
-        return ReadResult::Fail(msg::kNoLiveTime);
+        return TextReadFailure(msg::kNoLiveTime);
     if (fields.size() < 3)
-        return ReadResult::Fail(msg::kNoData, fields.back().line);
+        return TextReadFailure(msg::kNoData, fields.back().line);
     if (fields.size() - 2 > kMaxChannels)
-        return ReadResult::Fail(msg::kTooManyChannels, fields[2 + kMaxChannels].line);
+        return TextReadFailure(msg::kTooManyChannels, fields[2 + kMaxChannels].line);
 
     Measurement measurement;
     measurement.format = MeasurementFormat::Tka;
@@ -34,10 +34,10 @@ ReadResult ReadTka(std::string_view bytes)
     double* const times[] = { &spectrum.liveTime, &spectrum.realTime };
     for (std::size_t i = 0; i < 2; ++i)
         if (!ParseNumber(fields[i].text, *times[i]) || *times[i] <= 0)
-            return ReadResult::Fail(msg::kBadTime, fields[i].line);
+            return TextReadFailure(msg::kBadTime, fields[i].line);
     spectrum.counts.resize(fields.size() - 2);
     for (std::size_t c = 0; c < spectrum.counts.size(); ++c)
         if (const char* reason = CountFault(fields[c + 2].text, spectrum.counts[c]))
-            return ReadResult::Fail(reason, fields[c + 2].line);
+            return TextReadFailure(reason, fields[c + 2].line);
     return ReadResult::Ok(std::move(measurement));
 }

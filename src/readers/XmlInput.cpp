@@ -3,6 +3,7 @@
 #include "measurement/StrictNumber.h"
 #include "measurement/TextEncoding.h"
 #include "spectrum/NumberText.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+// Around pugixml's reason, which is in English ASCII.
+constexpr char kNotXml[] = QT_TRANSLATE_NOOP("XmlInput", "XMLとして読めません（");
+constexpr char kNotXmlAfter[] = QT_TRANSLATE_NOOP("XmlInput", "）。");
 
 bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
 
@@ -26,9 +30,7 @@ bool XmlInput::Load(std::string_view bytes, std::string& reason, int& line)
         = document_.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (result)
         return true;
-    reason = "XMLとして読めません（";
-    reason += result.description(); // pugixml's reason, in English ASCII
-    reason += "）。";
+    reason = Translated("XmlInput", kNotXml) + result.description() + Translated("XmlInput", kNotXmlAfter);
     line = LineAt(result.offset);
     return false;
 }

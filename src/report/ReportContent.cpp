@@ -6,88 +6,109 @@
 #include "report/ReportText.h"
 #include "spectrum/NuclideData.h"
 #include "spectrum/NumberText.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// Marks and numbers that every language writes alike, beyond CP932.
 constexpr char kNone[] = u8"—";
-constexpr char kUnknownContainer[] = u8"容器不明";
 constexpr const char* kAtsContainers[] = { "1000 ml", "500 ml", "100 ml" };
-
-constexpr char kSampleId[] = u8"試料ID";
-constexpr char kSampleName[] = u8"試料名";
-constexpr char kCustomer[] = u8"依頼者";
-constexpr char kSampled[] = u8"採取日時";
-constexpr char kReceived[] = u8"受付日時";
-constexpr char kContainer[] = u8"容器";
-constexpr char kWeight[] = u8"重量";
-constexpr char kRemark[] = u8"備考";
-
-constexpr char kMethod[] = u8"測定方法";
-constexpr char kAnalysis[] = u8"解析方法";
-constexpr char kFitAnalysis[] = u8"全スペクトルの最小二乗当てはめ (この容器で測定した参照スペクトルによる)";
-constexpr char kWindowAnalysis[] = u8"核種ウィンドウ法 (この容器には参照スペクトルがありません)";
-constexpr char kFitQuality[] = u8"当てはめ";
-constexpr char kDetector[] = u8"検出器";
-constexpr char kStart[] = u8"測定開始日時";
-constexpr char kLiveTime[] = u8"測定時間";
-constexpr char kSeconds[] = u8" 秒";
-constexpr char kLiveTimeNote[] = u8" 秒 (ライブタイム)";
-constexpr char kBackground[] = u8"バックグラウンド測定";
-constexpr char kNoBackgroundMeasured[] = u8"なし";
-constexpr char kDateUnknown[] = u8"日時の記録なし";
-constexpr char kCalibration[] = u8"校正";
-constexpr char kDecayCorrection[] = u8"減衰補正";
-constexpr char kDecayCorrected[] = u8"採取日時に補正";
-constexpr char kNotDecayCorrected[] = u8"なし (測定開始時の値)";
-constexpr char kLimits[] = u8"決定しきい値・検出限界値";
 constexpr char kDefaultLimits[] = u8"ISO 11929 (k = 1.645)";
-constexpr char kUncertainty[] = u8"不確かさ";
-constexpr char kUncertaintyText[] = u8"拡張不確かさ U (包含係数 k = 2)";
-
 constexpr char kCesiumSum[] = u8"134Cs + 137Cs";
 constexpr char kSumLines[] = u8"796 + 662 keV";
-constexpr char kNoLimit[] = u8"不検出 (検出限界値なし)";
-constexpr char kPeakWithoutBackground[] = u8"ピークあり (BG未補正)";
-constexpr char kNotCounted[] = u8"ウィンドウを計数できません";
-constexpr char kNotAnalysed[] = u8"解析できません";
-constexpr char kNoVerdict[] = u8"判定できません";
+constexpr char kChiSquare[] = u8"χ²/ν = %s";
+constexpr char kMemoChiSquare[] = u8"χ²/ν = %s (ν = %d)";
+constexpr char kWindowRange[] = u8"%.1f – %.1f";
+
+// The program's own words (CP932, translated under "ReportContent").
+constexpr char kUnknownContainer[] = QT_TRANSLATE_NOOP("ReportContent", "容器不明");
+
+constexpr char kSampleId[] = QT_TRANSLATE_NOOP("ReportContent", "試料ID");
+constexpr char kSampleName[] = QT_TRANSLATE_NOOP("ReportContent", "試料名");
+constexpr char kCustomer[] = QT_TRANSLATE_NOOP("ReportContent", "依頼者");
+constexpr char kSampled[] = QT_TRANSLATE_NOOP("ReportContent", "採取日時");
+constexpr char kReceived[] = QT_TRANSLATE_NOOP("ReportContent", "受付日時");
+constexpr char kContainer[] = QT_TRANSLATE_NOOP("ReportContent", "容器");
+constexpr char kWeight[] = QT_TRANSLATE_NOOP("ReportContent", "重量");
+constexpr char kRemark[] = QT_TRANSLATE_NOOP("ReportContent", "備考");
+
+constexpr char kMethod[] = QT_TRANSLATE_NOOP("ReportContent", "測定方法");
+constexpr char kAnalysis[] = QT_TRANSLATE_NOOP("ReportContent", "解析方法");
+constexpr char kFitAnalysis[] = QT_TRANSLATE_NOOP(
+    "ReportContent", "全スペクトルの最小二乗当てはめ (この容器で測定した参照スペクトルによる)");
+constexpr char kWindowAnalysis[]
+    = QT_TRANSLATE_NOOP("ReportContent", "核種ウィンドウ法 (この容器には参照スペクトルがありません)");
+constexpr char kFitQuality[] = QT_TRANSLATE_NOOP("ReportContent", "当てはめ");
+constexpr char kDetector[] = QT_TRANSLATE_NOOP("ReportContent", "検出器");
+constexpr char kStart[] = QT_TRANSLATE_NOOP("ReportContent", "測定開始日時");
+constexpr char kLiveTime[] = QT_TRANSLATE_NOOP("ReportContent", "測定時間");
+constexpr char kSeconds[] = QT_TRANSLATE_NOOP("ReportContent", " 秒");
+constexpr char kLiveTimeNote[] = QT_TRANSLATE_NOOP("ReportContent", " 秒 (ライブタイム)");
+constexpr char kBackground[] = QT_TRANSLATE_NOOP("ReportContent", "バックグラウンド測定");
+constexpr char kNoBackgroundMeasured[] = QT_TRANSLATE_NOOP("ReportContent", "なし");
+constexpr char kDateUnknown[] = QT_TRANSLATE_NOOP("ReportContent", "日時の記録なし");
+constexpr char kCalibration[] = QT_TRANSLATE_NOOP("ReportContent", "校正");
+constexpr char kDecayCorrection[] = QT_TRANSLATE_NOOP("ReportContent", "減衰補正");
+constexpr char kDecayCorrected[] = QT_TRANSLATE_NOOP("ReportContent", "採取日時に補正");
+constexpr char kNotDecayCorrected[] = QT_TRANSLATE_NOOP("ReportContent", "なし (測定開始時の値)");
+constexpr char kLimits[] = QT_TRANSLATE_NOOP("ReportContent", "決定しきい値・検出限界値");
+constexpr char kUncertainty[] = QT_TRANSLATE_NOOP("ReportContent", "不確かさ");
+constexpr char kUncertaintyText[] = QT_TRANSLATE_NOOP("ReportContent", "拡張不確かさ U (包含係数 k = 2)");
+
+constexpr char kNoLimit[] = QT_TRANSLATE_NOOP("ReportContent", "不検出 (検出限界値なし)");
+constexpr char kPeakWithoutBackground[] = QT_TRANSLATE_NOOP("ReportContent", "ピークあり (BG未補正)");
+constexpr char kNotCounted[] = QT_TRANSLATE_NOOP("ReportContent", "ウィンドウを計数できません");
+constexpr char kNotAnalysed[] = QT_TRANSLATE_NOOP("ReportContent", "解析できません");
+constexpr char kNoVerdict[] = QT_TRANSLATE_NOOP("ReportContent", "判定できません");
 // The customer's page states the verdict without the operator's remedy
 // that VerdictText adds to it.
-constexpr char kInsufficientForCustomer[] = u8"判定不可 (測定下限値が 25 Bq/kg を超えています)";
-constexpr char kListSeparator[] = u8"、";
+constexpr char kInsufficientForCustomer[]
+    = QT_TRANSLATE_NOOP("ReportContent", "判定不可 (測定下限値が 25 Bq/kg を超えています)");
+constexpr char kListSeparator[] = QT_TRANSLATE_NOOP("ReportContent", "、");
 
-constexpr char kMemoWindow[]
-    = u8"解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) "
-      u8"から求めています。";
-constexpr char kMemoFit[]
-    = u8"解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、χ²/ν = %s (ν = %d)、"
-      u8"BGの倍率 β0 = %.4f、傾き β1 = %.4f。";
-constexpr char kMemoShift[] = u8"計数のチャンネルシフト: %s (グラフも同じシフトで描いています)。";
-constexpr char kMemoNoShift[] = u8"なし";
-constexpr char kMemoVerdict[] = u8"判定: ";
-constexpr char kMemoScreening[] = u8" (スクリーニングレベル %d Bq/kg)";
-constexpr char kMemoNotes[] = u8"注記コード: ";
+constexpr char kMemoWindow[] = QT_TRANSLATE_NOOP("ReportContent",
+    "解析方法: 核種ウィンドウ法。連続部は各ウィンドウの両側の側帯 (%d チャンネルずつ) "
+    "から求めています。");
+// The fit's line: these, with kMemoChiSquare between them.
+constexpr char kMemoFitBefore[]
+    = QT_TRANSLATE_NOOP("ReportContent", "解析方法: 全スペクトルの最小二乗当てはめ。ゲイン g = %.4f、");
+constexpr char kMemoFitAfter[] = QT_TRANSLATE_NOOP("ReportContent", "、BGの倍率 β0 = %.4f、傾き β1 = %.4f。");
+constexpr char kMemoShift[]
+    = QT_TRANSLATE_NOOP("ReportContent", "計数のチャンネルシフト: %s (グラフも同じシフトで描いています)。");
+constexpr char kMemoNoShift[] = QT_TRANSLATE_NOOP("ReportContent", "なし");
+constexpr char kMemoVerdict[] = QT_TRANSLATE_NOOP("ReportContent", "判定: ");
+constexpr char kMemoScreening[] = QT_TRANSLATE_NOOP("ReportContent", " (スクリーニングレベル %d Bq/kg)");
+constexpr char kMemoNotes[] = QT_TRANSLATE_NOOP("ReportContent", "注記コード: ");
 
-constexpr const char* kWindowMemoHeader[] = { u8"核種", u8"E [keV]", u8"ウィンドウ [keV]", u8"グロス",
-    u8"連続部", u8"正味 ± 1σ", u8"決定しきい値", u8"検出限界", u8"判定" };
+constexpr const char* kWindowMemoHeader[] = { QT_TRANSLATE_NOOP("ReportContent", "核種"), "E [keV]",
+    QT_TRANSLATE_NOOP("ReportContent", "ウィンドウ [keV]"), QT_TRANSLATE_NOOP("ReportContent", "グロス"),
+    QT_TRANSLATE_NOOP("ReportContent", "連続部"), QT_TRANSLATE_NOOP("ReportContent", "正味 ± 1σ"),
+    QT_TRANSLATE_NOOP("ReportContent", "決定しきい値"), QT_TRANSLATE_NOOP("ReportContent", "検出限界"),
+    QT_TRANSLATE_NOOP("ReportContent", "判定") };
 constexpr const char* kFitMemoHeader[]
-    = { u8"核種", u8"放射能 ± 1σ [Bq]", u8"決定しきい値 [Bq]", u8"検出限界 [Bq]", u8"判定" };
-constexpr char kDetected[] = u8"検出";
-constexpr char kReference[] = u8"参照スペクトル ";
-constexpr char kCertified[] = u8" (線源の証明日 ";
-constexpr char kNotDetected[] = u8"不検出";
+    = { QT_TRANSLATE_NOOP("ReportContent", "核種"), QT_TRANSLATE_NOOP("ReportContent", "放射能 ± 1σ [Bq]"),
+          QT_TRANSLATE_NOOP("ReportContent", "決定しきい値 [Bq]"),
+          QT_TRANSLATE_NOOP("ReportContent", "検出限界 [Bq]"), QT_TRANSLATE_NOOP("ReportContent", "判定") };
+constexpr char kDetected[] = QT_TRANSLATE_NOOP("ReportContent", "検出");
+constexpr char kReference[] = QT_TRANSLATE_NOOP("ReportContent", "参照スペクトル ");
+constexpr char kCertified[] = QT_TRANSLATE_NOOP("ReportContent", " (線源の証明日 ");
+constexpr char kNotDetected[] = QT_TRANSLATE_NOOP("ReportContent", "不検出");
 
 // The nuclides of the window method's table, each by the line it is
 // reported with: 134Cs by the 796 keV line that the sum adds.
 constexpr int kReportedLines[] = { 0, kCesium134SumLine, kCesium137Line, 4 };
 
-// This file's own literals are UTF-8 (u8), as the content is; the texts of
-// the program's other modules are CP932 and are converted.
+// The program's texts are CP932 and are converted to the content's UTF-8;
+// this file's own words in the user interface's language.
 std::string U(const char* cp932) { return CP932ToUtf8(cp932); }
 std::string U(const std::string& cp932) { return CP932ToUtf8(cp932); }
+std::string T(const char* cp932) { return U(Translated("ReportContent", cp932)); }
+
+// The verdict's words: VerdictText's, in the user interface's language.
+std::string VerdictWords(Verdict verdict) { return U(Translated("ScreeningVerdict", VerdictText(verdict))); }
 
 template <typename... Values> std::string Formatted(const char* format, Values... values)
 {
@@ -122,7 +143,7 @@ std::string Reasons(const std::vector<std::string>& codes)
     std::vector<std::string> reasons;
     for (const std::string& code : codes)
         reasons.push_back(U(NoteReason(code)));
-    return Joined(reasons, kListSeparator);
+    return Joined(reasons, T(kListSeparator));
 }
 
 std::string DateFromIso(const std::string& iso)
@@ -138,19 +159,20 @@ std::string ResultText(bool detected, double value, double uncertainty, bool lim
 {
     if (detected)
         return U(MeasuredValueText(value, uncertainty));
-    return limitExists ? U(NotDetectedText(limit)) : kNoLimit;
+    return limitExists ? U(NotDetectedText(limit)) : T(kNoLimit);
 }
 
 std::vector<ReportField> SampleBlock(const ReportInputs& inputs, const Measurement& measurement)
 {
     const SampleDetails& s = inputs.sample;
-    std::vector<ReportField> block { { kSampleId, OrNone(s.sampleId) }, { kSampleName, OrNone(s.name) },
-        { kCustomer, OrNone(s.customer) }, { kSampled, s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
-        { kReceived, inputs.received ? U(ReportDateText(*inputs.received)) : kNone },
-        { kContainer, ContainerLabel(s.geometry, measurement.ats.has_value()) },
-        { kWeight, s.weightGrams > 0 ? ShortestNumber(s.weightGrams) + " g" : kNone } };
+    std::vector<ReportField> block { { T(kSampleId), OrNone(s.sampleId) }, { T(kSampleName), OrNone(s.name) },
+        { T(kCustomer), OrNone(s.customer) },
+        { T(kSampled), s.sampled ? U(ReportDateText(*s.sampled)) : kNone },
+        { T(kReceived), inputs.received ? U(ReportDateText(*inputs.received)) : kNone },
+        { T(kContainer), ContainerLabel(s.geometry, measurement.ats.has_value()) },
+        { T(kWeight), s.weightGrams > 0 ? ShortestNumber(s.weightGrams) + " g" : kNone } };
     if (!s.remark.empty())
-        block.push_back({ kRemark, s.remark });
+        block.push_back({ T(kRemark), s.remark });
     return block;
 }
 
@@ -167,10 +189,10 @@ std::string DetectorText(const ReportInputs& inputs, const Measurement& measurem
 std::string BackgroundText(const Measurement& measurement)
 {
     if (!measurement.background || measurement.background->liveTime <= 0)
-        return kNoBackgroundMeasured;
+        return T(kNoBackgroundMeasured);
     const std::string date = DateFromIso(measurement.background->start);
-    return (date.empty() ? kDateUnknown : date) + kListSeparator
-        + ShortestNumber(measurement.background->liveTime) + kSeconds;
+    return (date.empty() ? T(kDateUnknown) : date) + T(kListSeparator)
+        + ShortestNumber(measurement.background->liveTime) + T(kSeconds);
 }
 
 // The method block; quality is the fit's gain and chi^2/nu, empty for the
@@ -180,18 +202,18 @@ std::vector<ReportField> MethodBlock(const ReportInputs& inputs, const Measureme
 {
     std::vector<ReportField> block;
     if (!inputs.lab.method.empty())
-        block.push_back({ kMethod, inputs.lab.method });
-    block.push_back({ kAnalysis, method == ReportMethod::Fit ? kFitAnalysis : kWindowAnalysis });
+        block.push_back({ T(kMethod), inputs.lab.method });
+    block.push_back({ T(kAnalysis), T(method == ReportMethod::Fit ? kFitAnalysis : kWindowAnalysis) });
     if (!quality.empty())
-        block.push_back({ kFitQuality, quality });
-    block.push_back({ kDetector, DetectorText(inputs, measurement) });
-    block.push_back({ kStart, OrNone(DateFromIso(measurement.foreground.start)) });
-    block.push_back({ kLiveTime, ShortestNumber(measurement.foreground.liveTime) + kLiveTimeNote });
-    block.push_back({ kBackground, BackgroundText(measurement) });
-    block.push_back({ kCalibration, OrNone(Joined(inputs.calibration, "; ")) });
-    block.push_back({ kDecayCorrection, inputs.sample.sampled ? kDecayCorrected : kNotDecayCorrected });
-    block.push_back({ kLimits, inputs.lab.limits.empty() ? kDefaultLimits : inputs.lab.limits });
-    block.push_back({ kUncertainty, kUncertaintyText });
+        block.push_back({ T(kFitQuality), quality });
+    block.push_back({ T(kDetector), DetectorText(inputs, measurement) });
+    block.push_back({ T(kStart), OrNone(DateFromIso(measurement.foreground.start)) });
+    block.push_back({ T(kLiveTime), ShortestNumber(measurement.foreground.liveTime) + T(kLiveTimeNote) });
+    block.push_back({ T(kBackground), BackgroundText(measurement) });
+    block.push_back({ T(kCalibration), OrNone(Joined(inputs.calibration, "; ")) });
+    block.push_back({ T(kDecayCorrection), T(inputs.sample.sampled ? kDecayCorrected : kNotDecayCorrected) });
+    block.push_back({ T(kLimits), inputs.lab.limits.empty() ? kDefaultLimits : inputs.lab.limits });
+    block.push_back({ T(kUncertainty), T(kUncertaintyText) });
     return block;
 }
 
@@ -223,11 +245,11 @@ std::string VerdictLine(
 {
     if (!screening) {
         const std::string reasons = Reasons(withheld);
-        return kNoVerdict + (reasons.empty() ? "" : ": " + reasons);
+        return T(kNoVerdict) + (reasons.empty() ? "" : ": " + reasons);
     }
     if (screening->verdict == Verdict::Insufficient)
-        return kInsufficientForCustomer;
-    std::string text = U(VerdictText(screening->verdict));
+        return T(kInsufficientForCustomer);
+    std::string text = VerdictWords(screening->verdict);
     if (screening->verdict == Verdict::Unreliable)
         text += ": " + Reasons(screening->notes);
     return text;
@@ -244,21 +266,21 @@ void SetVerdict(ReportContent& content, const std::optional<ScreeningResult>& sc
 // verdict as the dialog states it.
 void AddCommonMemo(ReportContent& content, const std::optional<ScreeningResult>& screening)
 {
-    const std::string shift = content.shift == 0 ? kMemoNoShift : Formatted("%+d ch", content.shift);
-    content.memo.push_back(Formatted(kMemoShift, shift.c_str()));
+    const std::string shift = content.shift == 0 ? T(kMemoNoShift) : Formatted("%+d ch", content.shift);
+    content.memo.push_back(Formatted(T(kMemoShift).c_str(), shift.c_str()));
     for (const std::string& note : content.notes)
         content.memo.push_back(U(NoteSentence(note)));
-    content.memo.push_back(kMemoVerdict + (screening ? U(VerdictText(screening->verdict)) : content.verdict)
-        + Formatted(kMemoScreening, content.screeningLevel));
+    content.memo.push_back(T(kMemoVerdict) + (screening ? VerdictWords(screening->verdict) : content.verdict)
+        + Formatted(T(kMemoScreening).c_str(), content.screeningLevel));
     if (!content.notes.empty())
-        content.memo.push_back(kMemoNotes + Joined(content.notes, ";"));
+        content.memo.push_back(T(kMemoNotes) + Joined(content.notes, ";"));
 }
 
 std::vector<std::string> Header(const char* const* begin, const char* const* end)
 {
     std::vector<std::string> header;
     for (const char* const* cell = begin; cell != end; ++cell)
-        header.push_back(*cell);
+        header.push_back(T(*cell));
     return header;
 }
 
@@ -279,8 +301,8 @@ std::string WindowGapReason(const LineAnalysis& line, bool weightKnown)
         break;
     }
     if (!line.count.valid)
-        return kNotCounted;
-    return weightKnown ? kNotAnalysed : U(NoteReason(kNoteNoWeight));
+        return T(kNotCounted);
+    return weightKnown ? T(kNotAnalysed) : U(NoteReason(kNoteNoWeight));
 }
 
 std::vector<std::string> WindowMemoRow(
@@ -289,7 +311,7 @@ std::vector<std::string> WindowMemoRow(
     const PeakCount& c = analysis.lines[line].count;
     const std::string none = kNone;
     std::vector<std::string> row { U(kNuclideLines[line].label), std::to_string(kNuclideLines[line].energy),
-        Formatted(u8"%.1f – %.1f", windows[line].low, windows[line].high) };
+        Formatted(kWindowRange, windows[line].low, windows[line].high) };
     if (!c.valid) {
         row.insert(row.end(), 6, none);
         return row;
@@ -300,7 +322,7 @@ std::vector<std::string> WindowMemoRow(
     row.push_back(Counts(c.net) + u8" ± " + Counts(c.netUncertainty));
     row.push_back(limitsHidden ? none : Counts(c.decisionThreshold));
     row.push_back(limitsHidden ? none : Counts(c.detectionLimit));
-    row.push_back(!c.detected ? kNotDetected : hasBackground ? kDetected : kPeakWithoutBackground);
+    row.push_back(T(!c.detected ? kNotDetected : hasBackground ? kDetected : kPeakWithoutBackground));
     return row;
 }
 
@@ -309,7 +331,7 @@ std::vector<std::string> WindowMemoRow(
 std::string ContainerLabel(const std::string& geometry, bool atsCode)
 {
     if (geometry.empty())
-        return kUnknownContainer;
+        return T(kUnknownContainer);
     if (atsCode) {
         for (int code = 0; code < static_cast<int>(std::size(kAtsContainers)); ++code) {
             if (geometry == std::to_string(code))
@@ -347,11 +369,11 @@ ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement&
         } else {
             row.result = ResultText(a.detected, a.value, a.uncertainty, a.limitValid, a.detectionLimit);
             if (a.detected && !hasBackground)
-                remarks.push_back(kPeakWithoutBackground);
+                remarks.push_back(T(kPeakWithoutBackground));
         }
         if (Has(screening.lineNotes[line], kNoteCesium134Interference))
             remarks.push_back(U(NoteReason(kNoteCesium134Interference)));
-        row.remark = Joined(remarks, kListSeparator);
+        row.remark = Joined(remarks, T(kListSeparator));
         content.results.push_back(row);
     }
 
@@ -376,7 +398,7 @@ ReportContent WindowReportContent(const ReportInputs& inputs, const Measurement&
     SetVerdict(content, screening.screening, withheld);
 
     content.methodBlock = MethodBlock(inputs, measurement, ReportMethod::Window, "");
-    content.memo.push_back(Formatted(kMemoWindow, kSideChannels));
+    content.memo.push_back(Formatted(T(kMemoWindow).c_str(), kSideChannels));
     AddCommonMemo(content, screening.screening);
     content.memoTable.push_back(Header(std::begin(kWindowMemoHeader), std::end(kWindowMemoHeader)));
     for (int line = 0; line < kNuclideLineCount; ++line)
@@ -397,8 +419,9 @@ ReportContent FitReportContent(
     if (content.fitted)
         content.chiSquarePerDof = fit.chiSquare / fit.degreesOfFreedom;
     const std::string chiSquare = content.fitted ? Formatted("%.2f", content.chiSquarePerDof) : kNone;
-    const std::string quality
-        = fit.valid ? Formatted(u8"g = %.4f、χ²/ν = %s", fit.gain, chiSquare.c_str()) : std::string();
+    const std::string quality = fit.valid
+        ? Formatted("g = %.4f", fit.gain) + T(kListSeparator) + Formatted(kChiSquare, chiSquare.c_str())
+        : std::string();
 
     // A concentration is missing for want of a weight or of a date.
     std::vector<std::string> concentrationGaps;
@@ -411,7 +434,7 @@ ReportContent FitReportContent(
         if (const std::optional<FitEstimate>& c = nuclide.concentration) {
             row.result = ResultText(c->detected, c->value, c->uncertainty, c->limitExists, c->detectionLimit);
             if (c->detected && !fit.hasBackground)
-                row.remark = kPeakWithoutBackground;
+                row.remark = T(kPeakWithoutBackground);
         } else {
             row.remark = Reasons(concentrationGaps);
         }
@@ -430,8 +453,9 @@ ReportContent FitReportContent(
 
     content.methodBlock = MethodBlock(inputs, measurement, ReportMethod::Fit, quality);
     if (fit.valid)
-        content.memo.push_back(Formatted(kMemoFit, fit.gain, chiSquare.c_str(), fit.degreesOfFreedom,
-            fit.backgroundLevel, fit.backgroundSlope));
+        content.memo.push_back(Formatted(T(kMemoFitBefore).c_str(), fit.gain)
+            + Formatted(kMemoChiSquare, chiSquare.c_str(), fit.degreesOfFreedom)
+            + Formatted(T(kMemoFitAfter).c_str(), fit.backgroundLevel, fit.backgroundSlope));
     AddCommonMemo(content, analysis.screening);
     content.memoTable.push_back(Header(std::begin(kFitMemoHeader), std::end(kFitMemoHeader)));
     for (const FitNuclideResult& nuclide : analysis.nuclides) {
@@ -439,9 +463,9 @@ ReportContent FitReportContent(
         content.memoTable.push_back({ FitNuclideName(nuclide.nuclide),
             Formatted(u8"%.3g ± %.2g", b.value, b.uncertainty), Formatted("%.3g", b.decisionThreshold),
             b.limitExists ? Formatted("%.3g", b.detectionLimit) : kNone,
-            !b.detected             ? kNotDetected
-                : fit.hasBackground ? kDetected
-                                    : kPeakWithoutBackground });
+            T(!b.detected               ? kNotDetected
+                    : fit.hasBackground ? kDetected
+                                        : kPeakWithoutBackground) });
     }
     return content;
 }
@@ -465,9 +489,9 @@ std::vector<std::string> ReferenceCalibrationLines(
         if (entry.geometry != geometry)
             continue;
         SamplingDate certified;
-        std::string line = kReference + entry.fileName;
+        std::string line = T(kReference) + entry.fileName;
         if (ParseSamplingDate(entry.certified, certified))
-            line += kCertified + U(ReportDateText(certified)) + ")";
+            line += T(kCertified) + U(ReportDateText(certified)) + ")";
         lines.push_back(line);
     }
     return lines;

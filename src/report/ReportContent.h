@@ -6,7 +6,8 @@
 //
 // Every text here is UTF-8: the lab's and the customer's texts may hold
 // characters that CP932 lacks, so the program's own texts are converted to
-// them rather than the other way round.
+// them rather than the other way round. The program's words are in the user
+// interface's language.
 #pragma once
 
 #include "app/ProgramOptions.h"

@@ -2,8 +2,10 @@
 
 #include "ats/ConversionLock.h"
 #include "measurement/StrictNumber.h"
+#include "measurement/TextEncoding.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "translation/TextLookup.h"
 
 #include <chrono>
 #include <climits>
@@ -15,6 +17,14 @@ namespace {
 // stay on one file.
 constexpr char kLockName[] = ".ReportCounter.lock";
 constexpr std::chrono::seconds kLockWait { 10 };
+
+constexpr char kNotAPattern[]
+    = QT_TRANSLATE_NOOP("ReportNumber", "report_number が {n...} を含むパターンではありません");
+// After the counter's name.
+constexpr char kCounterUnusable[]
+    = QT_TRANSLATE_NOOP("ReportNumber", " が正の整数ではないか、ロックできないか、書き込めません");
+
+std::string Text(const char* cp932) { return CP932ToUtf8(Translated("ReportNumber", cp932)); }
 
 std::string Padded(long long value, int digits)
 {
@@ -85,12 +95,12 @@ bool NextReportNumber(const std::string& workFolder, const std::string& pattern,
 {
     std::string trial;
     if (!FormatReportNumber(pattern, 1, year, month, day, trial)) {
-        error = "report_number is not a pattern with {n...}";
+        error = Text(kNotAPattern);
         return false;
     }
     long long number = 0;
     if (!TakeReportNumber(workFolder, number)) {
-        error = std::string(kReportCounterName) + " holds no positive whole number, or cannot be locked or written";
+        error = kReportCounterName + Text(kCounterUnusable);
         return false;
     }
     return FormatReportNumber(pattern, number, year, month, day, text);

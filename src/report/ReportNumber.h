@@ -22,6 +22,7 @@ bool TakeReportNumber(const std::string& workFolder, long long& number);
 
 // The text of the next report number: pattern filled with date and a number
 // taken from workFolder's counter. A pattern that FormatReportNumber refuses
-// takes no number. false with the reason (in English) in error.
+// takes no number. false with the reason in error (UTF-8, in the user
+// interface's language).
 bool NextReportNumber(const std::string& workFolder, const std::string& pattern, int year, int month,
     int day, std::string& text, std::string& error);

@@ -1,11 +1,13 @@
 #include "report/ReportSummary.h"
 
 #include "measurement/TextEncoding.h"
+#include "translation/TextLookup.h"
 
 namespace {
 
-constexpr const char* kHeader[]
-    = { "報告書番号", "試料ID", "試料名", "134Cs [Bq/kg]", "137Cs [Bq/kg]", "134Cs + 137Cs [Bq/kg]", "判定" };
+constexpr const char* kHeader[] = { QT_TRANSLATE_NOOP("ReportSummary", "報告書番号"),
+    QT_TRANSLATE_NOOP("ReportSummary", "試料ID"), QT_TRANSLATE_NOOP("ReportSummary", "試料名"),
+    "134Cs [Bq/kg]", "137Cs [Bq/kg]", "134Cs + 137Cs [Bq/kg]", QT_TRANSLATE_NOOP("ReportSummary", "判定") };
 constexpr char kNone[] = "—";
 
 // The result of the nuclide's row; "—" when the report has none.
@@ -24,7 +26,7 @@ std::vector<std::string> ReportSummaryHeader()
 {
     std::vector<std::string> header;
     for (const char* cell : kHeader)
-        header.push_back(CP932ToUtf8(cell));
+        header.push_back(CP932ToUtf8(Translated("ReportSummary", cell)));
     return header;
 }
 

@@ -1,6 +1,6 @@
 // The summary table that opens a combined report of a batch: one row per
 // measurement's report, with its number, the sample, the caesium results
-// and the verdict. UTF-8.
+// and the verdict. UTF-8, in the user interface's language.
 #pragma once
 
 #include "report/ReportContent.h"

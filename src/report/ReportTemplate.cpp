@@ -1,12 +1,29 @@
 #include "report/ReportTemplate.h"
 
+#include "measurement/TextEncoding.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
+
+constexpr char kLine[] = QT_TRANSLATE_NOOP("ReportTemplate", "%d行目：");
+constexpr char kNoKeyValue[] = QT_TRANSLATE_NOOP("ReportTemplate", "「key=value」の形ではありません");
+constexpr char kUnknownKeyBefore[] = QT_TRANSLATE_NOOP("ReportTemplate", "知らないキー「");
+constexpr char kUnknownKeyAfter[] = QT_TRANSLATE_NOOP("ReportTemplate", "」です");
+constexpr char kKeyBefore[] = QT_TRANSLATE_NOOP("ReportTemplate", "「");
+constexpr char kKeyTwiceAfter[] = QT_TRANSLATE_NOOP("ReportTemplate", "」が二度目です");
+constexpr char kUnreadable[]
+    = QT_TRANSLATE_NOOP("ReportTemplate", "通常のファイルではないか、読めないか、長すぎます");
+constexpr char kLineEndInValue[] = QT_TRANSLATE_NOOP("ReportTemplate", "値に改行があります");
+constexpr char kNotWritten[] = QT_TRANSLATE_NOOP("ReportTemplate", "書き込めません");
+
+// A text of this file in the user interface's language, in UTF-8.
+std::string Text(const char* cp932) { return CP932ToUtf8(Translated("ReportTemplate", cp932)); }
 
 struct TemplateKey {
     const char* key;
@@ -27,7 +44,9 @@ const TemplateKey kKeys[] = {
 
 std::string LineError(int line, const std::string& why)
 {
-    return "line " + std::to_string(line) + ": " + why;
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, Text(kLine).c_str(), line);
+    return prefix + why;
 }
 
 } // namespace
@@ -50,19 +69,20 @@ bool ParseReportTemplate(std::string_view text, ReportTemplate& reportTemplate, 
             continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            error = LineError(lineNumber, "no \"key=value\"");
+            error = LineError(lineNumber, Text(kNoKeyValue));
             return false;
         }
         const std::string_view key = line.substr(0, equals);
         const auto found = std::find_if(
             std::begin(kKeys), std::end(kKeys), [key](const TemplateKey& known) { return key == known.key; });
         if (found == std::end(kKeys)) {
-            error = LineError(lineNumber, "unknown key \"" + std::string(key) + "\"");
+            error
+                = LineError(lineNumber, Text(kUnknownKeyBefore) + std::string(key) + Text(kUnknownKeyAfter));
             return false;
         }
         bool& seen = given[found - std::begin(kKeys)];
         if (seen) {
-            error = LineError(lineNumber, "\"" + std::string(key) + "\" a second time");
+            error = LineError(lineNumber, Text(kKeyBefore) + std::string(key) + Text(kKeyTwiceAfter));
             return false;
         }
         seen = true;
@@ -94,7 +114,7 @@ TemplateState ReadReportTemplate(
         return TemplateState::Missing;
     }
     if (read == -1) {
-        error = "no regular file, unreadable or too long";
+        error = Text(kUnreadable);
         return TemplateState::Damaged;
     }
     return ParseReportTemplate(bytes, reportTemplate, error) ? TemplateState::Read : TemplateState::Damaged;
@@ -105,11 +125,11 @@ bool SaveReportTemplate(
 {
     std::string text;
     if (!ReportTemplateText(reportTemplate, text)) {
-        error = "a value holds a line end";
+        error = Text(kLineEndInValue);
         return false;
     }
     if (!ReplaceFileContents(workFolder + kReportTemplateName, text.data(), text.size())) {
-        error = "cannot be written";
+        error = Text(kNotWritten);
         return false;
     }
     return true;

@@ -22,8 +22,9 @@ struct ReportTemplate {
 // Keys: lab_name, lab_address, lab_phone, report_number, operator, approver,
 // method, detector, limits; a value runs from the first "=" to the line's
 // end. Blank lines are skipped; a key left out keeps its default. false with
-// "line N: why" (in English) for a line without "=", an unknown key or a key
-// given twice.
+// "N行目：why" ("line N: why" in English; UTF-8, in the user interface's
+// language, as every error here) for a line without "=", an unknown key or a
+// key given twice.
 bool ParseReportTemplate(std::string_view text, ReportTemplate& reportTemplate, std::string& error);
 
 // Every key in the order above. false when a value holds a line end, which

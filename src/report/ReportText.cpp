@@ -1,11 +1,16 @@
 #include "report/ReportText.h"
 
+#include "translation/TextLookup.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+constexpr char kDateFormat[] = QT_TRANSLATE_NOOP("ReportText", "%04d年%02d月%02d日 %02d:%02d");
+constexpr char kNotDetectedFormat[] = QT_TRANSLATE_NOOP("ReportText", "< 検出限界値 (%s Bq/kg)");
 
 // The decimal place (negative: left of the point) of the second significant
 // digit of positive x once rounded there: 7.46 -> 1, 9.96 -> 0, 567 -> -1.
@@ -42,9 +47,9 @@ SamplingDate LocalDate(std::time_t moment)
 
 std::string ReportDateText(const SamplingDate& date)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d年%02d月%02d日 %02d:%02d", date.year, date.month, date.day,
-        date.hour, date.minute);
+    char text[128];
+    std::snprintf(text, sizeof text, Translated("ReportText", kDateFormat).c_str(), date.year, date.month,
+        date.day, date.hour, date.minute);
     return text;
 }
 
@@ -79,5 +84,8 @@ std::string MeasuredValueText(double value, double standardUncertainty)
 
 std::string NotDetectedText(double detectionLimit)
 {
-    return "< 検出限界値 (" + TwoDigitsText(detectionLimit) + " Bq/kg)";
+    char text[640]; // room for the longest number TwoDigitsText writes
+    std::snprintf(text, sizeof text, Translated("ReportText", kNotDetectedFormat).c_str(),
+        TwoDigitsText(detectionLimit).c_str());
+    return text;
 }

@@ -1,6 +1,6 @@
 // Texts of the report a lab gives its customer (CP932, as every program
-// text): one form of date, and results stated with their expanded
-// uncertainty and coverage factor.
+// text), in the user interface's language: one form of date, and results
+// stated with their expanded uncertainty and coverage factor.
 #pragma once
 
 #include "app/ProgramOptions.h"
@@ -11,7 +11,8 @@
 // The local date and time of a moment, to the minute.
 SamplingDate LocalDate(std::time_t moment);
 
-// "2026年12月01日 08:30".
+// "2026年12月01日 08:30"; in English "2026-12-01 08:30", a form no reader
+// takes for another date.
 std::string ReportDateText(const SamplingDate& date);
 
 // The same for an ISO 8601 time "YYYY-MM-DDThh:mm[:ss...]" as measurements
@@ -28,6 +29,6 @@ std::string TwoDigitsText(double value);
 // significant digits.
 std::string MeasuredValueText(double value, double standardUncertainty);
 
-// Not detected: "< 検出限界値 (0.93 Bq/kg)", the limit to two significant
-// digits.
+// Not detected: "< 検出限界値 (0.93 Bq/kg)", in English "< 0.93 Bq/kg
+// (detection limit)", the limit to two significant digits.
 std::string NotDetectedText(double detectionLimit);

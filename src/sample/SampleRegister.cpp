@@ -1,13 +1,16 @@
 #include "sample/SampleRegister.h"
 
 #include "ats/ConversionLock.h"
+#include "measurement/TextEncoding.h"
 #include "sample/CsvRecords.h"
 #include "sample/FileDigest.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -15,10 +18,34 @@ namespace {
 constexpr char kLockName[] = ".SampleRegister.lock";
 constexpr std::chrono::seconds kLockWait { 10 };
 
-std::string LineError(int line, const std::string& why)
+// Why the register cannot be used; the pieces around a value, or before
+// the header or the digest it names.
+constexpr char kLine[] = QT_TRANSLATE_NOOP("SampleRegister", "%d行目：");
+constexpr char kQuoteNotClosed[]
+    = QT_TRANSLATE_NOOP("SampleRegister", "引用符で囲んだセルが正しく閉じていません");
+constexpr char kHeaderIsNot[] = QT_TRANSLATE_NOOP("SampleRegister", "見出しの行が次のとおりではありません：");
+constexpr char kRowWidth[] = QT_TRANSLATE_NOOP("SampleRegister", "セルが%zu個あります（%zu個のはずです）");
+constexpr char kValueBefore[] = QT_TRANSLATE_NOOP("SampleRegister", "「");
+constexpr char kNoDigest[]
+    = QT_TRANSLATE_NOOP("SampleRegister", "」は小文字の16進数で書いたSHA-256ではありません");
+constexpr char kSecondRow[] = QT_TRANSLATE_NOOP("SampleRegister", "次のSHA-256の行が二つあります：");
+constexpr char kUnreadable[]
+    = QT_TRANSLATE_NOOP("SampleRegister", "通常のファイルではないか、読めないか、長すぎます");
+constexpr char kNoWorkFolder[] = QT_TRANSLATE_NOOP("SampleRegister", "作業フォルダがありません");
+constexpr char kNotFree[] = QT_TRANSLATE_NOOP("SampleRegister", "ほかで変更中のため、変更できません");
+constexpr char kNotWritten[] = QT_TRANSLATE_NOOP("SampleRegister", "書き込めません");
+
+// A text of this file in the user interface's language, in UTF-8.
+std::string Text(const char* cp932) { return CP932ToUtf8(Translated("SampleRegister", cp932)); }
+
+template <typename... Values> std::string Formatted(const char* cp932, Values... values)
 {
-    return "line " + std::to_string(line) + ": " + why;
+    char text[256];
+    std::snprintf(text, sizeof text, Text(cp932).c_str(), values...);
+    return text;
 }
+
+std::string LineError(int line, const std::string& why) { return Formatted(kLine, line) + why; }
 
 std::string_view WithoutByteOrderMark(std::string_view text)
 {
@@ -53,7 +80,7 @@ bool ParseSampleRegister(std::string_view text, SampleRegister& sampleRegister, 
     std::vector<CsvRecord> records;
     int faultLine = 0;
     if (!ParseCsv(WithoutByteOrderMark(text), records, faultLine)) {
-        error = LineError(faultLine, "a quoted cell is not closed where it should be");
+        error = LineError(faultLine, Text(kQuoteNotClosed));
         return false;
     }
     if (records.empty())
@@ -61,24 +88,23 @@ bool ParseSampleRegister(std::string_view text, SampleRegister& sampleRegister, 
     std::vector<std::string> header = { "sha256" };
     header.insert(header.end(), kSampleColumns.begin(), kSampleColumns.end());
     if (records.front().fields != header) {
-        error = LineError(records.front().line, std::string("the header is not ") + kSampleRegisterHeader);
+        error = LineError(records.front().line, Text(kHeaderIsNot) + kSampleRegisterHeader);
         return false;
     }
     SampleRegister read;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         if (record.fields.size() != header.size()) {
-            error = LineError(record.line,
-                std::to_string(record.fields.size()) + " cells instead of " + std::to_string(header.size()));
+            error = LineError(record.line, Formatted(kRowWidth, record.fields.size(), header.size()));
             return false;
         }
         const std::string& sha256 = record.fields[0];
         if (!IsSha256Hex(sha256)) {
-            error = LineError(record.line, "\"" + sha256 + "\" is no SHA-256 in lowercase hexadecimal");
+            error = LineError(record.line, Text(kValueBefore) + sha256 + Text(kNoDigest));
             return false;
         }
         if (read.Find(sha256) != nullptr) {
-            error = LineError(record.line, "a second row for " + sha256);
+            error = LineError(record.line, Text(kSecondRow) + sha256);
             return false;
         }
         RegisteredSample row { sha256, {} };
@@ -119,7 +145,7 @@ RegisterState ReadSampleRegister(
         return RegisterState::Missing;
     }
     if (read == -1) {
-        error = "no regular file, unreadable or too long";
+        error = Text(kUnreadable);
         return RegisterState::Damaged;
     }
     return ParseSampleRegister(bytes, sampleRegister, error) ? RegisterState::Read : RegisterState::Damaged;
@@ -129,12 +155,12 @@ bool SaveSampleEntry(
     const std::string& workFolder, const std::string& sha256, const SampleEntry& entry, std::string& error)
 {
     if (workFolder.empty()) {
-        error = "there is no work folder";
+        error = Text(kNoWorkFolder);
         return false;
     }
     ConversionLock lock;
     if (!lock.Acquire(workFolder + kLockName, std::chrono::steady_clock::now() + kLockWait)) {
-        error = "the register is not free to change";
+        error = Text(kNotFree);
         return false;
     }
     SampleRegister sampleRegister;
@@ -143,7 +169,7 @@ bool SaveSampleEntry(
     sampleRegister.Put(sha256, entry);
     const std::string text = SampleRegisterText(sampleRegister);
     if (!ReplaceFileContents(workFolder + kSampleRegisterName, text.data(), text.size())) {
-        error = "the register cannot be written";
+        error = Text(kNotWritten);
         return false;
     }
     return true;

@@ -33,9 +33,10 @@ struct SampleRegister {
     void Put(const std::string& sha256, const SampleEntry& entry);
 };
 
-// The register's text. false with "line N: why" for a header other than
-// the one above, a row of another width, a digest that is not 64 lowercase
-// hexadecimal digits or one given twice, or a bad weight or date.
+// The register's text. false with "N行目：why" ("line N: why" in English;
+// UTF-8 in the user interface's language, as every error here) for a header
+// other than the one above, a row of another width, a digest that is not 64
+// lowercase hexadecimal digits or one given twice, or a bad weight or date.
 bool ParseSampleRegister(std::string_view text, SampleRegister& sampleRegister, std::string& error);
 std::string SampleRegisterText(const SampleRegister& sampleRegister);
 

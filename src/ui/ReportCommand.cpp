@@ -16,6 +16,7 @@
 #include "sample/SampleValues.h"
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/WindowDefFile.h"
+#include "translation/TextLookup.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/GraphExport.h"
 #include "ui/ReportPdf.h"
@@ -27,18 +28,24 @@
 
 namespace {
 
-constexpr char kPdfFilter[] = "PDFファイル(*.pdf)|*.pdf||";
-constexpr char kNothingLoaded[] = "報告する測定がありません。ファイルを読み込んでください。";
-constexpr char kRegisterDamaged[]
-    = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。";
-constexpr char kTemplateDamaged[] = "ReportTemplate.txt の記述に間違いがあります。"
-                                    "「報告書の設定...」で直してください。\n\n報告書は保存されませんでした。";
-constexpr char kNoNumber[] = "報告書番号を取れませんでした。ReportTemplate.txt の report_number と "
-                             "ReportCounter.txt を確かめてください。\n\n報告書は保存されませんでした。";
+constexpr char kPdfFilter[] = QT_TRANSLATE_NOOP("ReportCommand", "PDFファイル(*.pdf)|*.pdf||");
+constexpr char kNothingLoaded[]
+    = QT_TRANSLATE_NOOP("ReportCommand", "報告する測定がありません。ファイルを読み込んでください。");
+constexpr char kRegisterDamaged[] = QT_TRANSLATE_NOOP(
+    "ReportCommand", "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。");
+constexpr char kTemplateDamaged[] = QT_TRANSLATE_NOOP("ReportCommand",
+    "ReportTemplate.txt の記述に間違いがあります。"
+    "「報告書の設定...」で直してください。\n\n報告書は保存されませんでした。");
+constexpr char kNoNumber[] = QT_TRANSLATE_NOOP("ReportCommand",
+    "報告書番号を取れませんでした。ReportTemplate.txt の report_number と "
+    "ReportCounter.txt を確かめてください。\n\n報告書は保存されませんでした。");
 
-void ShowStop(CTesseloDlg& window, const char* message)
+std::string Text(const char* cp932) { return Translated("ReportCommand", cp932); }
+
+void ShowStop(CTesseloDlg& window, const std::string& message)
 {
-    platform::ShowMessageBox(&window, message, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+    platform::ShowMessageBox(
+        &window, message.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
 // Why a loaded slot cannot be reported, a line each; empty when both can.
@@ -57,32 +64,32 @@ std::string Refusals(const CTesseloDlg& window)
 void SaveReport(CTesseloDlg& window, bool memo)
 {
     if (!window.m_slot1 && !window.m_slot2) {
-        ShowStop(window, kNothingLoaded);
+        ShowStop(window, Text(kNothingLoaded));
         return;
     }
     // No report of a measurement its analysis would refuse.
     if (const std::string refusals = Refusals(window); !refusals.empty()) {
-        ShowStop(window, refusals.c_str());
+        ShowStop(window, refusals);
         return;
     }
     std::string path;
     if (!platform::ShowSaveFileDialog(
-            &window, kPdfFilter, ProposedExportPath(window.m_slot1FileName, "pdf"), path))
+            &window, Text(kPdfFilter).c_str(), ProposedExportPath(window.m_slot1FileName, "pdf"), path))
         return;
 
     ReportTemplate lab;
     std::string error;
     if (ReadReportTemplate(workFolder, lab, error) == TemplateState::Damaged) {
-        ShowStop(window, kTemplateDamaged);
+        ShowStop(window, Text(kTemplateDamaged));
         return;
     }
     MeasurementAnalysisSettings settings;
     AnalysisSettings& analysis = settings.window;
     if (ReadWindowDef(workFolder, analysis.windows) == -1)
-        ShowStop(window, kWindowDefErrorMessage);
+        ShowStop(window, Translated("WindowDefFile", kWindowDefErrorMessage));
     EfficiencyTable efficiencies {};
     if (ReadEfficiencyDef(workFolder, efficiencies) == -1)
-        ShowStop(window, kEfficiencyDefErrorMessage);
+        ShowStop(window, Translated("EfficiencyDefFile", kEfficiencyDefErrorMessage));
     else
         analysis.efficiencies = &efficiencies;
     AnalysisDef analysisDef;
@@ -99,7 +106,7 @@ void SaveReport(CTesseloDlg& window, bool memo)
     SampleRegister sampleRegister;
     std::string registerError;
     if (ReadSampleRegister(workFolder, sampleRegister, registerError) == RegisterState::Damaged)
-        ShowStop(window, kRegisterDamaged);
+        ShowStop(window, Text(kRegisterDamaged));
     const struct {
         const std::optional<Measurement>& measurement;
         const std::string& sha256;
@@ -115,7 +122,7 @@ void SaveReport(CTesseloDlg& window, bool memo)
         inputs.lab = lab;
         if (!NextReportNumber(workFolder, lab.reportNumber, issued.year, issued.month, issued.day,
                 inputs.reportNumber, error)) {
-            ShowStop(window, kNoNumber);
+            ShowStop(window, Text(kNoNumber));
             return;
         }
         inputs.issued = issued;

@@ -2,6 +2,7 @@
 
 #include "graph/CGraphView.h"
 #include "platform/DrawSurface.h"
+#include "translation/TextLookup.h"
 #include "ui/GraphPipeline.h"
 
 #include <cmath>
@@ -9,9 +10,11 @@
 namespace {
 
 // The window's legends name the slot; a report shows one measurement.
-constexpr char kLegendMeasured[] = "測定";
-constexpr char kLegendBackground[] = "ＢＧ";
-constexpr char kLegendDifference[] = "[測定-ＢＧ]";
+constexpr char kLegendMeasured[] = QT_TRANSLATE_NOOP("ReportGraphs", "測定");
+constexpr char kLegendBackground[] = QT_TRANSLATE_NOOP("ReportGraphs", "ＢＧ");
+constexpr char kLegendDifference[] = QT_TRANSLATE_NOOP("ReportGraphs", "[測定-ＢＧ]");
+
+std::string Text(const char* cp932) { return Translated("ReportGraphs", cp932); }
 
 } // namespace
 
@@ -30,10 +33,11 @@ QImage DrawReportGraph(
     shown.shift1 = shift;
     ShowOnGraphs({ &graph, &lowZoom, &potassiumZoom }, &measurement, nullptr, shown, markers);
     graph.SetLegendText(1,
-        shown.spectrumKind == 0       ? kLegendMeasured
-            : shown.spectrumKind == 1 ? kLegendBackground
-                                      : kLegendDifference);
-    graph.SetLegendText(2, kLegendBackground);
+        Text(shown.spectrumKind == 0      ? kLegendMeasured
+                : shown.spectrumKind == 1 ? kLegendBackground
+                                          : kLegendDifference)
+            .c_str());
+    graph.SetLegendText(2, Text(kLegendBackground).c_str());
     // The report's caption states the shift.
     graph.SetNoteText(1, "");
 

@@ -2,6 +2,7 @@
 
 #include "app/ProgramOptions.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "report/ReportSummary.h"
 #include "settings/PrefRecord.h"
 #include "ui/CsvFile.h"
@@ -13,35 +14,36 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
-constexpr char kTitle[] = "放射性物質測定結果報告書";
-constexpr char kMemoTitle[] = "解析メモ";
-constexpr char kMemoPurpose[] = "作業者のための記録です。報告書の一部ではありません。";
-constexpr char kSummaryTitle[] = "測定結果一覧";
-constexpr char kReportNumber[] = "報告書番号 ";
-constexpr char kIssued[] = "発行日 ";
-constexpr char kPhone[] = "TEL ";
-constexpr char kSampleSection[] = "試料";
-constexpr char kResultSection[] = "測定結果";
-constexpr char kMethodSection[] = "測定・解析の方法";
-constexpr char kNuclideHeader[] = "核種";
-constexpr char kLineHeader[] = "測定したγ線";
-constexpr char kResultHeader[] = "放射能濃度 [Bq/kg]";
-constexpr char kRemarkHeader[] = "備考";
-constexpr char kSumLabel[] = "放射性セシウム";
-constexpr char kVerdictLabel[] = "判定";
-constexpr char kScreeningLevel[] = "スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)";
-constexpr char kNoResults[] = "解析できませんでした。";
-constexpr char kCaption[] = "測定スペクトル (チャンネルシフト: %s)";
-constexpr char kNoShift[] = "なし";
-constexpr char kOperator[] = "測定者";
-constexpr char kApprover[] = "承認者";
-constexpr char kSeal[] = "印";
-constexpr char kSampleOf[] = "試料 ";
-constexpr char kBullet[] = "・";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "放射性物質測定結果報告書");
+constexpr char kMemoTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "解析メモ");
+constexpr char kMemoPurpose[]
+    = QT_TRANSLATE_NOOP("ReportPdf", "作業者のための記録です。報告書の一部ではありません。");
+constexpr char kSummaryTitle[] = QT_TRANSLATE_NOOP("ReportPdf", "測定結果一覧");
+constexpr char kReportNumber[] = QT_TRANSLATE_NOOP("ReportPdf", "報告書番号 ");
+constexpr char kIssued[] = QT_TRANSLATE_NOOP("ReportPdf", "発行日 ");
+constexpr char kPhone[] = QT_TRANSLATE_NOOP("ReportPdf", "TEL ");
+constexpr char kSampleSection[] = QT_TRANSLATE_NOOP("ReportPdf", "試料");
+constexpr char kResultSection[] = QT_TRANSLATE_NOOP("ReportPdf", "測定結果");
+constexpr char kMethodSection[] = QT_TRANSLATE_NOOP("ReportPdf", "測定・解析の方法");
+constexpr char kNuclideHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "核種");
+constexpr char kLineHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "測定したγ線");
+constexpr char kResultHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "放射能濃度 [Bq/kg]");
+constexpr char kRemarkHeader[] = QT_TRANSLATE_NOOP("ReportPdf", "備考");
+constexpr char kSumLabel[] = QT_TRANSLATE_NOOP("ReportPdf", "放射性セシウム");
+constexpr char kVerdictLabel[] = QT_TRANSLATE_NOOP("ReportPdf", "判定");
+constexpr char kScreeningLevel[]
+    = QT_TRANSLATE_NOOP("ReportPdf", "スクリーニングレベル %d Bq/kg (放射性セシウム合計に対して)");
+constexpr char kNoResults[] = QT_TRANSLATE_NOOP("ReportPdf", "解析できませんでした。");
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("ReportPdf", "測定スペクトル (チャンネルシフト: %s)");
+constexpr char kNoShift[] = QT_TRANSLATE_NOOP("ReportPdf", "なし");
+constexpr char kOperator[] = QT_TRANSLATE_NOOP("ReportPdf", "測定者");
+constexpr char kApprover[] = QT_TRANSLATE_NOOP("ReportPdf", "承認者");
+constexpr char kSeal[] = QT_TRANSLATE_NOOP("ReportPdf", "印");
+constexpr char kSampleOf[] = QT_TRANSLATE_NOOP("ReportPdf", "試料 ");
+constexpr char kBullet[] = QT_TRANSLATE_NOOP("ReportPdf", "・");
 
 constexpr int kResolution = 600; // dots per inch of the page's coordinates
 constexpr double kMargin = 15; // mm
@@ -54,7 +56,7 @@ constexpr double kPadding = 0.8; // mm inside a cell
 constexpr qreal kGraphRatio = 2.5; // about 270 dpi on the page
 constexpr char kFace[] = "IPAGothic";
 
-QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+QString Text(const char* cp932) { return platform::Translate("ReportPdf", cp932); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Draws on a page in millimetres from its top left corner.
@@ -229,11 +231,11 @@ double ResultBlock(Page& page, double top, const ReportContent& content)
     y += TableRow(page, y, widths,
         cells(Text(kSumLabel) + QLatin1Char('\n') + Utf8(sum.nuclide), Utf8(sum.line), Utf8(sum.result),
             Utf8(sum.remark)));
-    char level[128];
-    std::snprintf(level, sizeof level, kScreeningLevel, content.screeningLevel);
+    const QString level
+        = QString::asprintf(Text(kScreeningLevel).toUtf8().constData(), content.screeningLevel);
     page.Font(9.5, true);
     y += TableRow(page, y, { widths[0], kWidth - widths[0] },
-        { Text(kVerdictLabel), Utf8(content.verdict) + QLatin1Char('\n') + Text(level) }, Qt::AlignLeft, 8);
+        { Text(kVerdictLabel), Utf8(content.verdict) + QLatin1Char('\n') + level }, Qt::AlignLeft, 8);
     return y;
 }
 
@@ -279,12 +281,10 @@ void DrawReportPage(Page& page, const MeasurementReport& report, const ReportOpt
     y = Section(page, y, kMethodSection);
     y = FieldList(page, y, content.methodBlock, 38) + 2;
 
-    char shift[32];
-    std::snprintf(shift, sizeof shift, "%+d ch", content.shift);
-    char caption[128];
-    std::snprintf(caption, sizeof caption, kCaption, content.shift == 0 ? kNoShift : shift);
+    const QString shift = content.shift == 0 ? Text(kNoShift) : QString::asprintf("%+d ch", content.shift);
     page.Font(8);
-    y += page.Write(kMargin, y, kWidth, Text(caption));
+    y += page.Write(kMargin, y, kWidth,
+        QString::asprintf(Text(kCaption).toUtf8().constData(), shift.toUtf8().constData()));
     // The graph takes the room left above the signatures, keeping its shape.
     const QImage graph
         = DrawReportGraph(*report.measurement, content.shift, options.display, options.markers, kGraphRatio);

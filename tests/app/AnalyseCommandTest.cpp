@@ -941,7 +941,9 @@ TEST_F(AnalyseCommandTest, DetailsThatWouldBeLostFailTheRun)
     const ProgramRun damaged = RunProgram({ QStringLiteral("--analyse"), Data("a.ats") }, English());
     EXPECT_EQ(1, damaged.exitCode);
     EXPECT_TRUE(damaged.out.isEmpty());
-    EXPECT_TRUE(damaged.err.contains("SampleRegister.csv: line 1: ")) << damaged.err.toStdString();
+    // The register's line at fault, in the messages' language: its header is not the one expected.
+    EXPECT_TRUE(damaged.err.contains("SampleRegister.csv: ")) << damaged.err.toStdString();
+    EXPECT_TRUE(damaged.err.contains(kSampleRegisterHeader)) << damaged.err.toStdString();
 }
 
 // An efficiency made with another window than the line's has no activity

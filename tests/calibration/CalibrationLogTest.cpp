@@ -139,21 +139,22 @@ TEST(CalibrationLogText, NamesTheLineOfAFault)
         std::string text;
         std::string error;
     } cases[] = {
-        { "saved,login\n", std::string("line 1: the header is not ") + kCalibrationLogHeader },
-        { header + good + "2026-01-01,sato\n", "line 3: 2 cells instead of 15" },
+        { "saved,login\n",
+            u8"1行目：見出しの行が次のとおりではありません：" + std::string(kCalibrationLogHeader) },
+        { header + good + "2026-01-01,sato\n", u8"3行目：セルが2個あります（15個のはずです）" },
         { header + saved + "window,0,137Cs,662,628,720,0.01,0.03,,/r.ats,1520,0.03,\n",
-            "line 2: kind \"window\" is neither efficiency nor reference" },
+            u8"2行目：kind の「window」は efficiency でも reference でもありません" },
         { header + saved + "efficiency,0,137Cs,662,628,720,eff,0.03," + digest + ",/r.ats,1520,0.03,\n",
-            "line 2: efficiency \"eff\" is no number" },
+            u8"2行目：efficiency の「eff」は数値ではありません" },
         { header + saved + "efficiency,0,137Cs,662,,720,0.01,0.03," + digest + ",/r.ats,1520,0.03,\n",
-            "line 2: window_low_kev \"\" is no number" },
+            u8"2行目：window_low_kev の「」は数値ではありません" },
         { header + saved + "reference,U8,40K,1460,,,,,,kcl.spe,200,0.02,\n",
-            "line 2: line_kev \"1460\" is not empty for a reference" },
+            u8"2行目：line_kev の「1460」は参照測定の行では空でなければなりません" },
         { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03,abc,/r.ats,1520,0.03,\n",
-            "line 2: \"abc\" is no SHA-256 in lowercase hexadecimal" },
+            u8"2行目：「abc」は小文字の16進数で書いたSHA-256ではありません" },
         { header + saved + "efficiency,0,137Cs,662,628,720,0.01,0.03," + digest
                 + ",/r.ats,1520,0.03,2025-04-01\n",
-            "line 2: certificate_date \"2025-04-01\" is no date as YYYY-MM-DD HH:MM" },
+            u8"2行目：certificate_date の「2025-04-01」は YYYY-MM-DD HH:MM の形の日時ではありません" },
     };
     for (const auto& c : cases) {
         std::vector<CalibrationRecord> records;

@@ -34,9 +34,9 @@ TEST(ReportTemplate, NamesTheLineOfAFault)
         std::string text;
         std::string error;
     } cases[] = {
-        { "lab_name=A\nlab name\n", "line 2: no \"key=value\"" },
-        { "lab_nmae=A\n", "line 1: unknown key \"lab_nmae\"" },
-        { "operator=A\n\noperator=B\n", "line 3: \"operator\" a second time" },
+        { "lab_name=A\nlab name\n", u8"2行目：「key=value」の形ではありません" },
+        { "lab_nmae=A\n", u8"1行目：知らないキー「lab_nmae」です" },
+        { "operator=A\n\noperator=B\n", u8"3行目：「operator」が二度目です" },
     };
     for (const auto& c : cases) {
         ReportTemplate read;

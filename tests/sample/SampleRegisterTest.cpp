@@ -125,7 +125,7 @@ TEST_F(SampleRegisterFolder, ADamagedRegisterIsNeitherReadNorOverwritten)
     SampleEntry entry;
     entry.name = "x";
     EXPECT_FALSE(SaveSampleEntry(folder, Sha256Hex("x"), entry, error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind(u8"2行目：", 0), 0u) << error;
     EXPECT_EQ(ReadText(folder + kSampleRegisterName), damaged);
 }
 
@@ -136,12 +136,15 @@ TEST(SampleRegisterText, RefusesWhatItWouldNotWrite)
         std::string text;
         std::string fault;
     } cases[] = {
-        { "sha256,sample_id,name\n", "line 1: the header" },
-        { kHeader + digest + ",,,,\n", "line 2: 5 cells" },
-        { kHeader + digest + ",,,,,,,\n\n" + digest + ",,,,,,,\n", "line 4: a second row" },
-        { kHeader + digest + ",,,,-3,,,\n", "line 2: weight_g" },
-        { kHeader + digest + ",,,,,2026-02-30 10:00,,\n", "line 2: sampled" },
-        { kHeader + digest + ",,\"open,,,,,\n", "line 2: a quoted cell" },
+        { "sha256,sample_id,name\n",
+            u8"1行目：見出しの行が次のとおりではありません：" + std::string(kSampleRegisterHeader) },
+        { kHeader + digest + ",,,,\n", u8"2行目：セルが5個あります（8個のはずです）" },
+        { kHeader + digest + ",,,,,,,\n\n" + digest + ",,,,,,,\n",
+            u8"4行目：次のSHA-256の行が二つあります：" + digest },
+        { kHeader + "ABC,,,,,,,\n", u8"2行目：「ABC」は小文字の16進数で書いたSHA-256ではありません" },
+        { kHeader + digest + ",,,,-3,,,\n", u8"2行目：weight_g" },
+        { kHeader + digest + ",,,,,2026-02-30 10:00,,\n", u8"2行目：sampled" },
+        { kHeader + digest + ",,\"open,,,,,\n", u8"2行目：引用符で囲んだセルが正しく閉じていません" },
     };
     for (const auto& c : cases) {
         SampleRegister sampleRegister;

@@ -1,10 +1,14 @@
 // The report commands of "解析(&A)": the customer's report of a loaded
 // measurement with the sample details the window holds for it, the memo
 // page when asked for, and the report settings dialog.
+#include "LocaleLanguage.h"
 #include "MainWindowTestBase.h"
 
+#include "fit/MeasurementAnalysis.h"
 #include "fit/MeasurementTime.h"
+#include "measurement/TextEncoding.h"
 #include "platform/Text.h"
+#include "report/ReportContent.h"
 #include "report/ReportTemplate.h"
 #include "report/ReportText.h"
 #include "sample/FileDigest.h"
@@ -13,11 +17,15 @@
 #include "spectrum/SampleAnalysis.h"
 #include "spectrum/WindowDefFile.h"
 #include "ui/CReportTemplateDlg.h"
+#include "ui/ReportCommand.h"
+#include "ui/ReportPdf.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,8 +64,21 @@ protected:
         return QString::fromUtf8(text.readAllStandardOutput());
     }
 
+    // The text of a PDF's bytes.
+    QString PdfText(const QByteArray& bytes)
+    {
+        const QString path = out.filePath(QStringLiteral("bytes.pdf"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        return PdfText(path.toStdString());
+    }
+
     QTemporaryDir out;
 };
+
+constexpr char kEfficiencies[]
+    = "0 365 0.05 0.03\n0 605 0.04 0.03\n0 662 0.035 0.02\n0 796 0.03 0.03\n0 1460 0.012 0.05\n";
 
 QString FromCp932(const std::string& text) { return platform::FromCP932(text.c_str()); }
 
@@ -65,8 +86,7 @@ QString FromCp932(const std::string& text) { return platform::FromCP932(text.c_s
 // states and what its activities are corrected with.
 TEST_F(ReportMenuTest, ReportStatesTheSampleAsRegisteredAndCorrectsForIt)
 {
-    std::ofstream(workFolder + std::string(kEfficiencyDefFileName))
-        << "0 365 0.05 0.03\n0 605 0.04 0.03\n0 662 0.035 0.02\n0 796 0.03 0.03\n0 1460 0.012 0.05\n";
+    std::ofstream(workFolder + std::string(kEfficiencyDefFileName)) << kEfficiencies;
     Start();
     const std::string file = MakeFile("sample.ats");
     ChooseFile(1, file);
@@ -116,6 +136,76 @@ TEST_F(ReportMenuTest, ReportStatesTheSampleAsRegisteredAndCorrectsForIt)
     const QString year = QString::number(QDate::currentDate().year());
     EXPECT_TRUE(text.contains(QStringLiteral("R-%1-0001").arg(year)));
     EXPECT_TRUE(memo.contains(QStringLiteral("R-%1-0002").arg(year)));
+}
+
+// Under an English locale the customer's page, the memo page and a batch's
+// summary are English: the lab's texts as written, dates in the one form
+// no reader takes for another date, results below the detection limit
+// with their limit, and none of the program's Japanese words.
+TEST_F(ReportMenuTest, PagesAreEnglishUnderAnEnglishLocale)
+{
+    const ScopedLocaleLanguage english("en_US.UTF-8");
+    ASSERT_TRUE(english.Installed());
+    std::ofstream(workFolder + std::string(kEfficiencyDefFileName)) << kEfficiencies;
+    std::ofstream(workFolder + std::string(kReportTemplateName))
+        << "lab_name=Dawn Food Testing Laboratory\nreport_number=EN-{nnn}\noperator=Jane Smith\n";
+    Start();
+    const std::string file = MakeFile("sample.ats");
+    ChooseFile(1, file);
+    std::string digest, error;
+    ASSERT_TRUE(Sha256OfFile(file, digest));
+    SampleEntry entry;
+    entry.sampleId = "S-0042";
+    entry.weightGrams = 1000;
+    entry.sampled = SamplingDate { 2011, 3, 15, 10, 0 };
+    ASSERT_TRUE(SaveSampleEntry(workFolder, digest, entry, error)) << error;
+
+    const std::string pdf = out.filePath(QStringLiteral("english.pdf")).toStdString();
+    answerer.savePaths.push_back(pdf);
+    SaveReportWithMemoPdf(Window());
+    ASSERT_TRUE(answerer.messages.empty()) << answerer.messages[0].text;
+    const QString page = PdfText(pdf, 1, 1);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const char* expected : { "Dawn Food Testing Laboratory", "Test Report: Radioactivity Measurement",
+             "Report No. EN-001", "Sampling date", "2011-03-15 10:00", "Bq/kg (detection limit)", "(k = 2)",
+             "Measured by", "Jane Smith", "1 / 2" })
+        EXPECT_TRUE(page.contains(QLatin1String(expected))) << expected << "\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Issued ") + today)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("< [0-9.]+ Bq/kg \\(detection limit\\)"))))
+        << page.toStdString();
+    const QString memo = PdfText(pdf, 2, 2);
+    for (const char* expected :
+        { "Analysis Memo", "Report No. EN-001", "Analysis: nuclide windows", "2 / 2" })
+        EXPECT_TRUE(memo.contains(QLatin1String(expected))) << expected << "\n" << memo.toStdString();
+
+    // A batch's combined report opens with its summary.
+    AnalysisSettings settings {};
+    SetDefaultWindows(settings.windows);
+    EfficiencyTable efficiencies {};
+    ASSERT_EQ(0, ReadEfficiencyDef(workFolder, efficiencies));
+    settings.efficiencies = &efficiencies;
+    const Measurement& measurement = *Window().m_slot1;
+    ReportInputs inputs;
+    inputs.lab.labName = "Dawn Food Testing Laboratory";
+    inputs.reportNumber = "EN-002";
+    inputs.issued = { 2027, 1, 3, 10, 37 };
+    inputs.sample.sampleId = "S-0043";
+    inputs.sample.weightGrams = 1000;
+    const MeasurementReport report { ReportContentFor(inputs, measurement,
+                                         AnalyseMeasurement(measurement, 0, { settings, nullptr, 60 })),
+        &measurement };
+    ReportOptions options;
+    options.summary = true;
+    const QString combined = PdfText(ReportPdfBytes({ report }, options));
+    for (const char* expected : { "Summary of Results", "Report No.", "Sample ID", "S-0043", "EN-002",
+             "2027-01-03 10:37", "Verdict" })
+        EXPECT_TRUE(combined.contains(QLatin1String(expected))) << expected << "\n" << combined.toStdString();
+
+    // None of the program's own Japanese words is left on any page.
+    for (const char* japanese : { "放射性物質測定結果報告書", "報告書番号", "発行日", "検出限界値",
+             "採取日時", "測定者", "承認者", "解析メモ", "解析方法", "測定結果一覧", "試料ID", "年" })
+        EXPECT_FALSE((page + memo + combined).contains(platform::FromCP932(japanese)))
+            << CP932ToUtf8(japanese);
 }
 
 // The settings dialog saves what is entered; a pattern without a number

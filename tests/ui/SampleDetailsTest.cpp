@@ -148,7 +148,7 @@ TEST_F(SampleDetailsMenuTest, TheHistoryListsEveryCalibrationSaved)
 
     std::ofstream(std::string(workFolder) + kCalibrationLogName, std::ios::app) << "half a row\n";
     history->trigger();
-    EXPECT_EQ(0u, state.find("CalibrationLog.csv を読めません: line 4: ")) << state;
+    EXPECT_EQ(0u, state.find("CalibrationLog.csv を読めません: 4行目：")) << state;
 }
 
 } // namespace
