@@ -27,7 +27,7 @@ namespace {
 using platform::ControlKind;
 using platform::ControlTemplate;
 
-constexpr int kTemplateIds[] = { 100, 102, 129, 130, 140, 141 };
+constexpr int kTemplateIds[] = { 100, 102, 129, 130, 140, 141, 142, 150, 151, 152 };
 
 // Kana, kanji and the full-width forms: what no English text holds.
 bool HasJapanese(const QString& text)
