@@ -457,7 +457,7 @@ Replace it with a file that holds this screening level?</translation>
     </message>
     <message>
         <source>%s: 分離できる核種 %s、分離できない核種 %s</source>
-        <translation>%s: nuclides resolved %s; not separable %s</translation>
+        <translation>%s: nuclides resolved: %s; not separable: %s</translation>
     </message>
     <message>
         <source>なし</source>
