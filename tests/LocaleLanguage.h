@@ -7,9 +7,21 @@
 #include "platform/Translations.h"
 #include "translation/UiLanguage.h"
 
+#include <QString>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+// Kana, kanji and the full-width forms: what no English text holds.
+inline bool HasJapanese(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
 
 class ScopedLocaleLanguage {
 public:

@@ -1,7 +1,8 @@
-// What the analysis's note codes mean, in Japanese (CP932) for the dialog
-// and the report: a short label for a table cell, the reason a customer's
-// report gives beside a withheld result, and a sentence for the operator
-// that says why a value or the verdict is missing or doubtful.
+// What the analysis's note codes mean, in the user interface's language
+// (CP932, see Translated) for the dialog and the report: a short label for a
+// table cell, the reason a customer's report gives beside a withheld result,
+// and a sentence for the operator that says why a value or the verdict is
+// missing or doubtful.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "fit/GeometryResponses.h"
 
 #include "fit/MeasurementTime.h"
+#include "translation/TextLookup.h"
 
 #include <algorithm>
 
@@ -51,7 +52,9 @@ GeometryResponses LoadGeometryResponses(const std::string& workFolder,
         if (!loaded.measurement) {
             result.problems.push_back(loaded.message);
         } else if (!ReferenceSpectraOf(*loaded.measurement, entry, spectra)) {
-            result.problems.push_back(path + ": 参照スペクトルとして使えません。");
+            result.problems.push_back(path
+                + Translated("GeometryResponses",
+                    QT_TRANSLATE_NOOP("GeometryResponses", ": 参照スペクトルとして使えません。")));
         } else {
             activities.push_back(spectra.activities);
             references.push_back(std::move(spectra));

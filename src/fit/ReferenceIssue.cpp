@@ -4,6 +4,8 @@
 #include "app/LocaleText.h"
 #include "fit/ReferenceDefFile.h"
 #include "measurement/TextEncoding.h"
+#include "translation/FillIn.h"
+#include "translation/TextLookup.h"
 
 std::string CommandLineText(const ReferenceIssue& issue)
 {
@@ -46,42 +48,67 @@ std::string CommandLineText(const ReferenceIssue& issue)
     return {};
 }
 
-std::string JapaneseText(const ReferenceIssue& issue)
+namespace {
+
+// Translated under "ReferenceIssue".
+std::string Filled(const char* text, std::initializer_list<std::string_view> parts)
+{
+    return FillIn(Translated("ReferenceIssue", text), parts);
+}
+
+} // namespace
+
+std::string WindowText(const ReferenceIssue& issue)
 {
     const std::string s = Utf8ToCP932(issue.subject);
     switch (issue.problem) {
     case ReferenceProblem::None:
         return {};
     case ReferenceProblem::NotAnActivityField:
-        return "「" + s + "」が「核種=放射能:相対標準不確かさ」の形ではありません。";
+        return Filled(QT_TRANSLATE_NOOP(
+                          "ReferenceIssue", "「%s」が「核種=放射能:相対標準不確かさ」の形ではありません。"),
+            { s });
     case ReferenceProblem::UnknownNuclide:
-        return "核種「" + s + "」は扱えません (131I, 134Cs, 137Cs, 40K, 226Ra, 232Th のみ)。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue",
+                          "核種「%s」は扱えません (131I, 134Cs, 137Cs, 40K, 226Ra, 232Th のみ)。"),
+            { s });
     case ReferenceProblem::NuclideTwice:
-        return s + " が二度あります。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "%s が二度あります。"), { s });
     case ReferenceProblem::ActivityNotAboveZero:
-        return s + " の放射能が 0 より大きい数ではありません。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "%s の放射能が 0 より大きい数ではありません。"), { s });
     case ReferenceProblem::UncertaintyOutsideRange:
-        return s + " の相対標準不確かさが 0 以上 1 未満の数ではありません。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "%s の相対標準不確かさが 0 以上 1 未満の数ではありません。"),
+            { s });
     case ReferenceProblem::NoBackground:
-        return "BGスペクトルがありません。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "BGスペクトルがありません。"), {});
     case ReferenceProblem::NoActivities:
-        return "放射能が入力された核種がありません。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "放射能が入力された核種がありません。"), {});
     case ReferenceProblem::GeometryWithControl:
-        return "GEOMETRY にタブか改行があります。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "GEOMETRY にタブか改行があります。"), {});
     case ReferenceProblem::CertificateDateForm:
-        return "校正日時「" + s + "」が「YYYY-MM-DD HH:MM」の形ではありません。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "校正日時「%s」が「YYYY-MM-DD HH:MM」の形ではありません。"),
+            { s });
     case ReferenceProblem::NoMeasurementDate:
-        return "測定日時 (DATE) を読めません。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "測定日時 (DATE) を読めません。"), {});
     case ReferenceProblem::CertifiedAfterMeasurement:
-        return "校正日時 " + s + " が測定日時 (DATE) より後です。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "校正日時 %s が測定日時 (DATE) より後です。"), { s });
     case ReferenceProblem::DefinitionsDamaged:
-        return std::string(kReferenceDefFileName) + " の記述に間違いがあります。直すか取り除いてください。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "%s の記述に間違いがあります。直すか取り除いてください。"),
+            { kReferenceDefFileName });
     case ReferenceProblem::CannotCopy:
-        return s + " にコピーできません (" + LocaleTextToCP932(issue.reason) + ")。";
+        return Filled(QT_TRANSLATE_NOOP("ReferenceIssue", "%s にコピーできません (%s)。"),
+            { s, LocaleTextToCP932(issue.reason) });
     case ReferenceProblem::CannotWrite:
-        return std::string(kReferenceDefFileName) + " を書き込めません。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "%s を書き込めません。"), { kReferenceDefFileName });
     case ReferenceProblem::NotStored:
-        return "「" + s + "」という参照スペクトルは登録されていません。";
+        return Filled(
+            QT_TRANSLATE_NOOP("ReferenceIssue", "「%s」という参照スペクトルは登録されていません。"), { s });
     }
     return {};
 }

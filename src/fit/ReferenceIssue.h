@@ -1,6 +1,7 @@
 // Why a reference measurement, its activities or a change of the stored
 // references is refused, with the text the command line prints (in the
-// batch messages' language) and the one the window shows (Japanese).
+// batch messages' language) and the one the window shows (in the user
+// interface's language).
 #pragma once
 
 #include <string>
@@ -36,5 +37,5 @@ struct ReferenceIssue {
 // no background spectrum".
 std::string CommandLineText(const ReferenceIssue& issue);
 
-// The window's text (CP932), e.g. "BGスペクトルがありません。".
-std::string JapaneseText(const ReferenceIssue& issue);
+// The window's text (CP932, see Translated), e.g. "BGスペクトルがありません。".
+std::string WindowText(const ReferenceIssue& issue);

@@ -1,5 +1,7 @@
 #include "fit/ScreeningVerdict.h"
 
+#include "translation/TextLookup.h"
+
 #include <cmath>
 
 const char* VerdictCode(Verdict verdict)
@@ -19,21 +21,29 @@ const char* VerdictCode(Verdict verdict)
     return "";
 }
 
-const char* VerdictText(Verdict verdict)
+std::string VerdictText(Verdict verdict)
 {
+    // Translated under "ScreeningVerdict".
+    const char* text = "";
     switch (verdict) {
     case Verdict::NoBackground:
-        return "判定不可 (BG未補正)";
+        text = QT_TRANSLATE_NOOP("ScreeningVerdict", "判定不可 (BG未補正)");
+        break;
     case Verdict::Unreliable:
-        return "判定不可 (信頼できない解析)";
+        text = QT_TRANSLATE_NOOP("ScreeningVerdict", "判定不可 (信頼できない解析)");
+        break;
     case Verdict::Confirm:
-        return "要確定検査 (Ge)";
+        text = QT_TRANSLATE_NOOP("ScreeningVerdict", "要確定検査 (Ge)");
+        break;
     case Verdict::Insufficient:
-        return "測定下限値が 25 Bq/kg を超えています: 測定時間を延長してください";
+        text = QT_TRANSLATE_NOOP(
+            "ScreeningVerdict", "測定下限値が 25 Bq/kg を超えています: 測定時間を延長してください");
+        break;
     case Verdict::BelowScreening:
-        return "スクリーニングレベル未満";
+        text = QT_TRANSLATE_NOOP("ScreeningVerdict", "スクリーニングレベル未満");
+        break;
     }
-    return "";
+    return Translated("ScreeningVerdict", text);
 }
 
 ScreeningResult Screen(const ScreeningInput& input)

@@ -18,8 +18,9 @@ enum class Verdict { NoBackground, Unreliable, Confirm, Insufficient, BelowScree
 // "no_background", "unreliable", "confirm", "insufficient", "below_screening".
 const char* VerdictCode(Verdict verdict);
 
-// The text the dialog and the report show (CP932).
-const char* VerdictText(Verdict verdict);
+// The text the dialog and the report show, in the user interface's language
+// (CP932).
+std::string VerdictText(Verdict verdict);
 
 // The note codes that withhold a verdict.
 inline constexpr char kNoteNoBackground[] = "no_background";

@@ -107,8 +107,8 @@ std::string U(const char* cp932) { return CP932ToUtf8(cp932); }
 std::string U(const std::string& cp932) { return CP932ToUtf8(cp932); }
 std::string T(const char* cp932) { return U(Translated("ReportContent", cp932)); }
 
-// The verdict's words: VerdictText's, in the user interface's language.
-std::string VerdictWords(Verdict verdict) { return U(Translated("ScreeningVerdict", VerdictText(verdict))); }
+// The verdict's words, in the user interface's language.
+std::string VerdictWords(Verdict verdict) { return U(VerdictText(verdict)); }
 
 template <typename... Values> std::string Formatted(const char* format, Values... values)
 {

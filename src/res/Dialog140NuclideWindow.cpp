@@ -25,7 +25,7 @@ const DialogTemplate& DialogTemplate140()
             { 1207, ControlKind::PushButton, QT_TRANSLATE_NOOP("Dialog140", "効率の校正..."), 669, 281, 64, 14, TabStop },
             { 1208, ControlKind::Text, QT_TRANSLATE_NOOP("Dialog140", "下限・上限はセルを編集して変えられます（ATSWindowDef.txt に保存）。"),
                 7, 311, 285, 10, 0 },
-            { 1213, ControlKind::Text, QT_TRANSLATE_NOOP("Dialog140", "スクリーニングレベル:"), 322, 311, 86, 10, 0 },
+            { 1213, ControlKind::Text, QT_TRANSLATE_NOOP("Dialog140", "スクリーニングレベル:"), 322, 311, 85, 10, 0 },
             { 1212, ControlKind::Text, "", 408, 308, 40, 13, 0 },
             { 1214, ControlKind::Text, "Bq/kg", 451, 311, 30, 10, 0 },
             { 1203, ControlKind::PushButton, QT_TRANSLATE_NOOP("Dialog140", "初期値に戻す"), 551, 308, 58, 14, TabStop },

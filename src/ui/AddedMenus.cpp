@@ -2,9 +2,10 @@
 
 #include "app/Folders.h"
 #include "platform/ModalSeam.h"
-#include "platform/Text.h"
+#include "platform/Translations.h"
 #include "platform/WindowMenu.h"
 #include "spectrum/WindowDefFile.h"
+#include "translation/TextLookup.h"
 #include "ui/CCalibrationHistoryDlg.h"
 #include "ui/CNuclideWindowDlg.h"
 #include "ui/CReferenceSpectraDlg.h"
@@ -21,32 +22,36 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtGlobal>
 #include <vector>
 
 namespace {
 
-constexpr char kFileMenu[] = "ファイル(&F)";
-constexpr char kOpen1[] = "その1を開く(&1)...";
-constexpr char kOpen2[] = "その2を開く(&2)...";
-constexpr char kSavePicture[] = "グラフを画像で保存(&P)...";
-constexpr char kSaveCsv[] = "表示中のスペクトルをCSVで保存(&C)...";
-constexpr char kSaveChannelCsv[] = "チャンネルごとの計数をCSVで保存(&H)...";
-constexpr char kAnalysisMenu[] = "解析(&A)";
-constexpr char kNuclideWindows[] = "核種ウィンドウの計数(&N)...";
-constexpr char kSaveReport[] = "報告書をPDFで保存...";
-constexpr char kSaveReportWithMemo[] = "報告書と解析メモをPDFで保存...";
-constexpr char kReportSettings[] = "報告書の設定(&T)...";
-constexpr char kReferences[] = "参照スペクトル(&R)...";
-constexpr char kSampleDetails[] = "試料情報(&S)...";
-constexpr char kCalibrationHistory[] = "校正の履歴(&H)...";
-constexpr char kQuit[] = "終了(&X)";
+// Translated under "AddedMenus".
+constexpr char kFileMenu[] = QT_TRANSLATE_NOOP("AddedMenus", "ファイル(&F)");
+constexpr char kOpen1[] = QT_TRANSLATE_NOOP("AddedMenus", "その1を開く(&1)...");
+constexpr char kOpen2[] = QT_TRANSLATE_NOOP("AddedMenus", "その2を開く(&2)...");
+constexpr char kSavePicture[] = QT_TRANSLATE_NOOP("AddedMenus", "グラフを画像で保存(&P)...");
+constexpr char kSaveCsv[] = QT_TRANSLATE_NOOP("AddedMenus", "表示中のスペクトルをCSVで保存(&C)...");
+constexpr char kSaveChannelCsv[] = QT_TRANSLATE_NOOP("AddedMenus", "チャンネルごとの計数をCSVで保存(&H)...");
+constexpr char kAnalysisMenu[] = QT_TRANSLATE_NOOP("AddedMenus", "解析(&A)");
+constexpr char kNuclideWindows[] = QT_TRANSLATE_NOOP("AddedMenus", "核種ウィンドウの計数(&N)...");
+constexpr char kSaveReport[] = QT_TRANSLATE_NOOP("AddedMenus", "報告書をPDFで保存...");
+constexpr char kSaveReportWithMemo[] = QT_TRANSLATE_NOOP("AddedMenus", "報告書と解析メモをPDFで保存...");
+constexpr char kReportSettings[] = QT_TRANSLATE_NOOP("AddedMenus", "報告書の設定(&T)...");
+constexpr char kReferences[] = QT_TRANSLATE_NOOP("AddedMenus", "参照スペクトル(&R)...");
+constexpr char kSampleDetails[] = QT_TRANSLATE_NOOP("AddedMenus", "試料情報(&S)...");
+constexpr char kCalibrationHistory[] = QT_TRANSLATE_NOOP("AddedMenus", "校正の履歴(&H)...");
+constexpr char kQuit[] = QT_TRANSLATE_NOOP("AddedMenus", "終了(&X)");
 // The window menu is titled with the program's name; its mnemonic follows,
 // as in the other menus' titles (V is the view menu's).
-constexpr char kWindowMenuMnemonic[] = "(&M)";
+constexpr char kWindowMenuMnemonic[] = QT_TRANSLATE_NOOP("AddedMenus", "(&M)");
+
+QString Text(const char* cp932) { return platform::Translate("AddedMenus", cp932); }
 
 QAction* AddItem(QMenu& menu, const char* text, CTesseloDlg& window, void (*command)(CTesseloDlg&))
 {
-    QAction* item = menu.addAction(platform::FromCP932(text));
+    QAction* item = menu.addAction(Text(text));
     QObject::connect(item, &QAction::triggered, &window, [&window, command] { command(window); });
     return item;
 }
@@ -90,9 +95,9 @@ void AddExportAndAnalysis(CTesseloDlg& window)
     if (bar == nullptr)
         return;
     QAction* before = windowMenu->Menu()->menuAction();
-    windowMenu->Menu()->setTitle(windowMenu->Menu()->title() + platform::FromCP932(kWindowMenuMnemonic));
+    windowMenu->Menu()->setTitle(windowMenu->Menu()->title() + Text(kWindowMenuMnemonic));
 
-    auto* file = new QMenu(platform::FromCP932(kFileMenu), bar);
+    auto* file = new QMenu(Text(kFileMenu), bar);
     AddItem(*file, kOpen1, window, [](CTesseloDlg& w) {
         w.OnChooseFile1();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -105,7 +110,7 @@ void AddExportAndAnalysis(CTesseloDlg& window)
         AddItem(*file, kSaveChannelCsv, window, SaveChannelCounts) };
     bar->insertMenu(before, file);
 
-    auto* analysis = new QMenu(platform::FromCP932(kAnalysisMenu), bar);
+    auto* analysis = new QMenu(Text(kAnalysisMenu), bar);
     needMeasurement.push_back(AddItem(*analysis, kNuclideWindows, window, RunNuclideWindowDialog));
     needMeasurement.push_back(AddItem(*analysis, kSampleDetails, window, RunSampleDetailsDialog));
     needMeasurement.push_back(AddItem(*analysis, kSaveReport, window, SaveReportPdf));
@@ -137,8 +142,8 @@ void RunNuclideWindowDialog(CTesseloDlg& window)
     EnergyWindow windows[kNuclideLineCount];
     const bool damaged = ReadWindowDef(workFolder, windows) == -1;
     if (damaged)
-        platform::ShowMessageBox(
-            &window, kWindowDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        platform::ShowMessageBox(&window, Translated("WindowDefFile", kWindowDefErrorMessage).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     CNuclideWindowDlg dialog(SlotOf(window, 1), SlotOf(window, 2), windows, &window);
     dialog.ShowWindowsOn({ window.m_pMainGraph, window.m_pLowZoom });
     if (damaged)

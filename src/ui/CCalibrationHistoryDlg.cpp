@@ -4,31 +4,45 @@
 #include "calibration/CalibrationLog.h"
 #include "measurement/TextEncoding.h"
 #include "platform/ControlWrappers.h"
-#include "platform/Text.h"
+#include "platform/Translations.h"
 #include "sample/SampleEntry.h"
 #include "spectrum/NumberText.h"
+#include "translation/FillIn.h"
+#include "translation/TextLookup.h"
 #include "ui/TableOverFrame.h"
 
 #include <QTableWidget>
+#include <QtGlobal>
 
 namespace {
 
 constexpr int kTableFrameId = 1600;
 constexpr int kStateId = 1601;
 
-constexpr const char* kHeaders[CCalibrationHistoryDlg::ColumnCount] = { "保存日時", "保存した人", "種類",
-    "容器", "核種", "E [keV]", "ウィンドウ [keV]", "効率 (相対不確かさ)", "標準線源のファイル",
-    "その SHA-256", "認証値 [Bq] (相対不確かさ)", "基準日" };
-constexpr char kEfficiency[] = "効率";
-constexpr char kReference[] = "参照スペクトル";
-constexpr char kNoDate[] = "(減衰補正なし)";
-constexpr char kCountBefore[] = "CalibrationLog.csv の ";
-constexpr char kCountAfter[]
-    = " 行 (効率は線ごと、参照スペクトルは核種ごとに 1 行。追記のみで、消えません)。";
-constexpr char kNone[] = "保存された校正はまだありません。";
-constexpr char kDamaged[] = "CalibrationLog.csv を読めません: ";
+// Translated under "CCalibrationHistoryDlg".
+constexpr const char* kHeaders[CCalibrationHistoryDlg::ColumnCount]
+    = { QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "保存日時"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "保存した人"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "種類"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "容器"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "核種"), "E [keV]",
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "ウィンドウ [keV]"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "効率 (相対不確かさ)"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "標準線源のファイル"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "その SHA-256"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "認証値 [Bq] (相対不確かさ)"),
+          QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "基準日") };
+constexpr char kEfficiency[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "効率");
+constexpr char kReference[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "参照スペクトル");
+constexpr char kNoDate[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "(減衰補正なし)");
+constexpr char kCount[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg",
+    "CalibrationLog.csv の %s 行 (効率は線ごと、参照スペクトルは核種ごとに 1 行。追記のみで、消えません)。");
+constexpr char kNone[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "保存された校正はまだありません。");
+constexpr char kDamaged[] = QT_TRANSLATE_NOOP("CCalibrationHistoryDlg", "CalibrationLog.csv を読めません: ");
 
-QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+std::string Tr(const char* cp932) { return Translated("CCalibrationHistoryDlg", cp932); }
+
+QString Text(const char* cp932) { return platform::Translate("CCalibrationHistoryDlg", cp932); }
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -71,8 +85,8 @@ CCalibrationHistoryDlg::CCalibrationHistoryDlg(QWidget* parent)
 bool CCalibrationHistoryDlg::OnInitDialog()
 {
     platform::CDialog::OnInitDialog();
-    m_table = TableOverFrame(
-        GetDlgItem(kTableFrameId), 0, std::vector<const char*>(std::begin(kHeaders), std::end(kHeaders)));
+    m_table = TableOverFrame(GetDlgItem(kTableFrameId), 0, "CCalibrationHistoryDlg",
+        std::vector<const char*>(std::begin(kHeaders), std::end(kHeaders)));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     std::vector<CalibrationRecord> records;
@@ -87,9 +101,9 @@ bool CCalibrationHistoryDlg::OnInitDialog()
     m_table->resizeColumnsToContents();
     m_table->scrollToBottom();
     m_table->show();
-    const std::string stateText = state == LogState::Damaged ? kDamaged + Utf8ToCP932(error)
-        : records.empty()                                    ? std::string(kNone)
-                          : kCountBefore + std::to_string(records.size()) + kCountAfter;
+    const std::string stateText = state == LogState::Damaged ? Tr(kDamaged) + Utf8ToCP932(error)
+        : records.empty()                                    ? Tr(kNone)
+                          : FillIn(Tr(kCount), { std::to_string(records.size()) });
     platform::SetWindowTextOf(GetDlgItem(kStateId), stateText.c_str());
 
     m_layout = StretchLayout(ClientArea()->size());

@@ -13,12 +13,14 @@
 #include "spectrum/EfficiencyDefFile.h"
 #include "spectrum/MeasurementDate.h"
 #include "spectrum/NuclideData.h"
+#include "translation/TextLookup.h"
 #include "ui/GraphExport.h"
 #include "ui/TableOverFrame.h"
 
 #include <QAbstractButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -29,29 +31,48 @@ constexpr int kSlotIds[2] = { 1301, 1302 };
 constexpr int kSlotInfoId = 1303;
 constexpr int kSaveId = 1304;
 
-constexpr const char* kHeaders[CEfficiencyCalibrationDlg::ColumnCount] = { "核種", "E [keV]", "放射能 [Bq]",
-    "相対標準不確かさ [%]", "基準日", "正味 ± 1σ", "効率 (相対不確かさ)" };
+// Translated under "CEfficiencyCalibrationDlg".
+constexpr const char* kHeaders[CEfficiencyCalibrationDlg::ColumnCount]
+    = { QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "核種"), "E [keV]",
+          QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "放射能 [Bq]"),
+          QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "相対標準不確かさ [%]"),
+          QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "基準日"),
+          QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "正味 ± 1σ"),
+          QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "効率 (相対不確かさ)") };
 constexpr const char* kContainers[kGeometryCount] = { "1000 ml", "500 ml", "100 ml" };
-constexpr char kContainer[] = "容器 ";
+constexpr char kContainer[] = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "容器 ");
 constexpr char kUnknownContainer[] = "(unknown)";
 
-constexpr char kBadActivity[] = "放射能が正の数ではありません。";
-constexpr char kBadUncertainty[] = "相対標準不確かさが 0 以上の数ではありません。";
-constexpr char kBadDate[] = "基準日が yyyy/mm/dd の形ではありません。";
-constexpr char kNoMeasurementDate[] = "測定の DATE を読めないため、減衰を補正できません。";
-constexpr char kNotDetected[] = "ピークが検出されないため、効率は求められません。";
-constexpr char kNoEfficiency[] = "効率は求められません (測定時間を確認してください)。";
-constexpr char kMixedCesium[] = "134Cs と 137Cs を両方含む線源からは効率を求められません (一方のピークが"
-                                "他方のウィンドウの側帯にかかります)。別々の線源で校正してください。";
-constexpr char kUnknownGeometry[] = "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。";
-constexpr char kNothingEntered[] = "放射能が入力された線がありません。";
-constexpr char kNotSaved[] = "\n\n効率は保存されませんでした。";
-constexpr char kNotLogged[]
-    = "効率は保存しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
-constexpr char kReplaceDamaged[] = "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n"
-                                   "この測定の効率だけを記したファイルに置き換えますか？";
+constexpr char kBadActivity[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "放射能が正の数ではありません。");
+constexpr char kBadUncertainty[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "相対標準不確かさが 0 以上の数ではありません。");
+constexpr char kBadDate[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "基準日が yyyy/mm/dd の形ではありません。");
+constexpr char kNoMeasurementDate[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "測定の DATE を読めないため、減衰を補正できません。");
+constexpr char kNotDetected[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "ピークが検出されないため、効率は求められません。");
+constexpr char kNoEfficiency[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "効率は求められません (測定時間を確認してください)。");
+constexpr char kMixedCesium[] = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg",
+    "134Cs と 137Cs を両方含む線源からは効率を求められません (一方のピークが"
+    "他方のウィンドウの側帯にかかります)。別々の線源で校正してください。");
+constexpr char kUnknownGeometry[] = QT_TRANSLATE_NOOP(
+    "CEfficiencyCalibrationDlg", "容器コード (GEOMETRY) が 0, 1, 2 のいずれでもないため、保存できません。");
+constexpr char kNothingEntered[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "放射能が入力された線がありません。");
+constexpr char kNotSaved[]
+    = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg", "\n\n効率は保存されませんでした。");
+constexpr char kNotLogged[] = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg",
+    "効率は保存しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n");
+constexpr char kReplaceDamaged[] = QT_TRANSLATE_NOOP("CEfficiencyCalibrationDlg",
+    "ATSEfficiencyDef.txt ファイルの記述に間違いがあります。\n\n"
+    "この測定の効率だけを記したファイルに置き換えますか？");
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
+
+std::string Tr(const char* cp932) { return Translated("CEfficiencyCalibrationDlg", cp932); }
 
 std::string LineName(int line)
 {
@@ -96,7 +117,7 @@ CEfficiencyCalibrationDlg::CEfficiencyCalibrationDlg(const CNuclideWindowDlg::Sl
 bool CEfficiencyCalibrationDlg::OnInitDialog()
 {
     platform::CDialog::OnInitDialog();
-    m_table = TableOverFrame(GetDlgItem(kTableFrameId), kNuclideLineCount,
+    m_table = TableOverFrame(GetDlgItem(kTableFrameId), kNuclideLineCount, "CEfficiencyCalibrationDlg",
         std::vector<const char*>(std::begin(kHeaders), std::end(kHeaders)));
     for (int line = 0; line < kNuclideLineCount; ++line) {
         for (int column = 0; column < ColumnCount; ++column) {
@@ -146,7 +167,7 @@ void CEfficiencyCalibrationDlg::ShowSlot()
 {
     const int geometry = ContainerCode(**Chosen().measurement);
     const bool known = geometry >= 0 && geometry < kGeometryCount;
-    const std::string info = std::string(kContainer) + (known ? kContainers[geometry] : kUnknownContainer)
+    const std::string info = Tr(kContainer) + (known ? kContainers[geometry] : kUnknownContainer)
         + " (GEOMETRY " + std::to_string(geometry) + ")";
     platform::SetWindowTextOf(GetDlgItem(kSlotInfoId), info.c_str());
     ShowResults();
@@ -160,18 +181,18 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
     if (!outcome.entered)
         return outcome;
     if (IsCesiumLine(line) && MixesCesium(EnteredLines().data(), DetectedLines().data())) {
-        outcome.refusal = kMixedCesium;
+        outcome.refusal = Tr(kMixedCesium);
         return outcome;
     }
     double activity = 0, uncertainty = 0;
     if (!CellNumber(activityCell, activity) || !(activity > 0)) {
-        outcome.refusal = kBadActivity;
+        outcome.refusal = Tr(kBadActivity);
         return outcome;
     }
     const QTableWidgetItem* uncertaintyCell = m_table->item(line, ReferenceUncertainty);
     if (!CellText(uncertaintyCell).isEmpty()
         && (!CellNumber(uncertaintyCell, uncertainty) || uncertainty < 0)) {
-        outcome.refusal = kBadUncertainty;
+        outcome.refusal = Tr(kBadUncertainty);
         return outcome;
     }
     double decay = 1;
@@ -181,11 +202,11 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
             date += QStringLiteral(" 00:00:00");
         std::time_t reference = 0, measured = 0;
         if (!ParseMeasurementDate(date.toLatin1().constData(), reference)) {
-            outcome.refusal = kBadDate;
+            outcome.refusal = Tr(kBadDate);
             return outcome;
         }
         if (!ParseStartTime((*Chosen().measurement)->foreground.start, measured)) {
-            outcome.refusal = kNoMeasurementDate;
+            outcome.refusal = Tr(kNoMeasurementDate);
             return outcome;
         }
         decay = DecayFactor(kNuclideData[line].halfLife, ElapsedSeconds(reference, measured));
@@ -195,13 +216,13 @@ CEfficiencyCalibrationDlg::Outcome CEfficiencyCalibrationDlg::Evaluate(int line)
     outcome.relativeUncertainty = uncertainty / 100;
     const PeakCount count = Count(line);
     if (!count.detected) {
-        outcome.refusal = kNotDetected;
+        outcome.refusal = Tr(kNotDetected);
         return outcome;
     }
     outcome.efficiency = EfficiencyFromReference(count, (*Chosen().measurement)->foreground.liveTime,
         kNuclideData[line].emissionProbability, { activity, uncertainty / 100, decay });
     if (!outcome.efficiency.valid)
-        outcome.refusal = kNoEfficiency;
+        outcome.refusal = Tr(kNoEfficiency);
     return outcome;
 }
 
@@ -240,7 +261,7 @@ void CEfficiencyCalibrationDlg::OnSave()
     };
     const int geometry = ContainerCode(**Chosen().measurement);
     if (geometry < 0 || geometry >= kGeometryCount)
-        return stop(kUnknownGeometry);
+        return stop(Tr(kUnknownGeometry));
     std::string refusals;
     bool any = false;
     Outcome outcomes[kNuclideLineCount];
@@ -251,14 +272,14 @@ void CEfficiencyCalibrationDlg::OnSave()
             refusals += LineName(line) + outcomes[line].refusal + '\n';
     }
     if (!refusals.empty())
-        return stop(refusals + kNotSaved);
+        return stop(refusals + Tr(kNotSaved));
     if (!any)
-        return stop(kNothingEntered);
+        return stop(Tr(kNothingEntered));
 
     EfficiencyTable table;
     if (ReadEfficiencyDef(workFolder, table) == -1
-        && platform::ShowMessageBox(
-               this, kReplaceDamaged, platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+        && platform::ShowMessageBox(this, Tr(kReplaceDamaged).c_str(), platform::MessageButtons::OkCancel,
+               platform::MessageIcon::Exclamation)
             != platform::IDOK)
         return;
     const std::string login = LoginName();
@@ -280,6 +301,6 @@ void CEfficiencyCalibrationDlg::OnSave()
     m_saved = true;
     std::string error;
     if (!AppendCalibrations(workFolder, records, error))
-        stop(kNotLogged + Utf8ToCP932(error));
+        stop(Tr(kNotLogged) + Utf8ToCP932(error));
     EndDialog(platform::IDOK);
 }

@@ -16,6 +16,8 @@
 #include "spectrum/WindowChannels.h"
 #include "spectrum/WindowDefFile.h"
 #include "spectrum/WindowEdit.h"
+#include "translation/FillIn.h"
+#include "translation/TextLookup.h"
 #include "ui/CEfficiencyCalibrationDlg.h"
 #include "ui/CSampleDetailsDlg.h"
 #include "ui/GraphExport.h"
@@ -32,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -53,24 +56,35 @@ constexpr int kScreeningLevelFrameId = 1212;
 constexpr int kScreeningLevelLabelId = 1213;
 constexpr int kScreeningLevelUnitId = 1214;
 
-constexpr char kRegisterDamaged[]
-    = "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。\n\n";
-constexpr char kSampledNotSaved[] = "採取日時を SampleRegister.csv に保存できませんでした。\n\n";
+// Translated under "CNuclideWindowDlg".
+constexpr char kRegisterDamaged[] = QT_TRANSLATE_NOOP(
+    "CNuclideWindowDlg", "SampleRegister.csv の記述に間違いがあるため、入力した試料情報は使われません。\n\n");
+constexpr char kSampledNotSaved[]
+    = QT_TRANSLATE_NOOP("CNuclideWindowDlg", "採取日時を SampleRegister.csv に保存できませんでした。\n\n");
 
-constexpr char kOverlapNote[] = " keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。";
-constexpr char kSideBandNote[]
-    = " keV のウィンドウにかかっています。そのピークが連続部に数えられ、正味が小さく出ます。";
-constexpr char kSideBandOf[] = " keV の側帯が ";
+// The lines of the two windows in place of the "%s"s.
+constexpr char kOverlapNote[] = QT_TRANSLATE_NOOP("CNuclideWindowDlg",
+    "%s keV / %s keV のウィンドウが重なっています。共有するチャンネルは両方に数えられます。");
+constexpr char kSideBandNote[] = QT_TRANSLATE_NOOP("CNuclideWindowDlg",
+    "%s keV の側帯が %s keV のウィンドウにかかっています。"
+    "そのピークが連続部に数えられ、正味が小さく出ます。");
 constexpr char kCsvName[] = "ATSWindowCount.csv";
-constexpr char kDamagedReferences[]
-    = "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われず、ウィンドウ法で計数します。";
-constexpr char kDamagedAnalysisDef[]
-    = "ATSAnalysisDef.txt の記述に間違いがあるため、スクリーニングレベルは初期値の 50 Bq/kg です。";
-constexpr char kAnalysisDefReplaceQuestion[] = "ATSAnalysisDef.txt の記述に間違いがあります。\n\n"
-                                               "このスクリーニングレベルを記したファイルに置き換えますか？";
-// The verdict's column is at least this wide; longer verdicts wrap.
-constexpr char kWidestShortVerdict[] = "判定不可 (信頼できない解析)";
+constexpr char kDamagedReferences[] = QT_TRANSLATE_NOOP("CNuclideWindowDlg",
+    "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われず、ウィンドウ法で計数します。");
+constexpr char kDamagedAnalysisDef[] = QT_TRANSLATE_NOOP("CNuclideWindowDlg",
+    "ATSAnalysisDef.txt の記述に間違いがあるため、スクリーニングレベルは初期値の 50 Bq/kg です。");
+constexpr char kAnalysisDefReplaceQuestion[] = QT_TRANSLATE_NOOP("CNuclideWindowDlg",
+    "ATSAnalysisDef.txt の記述に間違いがあります。\n\n"
+    "このスクリーニングレベルを記したファイルに置き換えますか？");
 constexpr char kSizeFileName[] = "NuclideWindowSize.txt";
+
+std::string Tr(const char* cp932) { return Translated("CNuclideWindowDlg", cp932); }
+
+// A note on the windows of two lines, their energies in text's "%s"s.
+std::string LinesNote(const char* text, int first, int second)
+{
+    return FillIn(Tr(text), { std::to_string(first), std::to_string(second) });
+}
 
 QAbstractButton* Button(const platform::CDialog& dialog, int id)
 {
@@ -204,8 +218,8 @@ void CNuclideWindowDlg::ReadEfficiencies()
 {
     m_efficienciesDamaged = ReadEfficiencyDef(workFolder, m_efficiencies) == -1;
     if (m_efficienciesDamaged)
-        platform::ShowMessageBox(
-            this, kEfficiencyDefErrorMessage, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        platform::ShowMessageBox(this, Translated("EfficiencyDefFile", kEfficiencyDefErrorMessage).c_str(),
+            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
 }
 
 // The register's details of each loaded slot; a damaged register is told
@@ -215,7 +229,7 @@ void CNuclideWindowDlg::ReadSamples()
     std::string error;
     m_register = SampleRegister();
     if (ReadSampleRegister(workFolder, m_register, error) == RegisterState::Damaged)
-        platform::ShowMessageBox(this, (std::string(kRegisterDamaged) + Utf8ToCP932(error)).c_str(),
+        platform::ShowMessageBox(this, (Tr(kRegisterDamaged) + Utf8ToCP932(error)).c_str(),
             platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     for (int slot = 0; slot < 2; ++slot) {
         const Slot& s = m_slots[slot];
@@ -275,7 +289,7 @@ void CNuclideWindowDlg::SaveSamplingDate(int slot)
     entry.sampled = values->details.sampled;
     std::string error;
     if (!SaveSampleEntry(workFolder, sha256, entry, error)) {
-        platform::ShowMessageBox(this, (std::string(kSampledNotSaved) + Utf8ToCP932(error)).c_str(),
+        platform::ShowMessageBox(this, (Tr(kSampledNotSaved) + Utf8ToCP932(error)).c_str(),
             platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         return;
     }
@@ -311,7 +325,7 @@ void CNuclideWindowDlg::ReadAnalysisSettings()
 void CNuclideWindowDlg::OnScreeningLevelChanged(int level)
 {
     if (m_analysisDefSaving == FileSaving::AsksFirst) {
-        const bool replace = platform::ShowMessageBox(this, kAnalysisDefReplaceQuestion,
+        const bool replace = platform::ShowMessageBox(this, Tr(kAnalysisDefReplaceQuestion).c_str(),
                                  platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
             == platform::IDOK;
         m_analysisDefSaving = replace ? FileSaving::Saves : FileSaving::Declined;
@@ -389,7 +403,8 @@ void CNuclideWindowDlg::FillTable()
     }
     m_table->resizeColumnsToContents();
     const int verdictWidth
-        = m_table->fontMetrics().horizontalAdvance(platform::FromCP932(kWidestShortVerdict)) + 12;
+        = m_table->fontMetrics().horizontalAdvance(platform::FromCP932(VerdictText(Verdict::Unreliable)))
+        + 12;
     m_table->setColumnWidth(Decision, std::max(m_table->columnWidth(Decision), verdictWidth));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         if (!isSum(r))
@@ -422,13 +437,13 @@ void CNuclideWindowDlg::FillTable()
 // results lack.
 void CNuclideWindowDlg::ShowNotes()
 {
-    std::string overlaps
-        = m_refusals + (m_fileSaving == FileSaving::Saves ? "" : std::string(kWindowDefDamagedNote) + '\n');
+    std::string overlaps = m_refusals
+        + (m_fileSaving == FileSaving::Saves ? ""
+                                             : Translated("WindowDefFile", kWindowDefDamagedNote) + '\n');
     for (int i = 0; i < kNuclideLineCount; ++i) {
         for (int j = i + 1; j < kNuclideLineCount; ++j) {
             if (WindowsOverlap(m_windows[i], m_windows[j]))
-                overlaps += std::to_string(kNuclideLines[i].energy) + " keV / "
-                    + std::to_string(kNuclideLines[j].energy) + kOverlapNote + '\n';
+                overlaps += LinesNote(kOverlapNote, kNuclideLines[i].energy, kNuclideLines[j].energy) + '\n';
         }
     }
     if (!m_results.empty()) {
@@ -438,15 +453,15 @@ void CNuclideWindowDlg::ShowNotes()
                 if (i != j
                     && SideBandTakesWindow(energies.data(), static_cast<int>(energies.size()), m_windows[i].low,
                         m_windows[i].high, m_windows[j].low, m_windows[j].high))
-                    overlaps += std::to_string(kNuclideLines[i].energy) + kSideBandOf
-                        + std::to_string(kNuclideLines[j].energy) + kSideBandNote + '\n';
+                    overlaps
+                        += LinesNote(kSideBandNote, kNuclideLines[i].energy, kNuclideLines[j].energy) + '\n';
             }
         }
     }
     if (m_analysisDefSaving == FileSaving::AsksFirst)
-        overlaps += std::string(kDamagedAnalysisDef) + '\n';
+        overlaps += Tr(kDamagedAnalysisDef) + '\n';
     if (m_references.state == -1)
-        overlaps += std::string(kDamagedReferences) + '\n';
+        overlaps += Tr(kDamagedReferences) + '\n';
     std::vector<std::string> problems;
     for (const SlotResults& results : m_results) {
         if (const GeometryResponses* references = m_references.GeometryFor(results.measurement->geometry)) {
@@ -519,8 +534,8 @@ void CNuclideWindowDlg::OnWindowEdited(QTableWidgetItem* item)
 
 void CNuclideWindowDlg::OnResetWindows()
 {
-    if (platform::ShowMessageBox(this, kResetWindowsQuestion, platform::MessageButtons::OkCancel,
-            platform::MessageIcon::Exclamation)
+    if (platform::ShowMessageBox(this, Translated("WindowEdit", kResetWindowsQuestion).c_str(),
+            platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
         != platform::IDOK)
         return;
     SetDefaultWindows(m_windows);
@@ -533,8 +548,9 @@ void CNuclideWindowDlg::OnResetWindows()
 void CNuclideWindowDlg::SaveWindows()
 {
     if (m_fileSaving == FileSaving::AsksFirst) {
-        const bool replace = platform::ShowMessageBox(this, kWindowDefReplaceQuestion,
-                                 platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
+        const bool replace
+            = platform::ShowMessageBox(this, Translated("WindowDefFile", kWindowDefReplaceQuestion).c_str(),
+                  platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
             == platform::IDOK;
         m_fileSaving = replace ? FileSaving::Saves : FileSaving::Declined;
     }

@@ -13,6 +13,8 @@
 #include "sample/FullWidthNumber.h"
 #include "settings/LastFolder.h"
 #include "spectrum/NumberText.h"
+#include "translation/FillIn.h"
+#include "translation/TextLookup.h"
 #include "ui/MeasurementFileFilter.h"
 #include "ui/TableOverFrame.h"
 
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QtGlobal>
 
 namespace {
 
@@ -33,37 +36,52 @@ constexpr int kActivitiesFrameId = 1405;
 constexpr int kCertifiedFrameId = 1406;
 constexpr int kAddId = 1407;
 
-constexpr const char* kReferenceHeaders[] = { "容器 (GEOMETRY)", "保存名", "校正日時", "核種 = 放射能 [Bq] (相対標準不確かさ)" };
+// Translated under "CReferenceSpectraDlg".
+constexpr const char* kReferenceHeaders[] = { QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "容器 (GEOMETRY)"),
+    QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "保存名"),
+    QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "校正日時"),
+    QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "核種 = 放射能 [Bq] (相対標準不確かさ)") };
 constexpr const char* kActivityHeaders[CReferenceSpectraDlg::ColumnCount]
-    = { "核種", "放射能 [Bq]", "相対標準不確かさ" };
-constexpr char kUnknownContainer[] = "容器不明";
-constexpr char kContainerBefore[] = "容器「";
-constexpr char kResolved[] = ": 分離できる核種 ";
-constexpr char kInseparable[] = "、分離できない核種 ";
-constexpr char kNone[] = "なし";
-constexpr char kWindowMethod[] = " (この容器はウィンドウ法で計数します)";
-constexpr char kNoReferences[] = "参照スペクトルは登録されていません。この間はどの容器もウィンドウ法で計数します。";
-constexpr char kDamaged[] = "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われません。";
-constexpr char kNoFileChosen[] = "追加するファイルを「選択...」で選んでください。";
-constexpr char kCannotAdd[] = "」を参照スペクトルとして追加できません。\n\n";
-constexpr char kNotLogged[]
-    = "参照スペクトルは追加しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n";
-constexpr char kNothingSelected[] = "削除する参照スペクトルを一覧で選んでください。";
-constexpr char kRemoveQuestion[] = "」を参照スペクトルから削除しますか？";
-constexpr char kCannotRemove[] = "」を削除できません。\n\n";
+    = { QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "核種"),
+          QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "放射能 [Bq]"),
+          QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "相対標準不確かさ") };
+constexpr char kUnknownContainer[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "容器不明");
+constexpr char kContainerNamed[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "容器「%s」");
+constexpr char kResolved[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "%s: 分離できる核種 %s、分離できない核種 %s");
+constexpr char kNone[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "なし");
+constexpr char kWindowMethod[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", " (この容器はウィンドウ法で計数します)");
+constexpr char kNoReferences[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg",
+    "参照スペクトルは登録されていません。この間はどの容器もウィンドウ法で計数します。");
+constexpr char kDamaged[] = QT_TRANSLATE_NOOP(
+    "CReferenceSpectraDlg", "ATSReferenceDef.txt の記述に間違いがあるため、参照スペクトルは使われません。");
+constexpr char kNoFileChosen[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "追加するファイルを「選択...」で選んでください。");
+constexpr char kCannotAdd[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "「%s」を参照スペクトルとして追加できません。\n\n");
+constexpr char kNotLogged[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg",
+    "参照スペクトルは追加しましたが、校正の履歴 (CalibrationLog.csv) に記録できませんでした。\n\n");
+constexpr char kNothingSelected[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "削除する参照スペクトルを一覧で選んでください。");
+constexpr char kRemoveQuestion[]
+    = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "「%s」を参照スペクトルから削除しますか？");
+constexpr char kCannotRemove[] = QT_TRANSLATE_NOOP("CReferenceSpectraDlg", "「%s」を削除できません。\n\n");
+
+std::string Tr(const char* cp932) { return Translated("CReferenceSpectraDlg", cp932); }
 
 QString Text(const std::string& cp932) { return platform::FromCP932(cp932.c_str()); }
 
 // The geometry as written, for a table or a message (CP932).
 std::string ContainerName(const std::string& geometry)
 {
-    return geometry.empty() ? std::string(kUnknownContainer) : kContainerBefore + Utf8ToCP932(geometry) + "」";
+    return geometry.empty() ? Tr(kUnknownContainer) : FillIn(Tr(kContainerNamed), { Utf8ToCP932(geometry) });
 }
 
 std::string Names(const std::vector<FitNuclide>& nuclides)
 {
     if (nuclides.empty())
-        return kNone;
+        return Tr(kNone);
     std::string names;
     for (FitNuclide nuclide : nuclides)
         names += (names.empty() ? "" : ", ") + std::string(FitNuclideName(nuclide));
@@ -74,9 +92,10 @@ std::string Names(const std::vector<FitNuclide>& nuclides)
 // references' problems on the lines after.
 std::string ResolvedText(const GeometryResponses& responses)
 {
-    std::string text = ContainerName(responses.geometry) + kResolved + Names(responses.separability.resolved)
-        + kInseparable + Names(responses.separability.inseparable) + (responses.solved ? "" : kWindowMethod)
-        + '\n';
+    std::string text = FillIn(Tr(kResolved),
+                           { ContainerName(responses.geometry), Names(responses.separability.resolved),
+                               Names(responses.separability.inseparable) })
+        + (responses.solved ? "" : Tr(kWindowMethod)) + '\n';
     for (const std::string& problem : responses.problems)
         text += "  " + problem + '\n';
     return text;
@@ -106,7 +125,7 @@ QString CellText(const QTableWidget& table, int row, int column)
 
 QTableWidget* TableOver(QWidget* frame, int rows, const std::vector<const char*>& headers)
 {
-    QTableWidget* table = TableOverFrame(frame, rows, headers);
+    QTableWidget* table = TableOverFrame(frame, rows, "CReferenceSpectraDlg", headers);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->show();
     return table;
@@ -176,9 +195,9 @@ void CReferenceSpectraDlg::ShowReferences()
 
     std::string resolved;
     if (library.state == -1)
-        resolved = kDamaged;
+        resolved = Tr(kDamaged);
     else if (library.geometries.empty())
-        resolved = kNoReferences;
+        resolved = Tr(kNoReferences);
     for (const GeometryResponses& responses : library.geometries)
         resolved += ResolvedText(responses);
     platform::SetWindowTextOf(GetDlgItem(kResolvedId), resolved.c_str());
@@ -192,7 +211,8 @@ void CReferenceSpectraDlg::ShowStop(const std::string& message)
 void CReferenceSpectraDlg::OnChooseFile()
 {
     std::string path;
-    if (!platform::ShowOpenFileDialog(this, kMeasurementFilter, LastFolder(workFolder), path))
+    if (!platform::ShowOpenFileDialog(this, Translated("MeasurementFileFilter", kMeasurementFilter).c_str(),
+            LastFolder(workFolder), path))
         return;
     m_file = path;
     platform::SetWindowTextOf(GetDlgItem(kFileId), platform::ToCP932(QFile::decodeName(path.c_str())).c_str());
@@ -203,9 +223,9 @@ void CReferenceSpectraDlg::OnChooseFile()
 void CReferenceSpectraDlg::OnAdd()
 {
     if (m_file.empty())
-        return ShowStop(kNoFileChosen);
-    const std::string named
-        = "「" + platform::ToCP932(QFileInfo(QFile::decodeName(m_file.c_str())).fileName()) + kCannotAdd;
+        return ShowStop(Tr(kNoFileChosen));
+    const std::string named = FillIn(
+        Tr(kCannotAdd), { platform::ToCP932(QFileInfo(QFile::decodeName(m_file.c_str())).fileName()) });
     std::vector<ReferenceActivity> activities;
     for (int row = 0; row < kFitNuclideCount; ++row) {
         const QString becquerel = CellText(*m_activities, row, Becquerel);
@@ -215,7 +235,7 @@ void CReferenceSpectraDlg::OnAdd()
         const ReferenceIssue issue = ParseReferenceActivity(kFitNuclides[row], becquerel.toStdString(),
             CellText(*m_activities, row, RelativeUncertainty).toStdString(), activity);
         if (issue)
-            return ShowStop(named + JapaneseText(issue));
+            return ShowStop(named + WindowText(issue));
         activities.push_back(activity);
     }
     LoadResult loaded;
@@ -228,7 +248,7 @@ void CReferenceSpectraDlg::OnAdd()
     const ReferenceChange change = AddReference(workFolder, m_file, *loaded.measurement, activities,
         EnteredText(m_certified->text()).toStdString());
     if (!change.done)
-        return ShowStop(named + JapaneseText(change.issue));
+        return ShowStop(named + WindowText(change.issue));
     m_file.clear();
     platform::SetWindowTextOf(GetDlgItem(kFileId), "");
     for (int row = 0; row < kFitNuclideCount; ++row) {
@@ -237,21 +257,21 @@ void CReferenceSpectraDlg::OnAdd()
     }
     ShowReferences();
     if (!change.logError.empty())
-        ShowStop(kNotLogged + Utf8ToCP932(change.logError));
+        ShowStop(Tr(kNotLogged) + Utf8ToCP932(change.logError));
 }
 
 void CReferenceSpectraDlg::OnRemove()
 {
     const QList<QTableWidgetItem*> selected = m_references->selectedItems();
     if (selected.isEmpty())
-        return ShowStop(kNothingSelected);
+        return ShowStop(Tr(kNothingSelected));
     const std::string name = m_entries[static_cast<std::size_t>(selected.front()->row())].fileName;
-    if (platform::ShowMessageBox(this, ("「" + name + kRemoveQuestion).c_str(), platform::MessageButtons::OkCancel,
-            platform::MessageIcon::Exclamation)
+    if (platform::ShowMessageBox(this, FillIn(Tr(kRemoveQuestion), { name }).c_str(),
+            platform::MessageButtons::OkCancel, platform::MessageIcon::Exclamation)
         != platform::IDOK)
         return;
     const ReferenceChange change = RemoveReference(workFolder, name);
     if (!change.done)
-        ShowStop("「" + name + kCannotRemove + JapaneseText(change.issue));
+        ShowStop(FillIn(Tr(kCannotRemove), { name }) + WindowText(change.issue));
     ShowReferences();
 }

@@ -4,8 +4,10 @@
 #include "platform/ModalSeam.h"
 #include "platform/Text.h"
 #include "report/ReportNumber.h"
+#include "translation/TextLookup.h"
 
 #include <QLineEdit>
+#include <QtGlobal>
 
 namespace {
 
@@ -16,11 +18,17 @@ constexpr std::string ReportTemplate::*kMembers[CReportTemplateDlg::kFieldCount]
           &ReportTemplate::reportNumber, &ReportTemplate::operatorName, &ReportTemplate::approver,
           &ReportTemplate::method, &ReportTemplate::detector, &ReportTemplate::limits };
 
-constexpr char kDamaged[] = "ReportTemplate.txt の記述に間違いがあります。\n\n"
-                            "既定の内容から始めます。OK で保存すると置き換わります。";
-constexpr char kBadPattern[] = "報告書番号の形式には {nnnn} のような通し番号が要ります。使えるのは "
-                               "{yyyy} {yy} {mm} {dd} {n...} です。";
-constexpr char kNotSaved[] = "ReportTemplate.txt を保存できませんでした。";
+// Translated under "CReportTemplateDlg".
+constexpr char kDamaged[] = QT_TRANSLATE_NOOP("CReportTemplateDlg",
+    "ReportTemplate.txt の記述に間違いがあります。\n\n"
+    "既定の内容から始めます。OK で保存すると置き換わります。");
+constexpr char kBadPattern[] = QT_TRANSLATE_NOOP("CReportTemplateDlg",
+    "報告書番号の形式には {nnnn} のような通し番号が要ります。使えるのは "
+    "{yyyy} {yy} {mm} {dd} {n...} です。");
+constexpr char kNotSaved[]
+    = QT_TRANSLATE_NOOP("CReportTemplateDlg", "ReportTemplate.txt を保存できませんでした。");
+
+std::string Tr(const char* cp932) { return Translated("CReportTemplateDlg", cp932); }
 
 } // namespace
 
@@ -37,7 +45,7 @@ bool CReportTemplateDlg::OnInitDialog()
     if (ReadReportTemplate(m_workFolder, m_template, error) == TemplateState::Damaged) {
         m_template = ReportTemplate();
         platform::ShowMessageBox(
-            this, kDamaged, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+            this, Tr(kDamaged).c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     }
     for (int i = 0; i < kFieldCount; ++i) {
         QWidget* frame = GetDlgItem(kFirstFieldId + i);
@@ -58,13 +66,14 @@ void CReportTemplateDlg::OnOK()
     std::string number;
     if (!FormatReportNumber(edited.reportNumber, 1, 2000, 1, 1, number)) {
         platform::ShowMessageBox(
-            this, kBadPattern, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+            this, Tr(kBadPattern).c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         m_fields[3]->setFocus();
         return;
     }
     std::string error;
     if (!SaveReportTemplate(m_workFolder, edited, error)) {
-        platform::ShowMessageBox(this, kNotSaved, platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+        platform::ShowMessageBox(
+            this, Tr(kNotSaved).c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
         return;
     }
     m_template = edited;

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "sample/SampleDetails.h"
 #include "spectrum/NumberText.h"
+#include "translation/TextLookup.h"
 #include "ui/SamplingDateEdit.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
@@ -29,13 +31,20 @@ constexpr int kDateFrame = 7;
 // The register's columns of the fields, in the order of Field.
 constexpr const char* kFieldColumns[CSampleDetailsDlg::FieldCount]
     = { "sample_id", "name", "geometry", "weight_g", "customer", "remark" };
-constexpr const char* kSlotNames[2] = { "その1", "その2" };
 
-constexpr char kNotLoaded[] = "(読み込まれていません)";
-constexpr char kNoDigest[] = "(ファイルを読めないため保存できません)";
-constexpr char kBadWeight[] = "の「重量 [g]」は正の数で入力してください。";
-constexpr char kDamaged[] = "SampleRegister.csv の記述に間違いがあるため、試料情報は保存できません。\n\n";
-constexpr char kNotSaved[] = "試料情報を SampleRegister.csv に保存できませんでした。\n\n";
+// Translated under "CSampleDetailsDlg".
+constexpr char kNotLoaded[] = QT_TRANSLATE_NOOP("CSampleDetailsDlg", "(読み込まれていません)");
+constexpr char kNoDigest[] = QT_TRANSLATE_NOOP("CSampleDetailsDlg", "(ファイルを読めないため保存できません)");
+// Of slot 1 and slot 2.
+constexpr const char* kBadWeight[2]
+    = { QT_TRANSLATE_NOOP("CSampleDetailsDlg", "その1の「重量 [g]」は正の数で入力してください。"),
+          QT_TRANSLATE_NOOP("CSampleDetailsDlg", "その2の「重量 [g]」は正の数で入力してください。") };
+constexpr char kDamaged[] = QT_TRANSLATE_NOOP(
+    "CSampleDetailsDlg", "SampleRegister.csv の記述に間違いがあるため、試料情報は保存できません。\n\n");
+constexpr char kNotSaved[]
+    = QT_TRANSLATE_NOOP("CSampleDetailsDlg", "試料情報を SampleRegister.csv に保存できませんでした。\n\n");
+
+std::string Tr(const char* cp932) { return Translated("CSampleDetailsDlg", cp932); }
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -67,7 +76,7 @@ bool CSampleDetailsDlg::OnInitDialog()
     std::string error;
     m_registerDamaged = ReadSampleRegister(workFolder, m_register, error) == RegisterState::Damaged;
     if (m_registerDamaged)
-        platform::ShowMessageBox(this, (std::string(kDamaged) + Utf8ToCP932(error)).c_str(),
+        platform::ShowMessageBox(this, (Tr(kDamaged) + Utf8ToCP932(error)).c_str(),
             platform::MessageButtons::Ok, platform::MessageIcon::Stop);
     for (int slot = 0; slot < 2; ++slot) {
         const int base = kSlotBase[slot];
@@ -93,9 +102,9 @@ void CSampleDetailsDlg::ShowSlot(int slot)
     auto* label = qobject_cast<QLabel*>(GetDlgItem(kSlotBase[slot] + kFileLabel));
     const bool editable = Editable(slot);
     if (!measurement)
-        platform::SetWindowTextOf(label, kNotLoaded);
+        platform::SetWindowTextOf(label, Tr(kNotLoaded).c_str());
     else if (!editable)
-        platform::SetWindowTextOf(label, kNoDigest);
+        platform::SetWindowTextOf(label, Tr(kNoDigest).c_str());
     else
         label->setText(QFileInfo(QFile::decodeName(m_slots[slot].fileName.c_str())).fileName());
     for (int field = 0; field < FieldCount; ++field)
@@ -128,9 +137,8 @@ bool CSampleDetailsDlg::Entered(int slot, SampleEntry& entry)
         std::string reason;
         const std::string text = m_edits[slot][field]->text().trimmed().toStdString();
         if (!SetSampleCell(entry, kFieldColumns[field], text, reason)) {
-            const std::string message = std::string(kSlotNames[slot]) + kBadWeight;
-            platform::ShowMessageBox(
-                this, message.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
+            platform::ShowMessageBox(this, Tr(kBadWeight[slot]).c_str(), platform::MessageButtons::Ok,
+                platform::MessageIcon::Stop);
             m_edits[slot][field]->setFocus();
             return false;
         }
@@ -157,8 +165,7 @@ void CSampleDetailsDlg::OnOK()
             continue;
         std::string error;
         if (!SaveSampleEntry(workFolder, m_slots[slot].sha256, entries[slot], error)) {
-            const std::string message
-                = std::string(m_registerDamaged ? kDamaged : kNotSaved) + Utf8ToCP932(error);
+            const std::string message = Tr(m_registerDamaged ? kDamaged : kNotSaved) + Utf8ToCP932(error);
             platform::ShowMessageBox(
                 this, message.c_str(), platform::MessageButtons::Ok, platform::MessageIcon::Stop);
             return;

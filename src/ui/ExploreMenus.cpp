@@ -1,6 +1,7 @@
 #include "ui/ExploreMenus.h"
 
-#include "platform/Text.h"
+#include "platform/Translations.h"
+#include "translation/TextLookup.h"
 #include "ui/CTesseloDlg.h"
 #include "ui/FolderStep.h"
 #include "ui/GraphExplorer.h"
@@ -10,15 +11,17 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtGlobal>
 
 namespace {
 
-constexpr char kViewMenu[] = "表示(&V)";
-constexpr char kShowWhole[] = "全体を表示";
-constexpr char kLogScale[] = "縦軸を対数目盛で表示";
-constexpr char kRecentFiles[] = "最近使ったファイル";
-constexpr char kLastFileNote[] = "フォルダの最後のファイルです";
-constexpr char kFirstFileNote[] = "フォルダの最初のファイルです";
+// Translated under "ExploreMenus".
+constexpr char kViewMenu[] = QT_TRANSLATE_NOOP("ExploreMenus", "表示(&V)");
+constexpr char kShowWhole[] = QT_TRANSLATE_NOOP("ExploreMenus", "全体を表示");
+constexpr char kLogScale[] = QT_TRANSLATE_NOOP("ExploreMenus", "縦軸を対数目盛で表示");
+constexpr char kRecentFiles[] = QT_TRANSLATE_NOOP("ExploreMenus", "最近使ったファイル");
+constexpr char kLastFileNote[] = QT_TRANSLATE_NOOP("ExploreMenus", "フォルダの最後のファイルです");
+constexpr char kFirstFileNote[] = QT_TRANSLATE_NOOP("ExploreMenus", "フォルダの最初のファイルです");
 
 struct StepItem {
     const char* text;
@@ -28,16 +31,22 @@ struct StepItem {
 };
 
 const StepItem kStepItems[] = {
-    { "次のファイル (その1)", 1, StepDirection::Next, Qt::CTRL | Qt::Key_PageDown },
-    { "前のファイル (その1)", 1, StepDirection::Previous, Qt::CTRL | Qt::Key_PageUp },
-    { "次のファイル (その2)", 2, StepDirection::Next, Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown },
-    { "前のファイル (その2)", 2, StepDirection::Previous, Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp },
+    { QT_TRANSLATE_NOOP("ExploreMenus", "次のファイル (その1)"), 1, StepDirection::Next,
+        Qt::CTRL | Qt::Key_PageDown },
+    { QT_TRANSLATE_NOOP("ExploreMenus", "前のファイル (その1)"), 1, StepDirection::Previous,
+        Qt::CTRL | Qt::Key_PageUp },
+    { QT_TRANSLATE_NOOP("ExploreMenus", "次のファイル (その2)"), 2, StepDirection::Next,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown },
+    { QT_TRANSLATE_NOOP("ExploreMenus", "前のファイル (その2)"), 2, StepDirection::Previous,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp },
 };
 
 // Held by the whole window too, so that no control's own keys come first.
+QString Text(const char* cp932) { return platform::Translate("ExploreMenus", cp932); }
+
 QAction* AddItem(QMenu& menu, CTesseloDlg& window, const char* text, QKeySequence shortcut)
 {
-    QAction* item = menu.addAction(platform::FromCP932(text));
+    QAction* item = menu.addAction(Text(text));
     item->setShortcut(shortcut);
     item->setShortcutContext(Qt::WindowShortcut);
     window.addAction(item);
@@ -46,7 +55,7 @@ QAction* AddItem(QMenu& menu, CTesseloDlg& window, const char* text, QKeySequenc
 
 void AddViewMenu(CTesseloDlg& window, GraphExplorer& explorer, QMenuBar& bar, QAction* before)
 {
-    auto* view = new QMenu(platform::FromCP932(kViewMenu), &bar);
+    auto* view = new QMenu(Text(kViewMenu), &bar);
     QAction* whole = AddItem(*view, window, kShowWhole, QKeySequence(Qt::Key_Home));
     QObject::connect(whole, &QAction::triggered, &explorer, [&explorer] { explorer.ShowWhole(); });
     QAction* log = AddItem(*view, window, kLogScale, QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -76,11 +85,13 @@ void AddExploreMenus(CTesseloDlg& window, QMenu& fileMenu, QAction* before)
                 QApplication::beep();
             StatusNote* note = FindStatusNote(window);
             if (result == StepResult::EndOfFolder && note != nullptr)
-                note->Show(step.direction == StepDirection::Next ? kLastFileNote : kFirstFileNote);
+                note->Show(Translated(
+                    "ExploreMenus", step.direction == StepDirection::Next ? kLastFileNote : kFirstFileNote)
+                               .c_str());
         });
     }
     fileMenu.addSeparator();
-    QMenu* recent = fileMenu.addMenu(platform::FromCP932(kRecentFiles));
+    QMenu* recent = fileMenu.addMenu(Text(kRecentFiles));
     auto* recentFiles = new RecentFilesMenu(window, *recent);
     QObject::connect(&fileMenu, &QMenu::aboutToShow, recentFiles, &RecentFilesMenu::Refresh);
 }

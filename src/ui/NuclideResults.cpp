@@ -3,6 +3,7 @@
 #include "fit/AnalysisNotes.h"
 #include "measurement/TextEncoding.h"
 #include "platform/Text.h"
+#include "platform/Translations.h"
 #include "spectrum/ChannelCount.h"
 #include "spectrum/DerivedSpectra.h"
 #include "spectrum/WindowChannels.h"
@@ -10,51 +11,75 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
 
 constexpr char kNotApplicable[] = "—";
-constexpr char kDetected[] = "検出";
-constexpr char kNotDetected[] = "不検出";
-constexpr char kPeakWithoutBackground[] = "ピークあり (BG未補正)";
+// Translated under "NuclideResults".
+constexpr char kDetected[] = QT_TRANSLATE_NOOP("NuclideResults", "検出");
+constexpr char kNotDetected[] = QT_TRANSLATE_NOOP("NuclideResults", "不検出");
+constexpr char kPeakWithoutBackground[] = QT_TRANSLATE_NOOP("NuclideResults", "ピークあり (BG未補正)");
 constexpr char kPlusMinus[] = " ± ";
-constexpr char kSlotNames[2][8] = { "その1", "その2" };
-constexpr char kShift[] = "シフト ";
+constexpr const char* kSlotNames[2]
+    = { QT_TRANSLATE_NOOP("NuclideResults", "その1"), QT_TRANSLATE_NOOP("NuclideResults", "その2") };
+constexpr char kShift[] = QT_TRANSLATE_NOOP("NuclideResults", "シフト ");
 constexpr char kCesiumSum[] = "134Cs+137Cs";
-constexpr char kFitMethod[] = "フィット";
-constexpr char kWindowMethod[] = "ウィンドウ法";
-constexpr char kContainer[] = "容器 ";
-constexpr char kUnknownContainer[] = "容器不明";
-constexpr char kGain[] = "ゲイン ";
+constexpr char kFitMethod[] = QT_TRANSLATE_NOOP("NuclideResults", "フィット");
+constexpr char kWindowMethod[] = QT_TRANSLATE_NOOP("NuclideResults", "ウィンドウ法");
+constexpr char kContainer[] = QT_TRANSLATE_NOOP("NuclideResults", "容器 ");
+constexpr char kUnknownContainer[] = QT_TRANSLATE_NOOP("NuclideResults", "容器不明");
+constexpr char kGain[] = QT_TRANSLATE_NOOP("NuclideResults", "ゲイン ");
 constexpr char kChiSquarePerDof[] = "χ2/ν ";
-constexpr char kFitFailed[] = "フィットできません";
-constexpr char kReferencesOf[] = " の参照";
-constexpr char kNoReferences[] = " の参照スペクトルなし";
-constexpr char kInseparable[] = " の参照では分離できない核種: ";
-constexpr char kScreeningLevel[] = "スクリーニングレベル ";
-constexpr char kListSeparator[] = "、";
+constexpr char kFitFailed[] = QT_TRANSLATE_NOOP("NuclideResults", "フィットできません");
+constexpr char kReferencesOf[] = QT_TRANSLATE_NOOP("NuclideResults", " の参照");
+constexpr char kNoReferences[] = QT_TRANSLATE_NOOP("NuclideResults", " の参照スペクトルなし");
+constexpr char kInseparable[] = QT_TRANSLATE_NOOP("NuclideResults", " の参照では分離できない核種: ");
+constexpr char kScreeningLevel[] = QT_TRANSLATE_NOOP("NuclideResults", "スクリーニングレベル ");
+constexpr char kListSeparator[] = QT_TRANSLATE_NOOP("NuclideResults", "、");
 // In place of the activity whose efficiency was made with another window.
-constexpr char kWindowChanged[] = "校正時と異なるウィンドウ";
+constexpr char kWindowChanged[] = QT_TRANSLATE_NOOP("NuclideResults", "校正時と異なるウィンドウ");
 
 // Two lines each where that keeps the columns narrow.
-constexpr const char* kHeaders[ColumnCount] = { "測定", "核種", "解析法", "E\n[keV]", "下限\n[keV]",
-    "上限\n[keV]", "ch数", "グロス", "連続部", "正味 ± 1σ", "決定\nしきい値", "検出\n限界",
-    "放射能濃度 ± 1σ\n[Bq/kg]", "決定しきい値\n[Bq/kg]", "検出限界\n[Bq/kg]", "判定", "注記" };
+constexpr const char* kHeaders[ColumnCount] = { QT_TRANSLATE_NOOP("NuclideResults", "測定"),
+    QT_TRANSLATE_NOOP("NuclideResults", "核種"), QT_TRANSLATE_NOOP("NuclideResults", "解析法"), "E\n[keV]",
+    QT_TRANSLATE_NOOP("NuclideResults", "下限\n[keV]"), QT_TRANSLATE_NOOP("NuclideResults", "上限\n[keV]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "ch数"), QT_TRANSLATE_NOOP("NuclideResults", "グロス"),
+    QT_TRANSLATE_NOOP("NuclideResults", "連続部"), QT_TRANSLATE_NOOP("NuclideResults", "正味 ± 1σ"),
+    QT_TRANSLATE_NOOP("NuclideResults", "決定\nしきい値"), QT_TRANSLATE_NOOP("NuclideResults", "検出\n限界"),
+    QT_TRANSLATE_NOOP("NuclideResults", "放射能濃度 ± 1σ\n[Bq/kg]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "決定しきい値\n[Bq/kg]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "検出限界\n[Bq/kg]"), QT_TRANSLATE_NOOP("NuclideResults", "判定"),
+    QT_TRANSLATE_NOOP("NuclideResults", "注記") };
 
-constexpr const char* kCsvHeaders[] = { "測定", "ファイル", "シフト [ch]", "解析法", "ゲイン", "χ2/ν",
-    "核種", "E [keV]", "下限 [keV]", "上限 [keV]", "ch数", "グロス", "連続部", "ピーク", "ピーク 1σ", "BGピーク",
-    "BGピーク 1σ", "正味", "正味 1σ", "決定しきい値", "検出限界", "放射能濃度 [Bq/kg]",
-    "放射能濃度 1σ [Bq/kg]", "決定しきい値 [Bq/kg]", "検出限界 [Bq/kg]", "判定", "注記" };
+constexpr const char* kCsvHeaders[] = { QT_TRANSLATE_NOOP("NuclideResults", "測定"),
+    QT_TRANSLATE_NOOP("NuclideResults", "ファイル"), QT_TRANSLATE_NOOP("NuclideResults", "シフト [ch]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "解析法"), QT_TRANSLATE_NOOP("NuclideResults", "ゲイン"),
+    QT_TRANSLATE_NOOP("NuclideResults", "χ2/ν"), QT_TRANSLATE_NOOP("NuclideResults", "核種"), "E [keV]",
+    QT_TRANSLATE_NOOP("NuclideResults", "下限 [keV]"), QT_TRANSLATE_NOOP("NuclideResults", "上限 [keV]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "ch数"), QT_TRANSLATE_NOOP("NuclideResults", "グロス"),
+    QT_TRANSLATE_NOOP("NuclideResults", "連続部"), QT_TRANSLATE_NOOP("NuclideResults", "ピーク"),
+    QT_TRANSLATE_NOOP("NuclideResults", "ピーク 1σ"), QT_TRANSLATE_NOOP("NuclideResults", "BGピーク"),
+    QT_TRANSLATE_NOOP("NuclideResults", "BGピーク 1σ"), QT_TRANSLATE_NOOP("NuclideResults", "正味"),
+    QT_TRANSLATE_NOOP("NuclideResults", "正味 1σ"), QT_TRANSLATE_NOOP("NuclideResults", "決定しきい値"),
+    QT_TRANSLATE_NOOP("NuclideResults", "検出限界"),
+    QT_TRANSLATE_NOOP("NuclideResults", "放射能濃度 [Bq/kg]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "放射能濃度 1σ [Bq/kg]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "決定しきい値 [Bq/kg]"),
+    QT_TRANSLATE_NOOP("NuclideResults", "検出限界 [Bq/kg]"), QT_TRANSLATE_NOOP("NuclideResults", "判定"),
+    QT_TRANSLATE_NOOP("NuclideResults", "注記") };
 
-constexpr char kNotWholeKeV[]
-    = ": 校正のエネルギーが 0 keV から整数 keV の刻みではありません。グラフのエネルギー軸は整数 keV "
-      "の刻みで描かれるため、計数に使う校正エネルギーとずれます。";
-constexpr char kDamagedEfficiencies[]
-    = "ATSEfficiencyDef.txt の記述に間違いがあるため、放射能濃度は求められません。";
+constexpr char kNotWholeKeV[] = QT_TRANSLATE_NOOP("NuclideResults",
+    ": 校正のエネルギーが 0 keV から整数 keV の刻みではありません。グラフのエネルギー軸は整数 keV "
+    "の刻みで描かれるため、計数に使う校正エネルギーとずれます。");
+constexpr char kDamagedEfficiencies[] = QT_TRANSLATE_NOOP(
+    "NuclideResults", "ATSEfficiencyDef.txt の記述に間違いがあるため、放射能濃度は求められません。");
 
 QString Text(const char* cp932) { return platform::FromCP932(cp932); }
 QString Text(const std::string& cp932) { return platform::FromCP932(cp932.c_str()); }
+// A text of this file's, in the user interface's language.
+QString Tr(const char* cp932) { return platform::Translate("NuclideResults", cp932); }
 
 QString Counts(double value) { return QString::number(value, 'f', 1); }
 
@@ -67,17 +92,17 @@ bool HasActivity(const LineAnalysis& line) { return line.gap == ActivityGap::Non
 
 bool IsFit(const SlotResults& results) { return results.analysis.method == AnalysisMethod::Fit; }
 
-QString SlotName(const SlotResults& results) { return Text(kSlotNames[results.slot - 1]); }
+QString SlotName(const SlotResults& results) { return Tr(kSlotNames[results.slot - 1]); }
 
 QString BaseName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
-QString MethodName(const SlotResults& results) { return Text(IsFit(results) ? kFitMethod : kWindowMethod); }
+QString MethodName(const SlotResults& results) { return Tr(IsFit(results) ? kFitMethod : kWindowMethod); }
 
 QString DetectionText(const SlotResults& results, bool detected)
 {
     if (!detected)
-        return Text(kNotDetected);
-    return Text(results.analysis.hasBackground ? kDetected : kPeakWithoutBackground);
+        return Tr(kNotDetected);
+    return Tr(results.analysis.hasBackground ? kDetected : kPeakWithoutBackground);
 }
 
 void AddCodes(std::vector<std::string>& codes, const std::vector<std::string>& more)
@@ -115,7 +140,7 @@ QString NoteLabels(const std::vector<std::string>& codes)
 {
     QString labels;
     for (const std::string& code : codes)
-        labels += (labels.isEmpty() ? QString() : Text(kListSeparator)) + Text(NoteLabel(code));
+        labels += (labels.isEmpty() ? QString() : Tr(kListSeparator)) + Text(NoteLabel(code));
     return labels;
 }
 
@@ -129,10 +154,10 @@ bool LimitsHidden(const SlotResults& results, const ResultRow& row)
 QString ContainerLabel(const Measurement& m)
 {
     if (m.geometry.empty())
-        return Text(kUnknownContainer);
+        return Tr(kUnknownContainer);
     if (m.ats && m.ats->geometryCode >= 0 && m.ats->geometryCode <= 2)
-        return Text(kContainer) + Text(ContainerText(m.ats->geometryCode)).trimmed();
-    return Text(kContainer) + Text(Utf8ToCP932(m.geometry));
+        return Tr(kContainer) + Text(ContainerText(m.ats->geometryCode)).trimmed();
+    return Tr(kContainer) + Text(Utf8ToCP932(m.geometry));
 }
 
 QString NuclideNames(const std::vector<FitNuclide>& nuclides)
@@ -159,17 +184,17 @@ QString SumText(const SlotResults& results)
     QString text = MethodName(results) + QStringLiteral(" (") + ContainerLabel(*results.measurement);
     if (IsFit(results)) {
         const SpectrumFit& fit = analysis.fit.fit;
-        text += Text(kReferencesOf) + QStringLiteral("): ")
-            + (fit.valid ? Text(kGain) + GainText(fit) + Text(kListSeparator) + Text(kChiSquarePerDof)
-                    + ChiSquareText(fit)
-                         : Text(kFitFailed));
+        text += Tr(kReferencesOf) + QStringLiteral("): ")
+            + (fit.valid ? Tr(kGain) + GainText(fit) + Tr(kListSeparator) + Text(kChiSquarePerDof)
+                        + ChiSquareText(fit)
+                         : Tr(kFitFailed));
     } else {
         if (!results.measurement->geometry.empty())
-            text += analysis.references ? Text(kInseparable) + NuclideNames(analysis.references->inseparable)
-                                        : Text(kNoReferences);
+            text += analysis.references ? Tr(kInseparable) + NuclideNames(analysis.references->inseparable)
+                                        : Tr(kNoReferences);
         text += QLatin1Char(')');
     }
-    return text + QStringLiteral(" / ") + Text(kScreeningLevel) + QString::number(analysis.screeningLevel)
+    return text + QStringLiteral(" / ") + Tr(kScreeningLevel) + QString::number(analysis.screeningLevel)
         + QStringLiteral(" Bq/kg");
 }
 
@@ -204,7 +229,7 @@ void WindowLineCells(const SlotResults& results, const ResultRow& row, QString c
         cells[Decision] = DetectionText(results, c.detected);
     }
     if (analysis.gap == ActivityGap::WindowChanged)
-        cells[ActivityWithUncertainty] = Text(kWindowChanged);
+        cells[ActivityWithUncertainty] = Tr(kWindowChanged);
     if (HasActivity(analysis)) {
         cells[ActivityWithUncertainty] = WithUncertainty(a.value, a.uncertainty);
         cells[ActivityThreshold] = hidden ? QString() : Counts(a.decisionThreshold);
@@ -309,7 +334,7 @@ QStringList ResultHeaders()
 {
     QStringList headers;
     for (const char* header : kHeaders)
-        headers << Text(header);
+        headers << Tr(header);
     return headers;
 }
 
@@ -319,7 +344,7 @@ QString SlotLabel(const SlotResults& results)
         return SlotName(results);
     const QString shift
         = (results.shift > 0 ? QStringLiteral("+") : QString()) + QString::number(results.shift);
-    return SlotName(results) + QLatin1Char('\n') + BaseName(results.fileName) + QLatin1Char('\n') + Text(kShift)
+    return SlotName(results) + QLatin1Char('\n') + BaseName(results.fileName) + QLatin1Char('\n') + Tr(kShift)
         + shift + QStringLiteral("ch");
 }
 
@@ -361,14 +386,14 @@ QString ResultNotes(const std::vector<SlotResults>& measurements, bool efficienc
 {
     QString notes;
     if (efficiencyFileDamaged)
-        notes += Text(kDamagedEfficiencies) + QLatin1Char('\n');
+        notes += Tr(kDamagedEfficiencies) + QLatin1Char('\n');
     for (const SlotResults& results : measurements) {
         const Measurement& m = *results.measurement;
         const auto note = [&](const QString& text) { notes += SlotName(results) + text + QLatin1Char('\n'); };
         const std::vector<double> energies = ChannelEnergies(m);
         if (PlacementOf(m) == KeVPlacement::ChannelSteps
             && !IsWholeKeVFromZero(energies.data(), static_cast<int>(energies.size())))
-            note(Text(kNotWholeKeV));
+            note(Tr(kNotWholeKeV));
         std::vector<std::string> codes;
         for (const ResultRow& row : ResultRows(results))
             AddCodes(codes, RowNotes(results, row));
@@ -382,7 +407,7 @@ CsvTable ResultsCsv(const std::vector<SlotResults>& measurements)
 {
     CsvTable table;
     for (const char* header : kCsvHeaders)
-        table.header << Text(header);
+        table.header << Tr(header);
     for (const SlotResults& results : measurements) {
         const SpectrumFit& fit = results.analysis.fit.fit;
         const bool fitted = IsFit(results) && fit.valid;

@@ -27,18 +27,7 @@ namespace {
 using platform::ControlKind;
 using platform::ControlTemplate;
 
-constexpr int kTemplateIds[] = { 100, 102, 129, 130, 140, 141 };
-
-// Kana, kanji and the full-width forms: what no English text holds.
-bool HasJapanese(const QString& text)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF))
-            return true;
-    }
-    return false;
-}
+constexpr int kTemplateIds[] = { 100, 102, 129, 130, 140, 141, 142, 150, 151, 152 };
 
 // The text as shown: a single '&' marks the mnemonic and takes no room.
 QString Shown(QString text)

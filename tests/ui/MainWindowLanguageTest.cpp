@@ -116,9 +116,6 @@ TEST_P(FileMenuLanguageTest, OpensIntoSlot1First)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, MainWindowLanguageTest, ::testing::Values(kEnglish, kJapanese), CaseName());
-INSTANTIATE_TEST_SUITE_P(Locales, FileMenuLanguageTest, ::testing::Values(kJapanese), CaseName());
-// Waits for the file menu's texts (ui/AddedMenus.cpp) to be marked for
-// translation; then it joins the row above.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Locales, FileMenuLanguageTest, ::testing::Values(kEnglish), CaseName());
+INSTANTIATE_TEST_SUITE_P(Locales, FileMenuLanguageTest, ::testing::Values(kEnglish, kJapanese), CaseName());
 
 } // namespace

@@ -3,6 +3,7 @@
 // rows, gain, chi^2/nu and verdict as the core analysis gives them, the
 // screening level set in the dialog and kept, and the window method's
 // notes beside it.
+#include "LocaleLanguage.h"
 #include "SyntheticMeasurementFiles.h"
 #include "UiAnswerer.h"
 
@@ -20,6 +21,7 @@
 
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -237,6 +239,55 @@ TEST_F(NuclideWindowFitTest, EveryNoteIsShownWithTheVerdictItWithholds)
     }
     EXPECT_EQ(Text("判定不可 (BG未補正)"), Cell(fitSum, Col::Decision));
     EXPECT_NE(std::string::npos, Notes().find("その2: BGスペクトルがないため (またはその測定時間がないため)")) << Notes();
+}
+
+// The same two slots under an English locale: the headers, every cell, the
+// notes and the CSV in English, none of the Japanese left.
+TEST_F(NuclideWindowFitTest, UnderAnEnglishLocaleTheTableNotesAndCsvAreEnglish)
+{
+    const ScopedLocaleLanguage english("en_US.UTF-8");
+    ASSERT_TRUE(english.Installed());
+    std::ofstream(std::string(workFolder) + kEfficiencyDefFileName)
+        << "0 365 0.045 0.05\n0 605 0.030 0.05\n0 662 0.028 0.05\n0 796 0.024 0.05\n0 1460 0.014 0.05\n";
+    slot1 = synthetic::SampleMeasurement(
+        { { FitNuclide::Cs137, 60 }, { FitNuclide::Cs134, 50 } }, 3600, 7200, engine, "0");
+    slot2 = synthetic::SampleMeasurement({ { FitNuclide::Cs137, 60 } }, 3600, 0, engine);
+    windows[kCesium137Line].low
+        = windows[NuclideLineIndex(605)].high - 5; // the 605 and 662 keV windows overlap
+    Open();
+    const QTableWidget& table = *dialog->Table();
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const QString header = table.horizontalHeaderItem(column)->text();
+        EXPECT_FALSE(HasJapanese(header)) << header.toStdString();
+    }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            EXPECT_FALSE(HasJapanese(Cell(row, column)))
+                << row << "," << column << ": " << Cell(row, column).toStdString();
+        }
+    }
+    EXPECT_EQ(QStringLiteral("Verdict"), table.horizontalHeaderItem(Col::Decision)->text());
+    EXPECT_EQ(QStringLiteral("Window method"), Cell(0, Col::Method));
+    const int windowSum = SumRow(0);
+    EXPECT_EQ(Text(VerdictText(Verdict::Unreliable).c_str()), Cell(windowSum, Col::Decision));
+    EXPECT_EQ(QStringLiteral("Fit"), Cell(windowSum + 1, Col::Method));
+
+    const QString notes = Text(Notes().c_str());
+    EXPECT_FALSE(HasJapanese(notes)) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("The 605 keV and 662 keV windows overlap")))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("Slot 1: 134Cs (796 keV) was detected.")))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("Slot 2: Without a background spectrum")))
+        << notes.toStdString();
+
+    const CsvTable csv = dialog->TableAsCsv();
+    for (const QString& header : csv.header)
+        EXPECT_FALSE(HasJapanese(header)) << header.toStdString();
+    for (const QStringList& row : csv.rows) {
+        for (const QString& cell : row)
+            EXPECT_FALSE(HasJapanese(cell)) << cell.toStdString();
+    }
 }
 
 } // namespace
